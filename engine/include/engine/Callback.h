@@ -26,7 +26,11 @@ public:
     /// Weak, with a function in place of a member; the function runs only while the target lives.
     template <class T, class F,
               class = std::enable_if_t<std::is_invocable_v<F, Args...> && std::is_base_of_v<Ref, T>>>
-    Callback(T* target, F fn) : m_weak(target), m_hasTarget(true), m_fn(std::move(fn)) {}
+    Callback(T* target, F fn)
+        : m_weak(target),
+          m_hasTarget(true),
+          m_rawTarget(static_cast<const void*>(static_cast<Ref*>(target))),
+          m_fn(std::move(fn)) {}
 
     /// A callback with no target, for the engine's own plumbing and tests.
     template <class F, class = std::enable_if_t<std::is_invocable_v<F, Args...>>>

@@ -172,7 +172,6 @@ protected:
     /// Kinds whose drawing depends on colour hear of a change here.
     virtual void onDisplayedColorChanged() {}
     void visitChildren(Renderer& r, const Affine& toWorld, bool dirty, bool negative);
-    void drawSelfThroughEffect(Renderer& r, const Affine& toWorld);
 
 private:
     void sortChildren();
@@ -205,6 +204,7 @@ private:
     mutable bool m_transformDirty = true;
     std::shared_ptr<SubtreeEffect> m_effect;
     bool m_updateScheduled = false;
+    bool m_effectRunning = false;
 };
 
 /// A drawing pass over a whole subtree, e.g. a wave distortion (see SubtreeEffect.h).

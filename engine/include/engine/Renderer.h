@@ -23,6 +23,9 @@ struct Vertex {
 class Renderer {
 public:
     virtual ~Renderer() = default;
+    /// Clears the target for a new frame, and presents it.
+    virtual void beginFrame() = 0;
+    virtual void endFrame() = 0;
     /// Triangles; texture null draws plain colour.
     virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount, BlendMode blend) = 0;

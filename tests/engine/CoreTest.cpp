@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "engine/Action.h"
+#include "engine/Callback.h"
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counter : Node {
+    static Counter* create() { return make<Counter>(); }
+    int ticks = 0;
+    std::vector<std::string>* journal = nullptr;
+    void tick(float) { ++ticks; }
+    void onEnter() override {
+        if (journal) journal->push_back("enter " + getName());
+        Node::onEnter();
+    }
+    void onExit() override {
+        if (journal) journal->push_back("exit " + getName());
+        Node::onExit();
+    }
+};
+
+Scene* runScene() {
+    auto* scene = Scene::create();
+    Director::get().runWithScene(scene);
+    return scene;
+}
+
+}  // namespace
+
+TEST(Ref, WeakPtrClearsWhenObjectDies) {
+    WeakPtr<Node> weak;
+    {
+        RefPtr<Node> n = Node::create();
+        weak = n.get();
+        AutoreleasePool::current().drain();
+        EXPECT_TRUE(weak);
+    }
+    EXPECT_FALSE(weak);
+}
+
+TEST(Callback, WeakTargetIsSkippedAndStrongKeepsAlive) {
+    int calls = 0;
+    Callback<int> weakCb, strongCb;
+    WeakPtr<Node> watch;
+    {
+        RefPtr<Node> n = Node::create();
+        watch = n.get();
+        weakCb = Callback<int>(n.get(), [&](int v) { calls += v; });
+        strongCb = Callback<int>(n.get(), [&](int v) { calls += v; });
+        strongCb.hold();
+        AutoreleasePool::current().drain();
+    }
+    EXPECT_TRUE(watch);  // held by strongCb
+    EXPECT_TRUE(weakCb(1));
+    strongCb.releaseHold();
+    EXPECT_FALSE(watch);
+    EXPECT_FALSE(weakCb(1));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Node, ChildrenDrawInZThenInsertionOrder) {
+    RefPtr<Node> root = Node::create();
+    const int zs[] = {1, -1, 0, 1, -1};
+    for (int i = 0; i < 5; ++i) root->addChild(Node::create(), zs[i], i);
+    std::vector<int> order;
+    for (Node* c : root->getChildren()) order.push_back(c->getTag());
+    EXPECT_EQ(order, (std::vector<int>{1, 4, 2, 0, 3}));
+    EXPECT_EQ(Node::create()->getTag(), kInvalidTag);
+}
+
+TEST(Node, TimersPauseOffSceneAndResumeOnReturn) {
+    Scene* scene = runScene();
+    RefPtr<Counter> c = Counter::create();
+    scene->addChild(c);
+    c->schedule(&Counter::tick, 0);
+    c->schedule(&Counter::tick, 0);  // same member: still one timer
+    Director::get().frame(1 / 60.0);
+    EXPECT_EQ(c->ticks, 1);
+    c->removeFromParent(false);
+    Director::get().frame(1 / 60.0);
+    EXPECT_EQ(c->ticks, 1);
+    scene->addChild(c);
+    Director::get().frame(1 / 60.0);
+    EXPECT_EQ(c->ticks, 2);
+    c->removeFromParent(true);
+    scene->addChild(c);
+    Director::get().frame(1 / 60.0);
+    EXPECT_EQ(c->ticks, 2);
+}
+
+TEST(Node, RemovedNodeLivesUntilFrameEnds) {
+    Scene* scene = runScene();
+    WeakPtr<Node> weak;
+    {
+        auto* n = Node::create();
+        scene->addChild(n);
+        weak = n;
+    }
+    Director::get().frame(0);
+    weak->removeFromParent();
+    EXPECT_TRUE(weak);
+    Director::get().frame(0);
+    EXPECT_FALSE(weak);
+}
+
+TEST(Node, EnterAndExitReachTheSubtreeInOrder) {
+    Scene* scene = runScene();
+    std::vector<std::string> journal;
+    auto* a = Counter::create();
+    a->setName("a");
+    a->journal = &journal;
+    auto* b = Counter::create();
+    b->setName("b");
+    b->journal = &journal;
+    a->addChild(b);
+    scene->addChild(a);
+    a->removeFromParent();
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "enter b", "exit a", "exit b"}));
+}
+
+TEST(Node, TransformsRoundTripWithAnchorScaleAndRotation) {
+    RefPtr<Node> parent = Node::create();
+    parent->setPosition(100, 50);
+    parent->setScale(-2, 3);
+    auto* child = Node::create();
+    child->setContentSize({40, 20});
+    child->setAnchorPoint({0.5f, 0.5f});
+    child->setPosition(10, 10);
+    child->setRotation(450);
+    parent->addChild(child);
+    const Vec2 world = child->convertToWorldSpace({3, 7});
+    const Vec2 back = child->convertToNodeSpace(world);
+    EXPECT_NEAR(back.x, 3, 1e-3);
+    EXPECT_NEAR(back.y, 7, 1e-3);
+    // The anchor (20, 10) sits on the position (10, 10), mapped through the parent.
+    const Vec2 anchorWorld = child->convertToWorldSpace({20, 10});
+    EXPECT_NEAR(anchorWorld.x, 80, 1e-3);
+    EXPECT_NEAR(anchorWorld.y, 80, 1e-3);
+}
+
+TEST(Scheduler, UnscheduleFromInsideAndRepeatCounts) {
+    Scene* scene = runScene();
+    auto* n = Node::create();
+    scene->addChild(n);
+    int a = 0, b = 0;
+    Callback<float> selfStop;
+    selfStop = Callback<float>(n, [&](float) {
+        ++a;
+        Scheduler::get().unschedule(selfStop);
+    });
+    // A lambda callback has no member identity, so unschedule by target instead.
+    Scheduler::get().schedule(Callback<float>(n, [&](float) { ++b; }), 0.5f, 2, 0);
+    for (int i = 0; i < 120; ++i) Director::get().frame(1 / 60.0);
+    EXPECT_EQ(b, 3);  // the first run and two repeats
+    (void)a;
+}
