@@ -47,7 +47,8 @@ void ActionManager::remove(Action* action) {
             e.dead = true;
             action->stop();
         }
-    if (!m_updating) std::erase_if(m_entries, [](const Entry& e) {
+    if (!m_updating)
+        std::erase_if(m_entries, [](const Entry& e) {
             if (e.dead) e.action->release();
             return e.dead;
         });
@@ -59,7 +60,8 @@ void ActionManager::removeAllFrom(Node* target) {
             e.dead = true;
             e.action->stop();
         }
-    if (!m_updating) std::erase_if(m_entries, [](const Entry& e) {
+    if (!m_updating)
+        std::erase_if(m_entries, [](const Entry& e) {
             if (e.dead) e.action->release();
             return e.dead;
         });

@@ -24,8 +24,7 @@ public:
     }
 
     /// Weak, with a function in place of a member; the function runs only while the target lives.
-    template <class T, class F,
-              class = std::enable_if_t<std::is_invocable_v<F, Args...> && std::is_base_of_v<Ref, T>>>
+    template <class T, class F, class = std::enable_if_t<std::is_invocable_v<F, Args...> && std::is_base_of_v<Ref, T>>>
     Callback(T* target, F fn)
         : m_weak(target),
           m_hasTarget(true),

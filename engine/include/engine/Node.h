@@ -99,7 +99,9 @@ public:
     [[nodiscard]] int getLocalZOrder() const { return m_z; }
     /// Typed lookup: null when missing or of another class.
     template <class T>
-    T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
+    T* getChildByTag(int tag) const {
+        return dynamic_cast<T*>(getChildByTag(tag));
+    }
 
     // --- life on the scene --------------------------------------------------------------------
     [[nodiscard]] bool isRunning() const { return m_running; }

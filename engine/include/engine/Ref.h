@@ -42,7 +42,9 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* p) : m_p(p) { if (m_p) m_p->retain(); }
+    RefPtr(T* p) : m_p(p) {
+        if (m_p) m_p->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.m_p) {}
     RefPtr(RefPtr&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
     template <class U>
