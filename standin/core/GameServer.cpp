@@ -50,8 +50,9 @@ GameServer::GameServer(Settings settings, World world, AccountStore accounts, bo
             }
             response.status = 500;
         });
-    routes();
+    // The test routes come first: the game's catch-all route would answer their paths otherwise.
     if (m_testHooks) testRoutes();
+    routes();
 }
 
 int GameServer::bind(int port) {
@@ -82,8 +83,6 @@ void GameServer::onGet(const httplib::Request& request, httplib::Response& respo
     if (path == m_settings.contentPath(kHeroConfigFile)) {
         return response.set_content(m_world.heroConfigText(), kJson);
     }
-    if (m_testHooks && path == "/_test/requests") return sendJson(response, m_hooks.requests());
-    if (m_testHooks && path == "/_test/reports") return sendJson(response, m_hooks.reports());
     response.status = kNotFound;
     response.set_content("no such path\n", "text/plain");
 }
@@ -191,6 +190,11 @@ void GameServer::testRoutes() {
         }
         sendJson(response, *doc);
     });
+    m_http.Get("/_test/requests", [this](const httplib::Request&, httplib::Response& response) {
+        sendJson(response, m_hooks.requests());
+    });
+    m_http.Get("/_test/reports",
+               [this](const httplib::Request&, httplib::Response& response) { sendJson(response, m_hooks.reports()); });
     m_http.Post(R"(/_test/hold/([^/]+)/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
         m_hooks.arm(request.matches[1], request.matches[2]);
         sendJson(response, m_hooks.holdStatus(request.matches[1], request.matches[2]));
