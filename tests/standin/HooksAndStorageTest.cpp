@@ -125,6 +125,8 @@ TEST(AccountStorageTest, AccountsAndSessionsSurviveARestart) {
     GameClient other(again.port());
     const Json::Value fresh = GameClient::payload(other.login("newcomer"), "User_Self", "login");
     EXPECT_NE(fresh["clientId"].asString(), clientId) << "player ids are not reused after a restart";
+    again.stop();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(AccountStorageTest, NamesThatAreNoPlainIdGetDigestFileNames) {
@@ -197,6 +199,7 @@ TEST(CommandLineTest, BadOptionsAndFilesGiveOneLineAndFail) {
     }
     std::string errors;
     EXPECT_EQ(StandinProcess::runToEnd({"--help"}, errors), 0);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

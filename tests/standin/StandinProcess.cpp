@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -35,7 +36,7 @@ std::string StandinProcess::makeTempDir() {
 }
 
 StandinProcess::StandinProcess(std::string dataDir, bool testHooks)
-    : m_dataDir(dataDir.empty() ? makeTempDir() : std::move(dataDir)) {
+    : m_dataDir(dataDir.empty() ? makeTempDir() : dataDir), m_ownsDataDir(dataDir.empty()) {
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("cannot make a pipe");
     std::vector<std::string> args = {
@@ -62,7 +63,11 @@ StandinProcess::StandinProcess(std::string dataDir, bool testHooks)
     m_port = std::atoi(line.c_str() + std::string(kListening).size());
 }
 
-StandinProcess::~StandinProcess() { stop(); }
+StandinProcess::~StandinProcess() {
+    stop();
+    std::error_code ignored;
+    if (m_ownsDataDir) std::filesystem::remove_all(m_dataDir, ignored);
+}
 
 int StandinProcess::stop() {
     if (m_pid <= 0) return -1;

@@ -8,8 +8,8 @@
 /// One stand-in process for a test: started on a free port with its own data folder, stopped at the end.
 class StandinProcess {
 public:
-    /// Starts the stand-in with the test hooks on, keeping its accounts in dataDir (a new temporary folder
-    /// when empty).
+    /// Starts the stand-in with the test hooks on, keeping its accounts in dataDir (a new temporary folder,
+    /// removed at the end, when empty).
     explicit StandinProcess(std::string dataDir = "", bool testHooks = true);
     ~StandinProcess();
     StandinProcess(const StandinProcess&) = delete;
@@ -28,4 +28,5 @@ private:
     pid_t m_pid = -1;
     int m_port = 0;
     std::string m_dataDir;
+    bool m_ownsDataDir = false;
 };
