@@ -1,0 +1,221 @@
+#include "core/GameServer.h"
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+#include "core/Envelope.h"
+#include "core/JsonText.h"
+#include "game/AccountTemplates.h"
+
+namespace standin {
+
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr const char* kLanguageFile = "asset/lang/zh_cn/string.json";
+constexpr const char* kHeroConfigFile = "/asset/config/heroConfig/config_hero.json";
+constexpr const char* kReportLog = "reports.log";
+constexpr int kServerThreads = 16;
+constexpr int kNotFound = 404;
+constexpr int kBadRequest = 400;
+
+std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+Params firstValues(const httplib::Params& query) {
+    Params params;
+    for (const auto& [key, value] : query) params.emplace(key, value);
+    return params;
+}
+
+void sendJson(httplib::Response& response, const Json::Value& value) {
+    response.set_content(JsonText::compact(value), kJson);
+}
+
+}  // namespace
+
+GameServer::GameServer(Settings settings, World world, AccountStore accounts, bool testHooks)
+    : m_settings(std::move(settings)),
+      m_world(std::move(world)),
+      m_accounts(std::move(accounts)),
+      m_testHooks(testHooks) {
+    m_http.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    m_http.set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+            try {
+                if (error) std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                std::cerr << "pelno-standin: " << request.path << " failed: " << e.what() << "\n";
+            }
+            response.status = 500;
+        });
+    // The test routes come first: the game's catch-all route would answer their paths otherwise.
+    if (m_testHooks) testRoutes();
+    routes();
+}
+
+int GameServer::bind(int port) {
+    if (port == 0) return m_http.bind_to_any_port(kHost);
+    return m_http.bind_to_port(kHost, port) ? port : -1;
+}
+
+bool GameServer::run() { return m_http.listen_after_bind(); }
+
+void GameServer::stop() {
+    m_hooks.releaseAll();
+    m_http.stop();
+}
+
+void GameServer::routes() {
+    m_http.Get(".*",
+               [this](const httplib::Request& request, httplib::Response& response) { onGet(request, response); });
+}
+
+void GameServer::onGet(const httplib::Request& request, httplib::Response& response) {
+    const std::string path = collapseSlashes(request.path);
+    const Params params = firstValues(request.params);
+    if (path == m_settings.gamePath()) return onGame(params, response);
+    if (path == m_settings.reportPath()) return onReport(params, response);
+    if (path == m_settings.contentPath(kLanguageFile) && !m_world.languageTable().isNull()) {
+        return sendJson(response, m_world.languageTable());
+    }
+    if (path == m_settings.contentPath(kHeroConfigFile)) {
+        return response.set_content(m_world.heroConfigText(), kJson);
+    }
+    response.status = kNotFound;
+    response.set_content("no such path\n", "text/plain");
+}
+
+void GameServer::onGame(const Params& params, httplib::Response& response) {
+    const std::string module = params.count("mod") ? params.at("mod") : "";
+    const std::string action = params.count("do") ? params.at("do") : "";
+    std::string body;
+    if (m_testHooks) {
+        m_hooks.recordRequest(params);
+        if (auto replacement = m_hooks.takeReplacement(module, action)) body = *replacement;
+    }
+    if (body.empty()) body = answer(params);
+    if (m_testHooks) m_hooks.waitIfHeld(module, action);
+    response.set_content(body, kJson);
+}
+
+std::string GameServer::answer(const Params& params) {
+    std::lock_guard lock(m_gameMutex);
+    const std::int64_t time = now();
+    ActionContext context(params, m_world, m_settings, m_accounts, time);
+    const ActionResult result = dispatch(params, context);
+    const Json::Value* account = context.bound() ? m_accounts.find(context.accountName()) : nullptr;
+    const std::string module = params.count("mod") ? params.at("mod") : "";
+    const std::string action = params.count("do") ? params.at("do") : "";
+    std::cerr << "[" << module << "/" << action << "] " << result.code << "\n";
+    return JsonText::compact(Envelope::wrap(module, action, result, account, m_world, time));
+}
+
+ActionResult GameServer::dispatch(const Params& params, ActionContext& context) {
+    const auto module = params.find("mod");
+    const auto action = params.find("do");
+    if (module == params.end() || action == params.end()) return ActionResult::error(Code::kBadParameter);
+    const ActionRegistry::Entry* entry = ActionRegistry::instance().find(module->second, action->second);
+    if (entry == nullptr) return ActionResult::error(Code::kUnknownAction);
+    if (entry->access == Access::session) {
+        const ActionResult check = checkSession(params, context);
+        if (check.code != Code::kSuccess) return check;
+    }
+    const Json::Value before = context.bound() ? context.account() : Json::Value();
+    ActionResult result = entry->function(context);
+    if (context.bound() && context.account() != before) m_accounts.save(context.accountName());
+    return result;
+}
+
+ActionResult GameServer::checkSession(const Params& params, ActionContext& context) {
+    const auto hashKey = params.find("hashKey");
+    const auto clientId = params.find("clientId");
+    if (hashKey == params.end() || clientId == params.end() || params.count("sign") == 0) {
+        return ActionResult::error(Code::kNoSession);
+    }
+    if (!Signature::verify(params, m_settings.signingKey)) return ActionResult::error(Code::kBadSignature);
+    const auto name = m_accounts.nameByClientId(clientId->second);
+    if (!name) return ActionResult::error(Code::kNoSession);
+    const Json::Value& stored = (*m_accounts.find(*name))["hashKey"];
+    if (!stored.isString() || stored.asString().empty() || stored.asString() != hashKey->second) {
+        return ActionResult::error(Code::kNoSession);
+    }
+    context.bind(*name);
+    return ActionResult::ok();
+}
+
+void GameServer::onReport(const Params& params, httplib::Response& response) {
+    Json::Value entry(Json::objectValue);
+    for (const char* key : {"user_id", "p_id", "server_id", "content"}) {
+        entry[key] = params.count(key) ? params.at(key) : "";
+    }
+    entry["time"] = static_cast<Json::Int64>(now());
+    if (m_testHooks) m_hooks.recordReport(params);
+    {
+        std::lock_guard lock(m_gameMutex);
+        std::ofstream log(m_accounts.dir() + "/" + kReportLog, std::ios::app);
+        log << JsonText::compact(entry) << "\n";
+    }
+    response.set_content("ok\n", "text/plain");
+}
+
+void GameServer::testRoutes() {
+    const auto bodyJson = [](const httplib::Request& request, httplib::Response& response) {
+        auto value = JsonText::parse(request.body);
+        if (!value) {
+            response.status = kBadRequest;
+            response.set_content("body is not JSON\n", "text/plain");
+        }
+        return value;
+    };
+    m_http.Post(R"(/_test/account/([^/]+))",
+                [this, bodyJson](const httplib::Request& request, httplib::Response& response) {
+                    const auto patch = bodyJson(request, response);
+                    if (!patch) return;
+                    const std::string name = request.matches[1];
+                    std::lock_guard lock(m_gameMutex);
+                    Json::Value* doc = m_accounts.find(name);
+                    if (doc == nullptr) doc = &m_accounts.create(name, AccountTemplates::forName(name, m_world, now()));
+                    JsonText::mergePatch(*doc, *patch);
+                    m_accounts.save(name);
+                    sendJson(response, *doc);
+                });
+    m_http.Get(R"(/_test/account/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(m_gameMutex);
+        const Json::Value* doc = m_accounts.find(request.matches[1]);
+        if (doc == nullptr) {
+            response.status = kNotFound;
+            return response.set_content("no such account\n", "text/plain");
+        }
+        sendJson(response, *doc);
+    });
+    m_http.Get("/_test/requests", [this](const httplib::Request&, httplib::Response& response) {
+        sendJson(response, m_hooks.requests());
+    });
+    m_http.Get("/_test/reports",
+               [this](const httplib::Request&, httplib::Response& response) { sendJson(response, m_hooks.reports()); });
+    m_http.Post(R"(/_test/hold/([^/]+)/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        m_hooks.arm(request.matches[1], request.matches[2]);
+        sendJson(response, m_hooks.holdStatus(request.matches[1], request.matches[2]));
+    });
+    m_http.Get(R"(/_test/hold/([^/]+)/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        sendJson(response, m_hooks.holdStatus(request.matches[1], request.matches[2]));
+    });
+    m_http.Post(R"(/_test/release/([^/]+)/([^/]+))",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    m_hooks.release(request.matches[1], request.matches[2]);
+                    sendJson(response, m_hooks.holdStatus(request.matches[1], request.matches[2]));
+                });
+    m_http.Post(R"(/_test/replace/([^/]+)/([^/]+))",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    if (request.body.empty()) {
+                        response.status = kBadRequest;
+                        return response.set_content("empty body\n", "text/plain");
+                    }
+                    m_hooks.setReplacement(request.matches[1], request.matches[2], request.body);
+                    response.set_content("{}", kJson);
+                });
+}
+
+}  // namespace standin

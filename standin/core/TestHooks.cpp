@@ -1,0 +1,88 @@
+#include "core/TestHooks.h"
+
+namespace standin {
+
+namespace {
+
+Json::Value toJson(const Params& params) {
+    Json::Value out(Json::objectValue);
+    for (const auto& [key, value] : params) out[key] = value;
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> TestHooks::takeReplacement(const std::string& module, const std::string& action) {
+    std::lock_guard lock(m_mutex);
+    auto it = m_replacements.find({module, action});
+    if (it == m_replacements.end() || it->second.empty()) return std::nullopt;
+    std::string body = std::move(it->second.front());
+    it->second.pop_front();
+    return body;
+}
+
+void TestHooks::setReplacement(const std::string& module, const std::string& action, const std::string& body) {
+    std::lock_guard lock(m_mutex);
+    m_replacements[{module, action}].push_back(body);
+}
+
+void TestHooks::waitIfHeld(const std::string& module, const std::string& action) {
+    std::unique_lock lock(m_mutex);
+    Hold& hold = m_holds[{module, action}];
+    if (!hold.armed) return;
+    hold.armed = false;
+    ++hold.waiting;
+    const unsigned releases = hold.releases;
+    m_released.wait(lock, [&] { return m_stopping || hold.releases != releases; });
+    --hold.waiting;
+}
+
+void TestHooks::arm(const std::string& module, const std::string& action) {
+    std::lock_guard lock(m_mutex);
+    m_holds[{module, action}].armed = true;
+}
+
+void TestHooks::release(const std::string& module, const std::string& action) {
+    std::lock_guard lock(m_mutex);
+    Hold& hold = m_holds[{module, action}];
+    hold.armed = false;
+    ++hold.releases;
+    m_released.notify_all();
+}
+
+void TestHooks::releaseAll() {
+    std::lock_guard lock(m_mutex);
+    m_stopping = true;
+    m_released.notify_all();
+}
+
+Json::Value TestHooks::holdStatus(const std::string& module, const std::string& action) {
+    std::lock_guard lock(m_mutex);
+    const Hold& hold = m_holds[{module, action}];
+    Json::Value status;
+    status["armed"] = hold.armed;
+    status["waiting"] = hold.waiting;
+    return status;
+}
+
+void TestHooks::recordRequest(const Params& params) {
+    std::lock_guard lock(m_mutex);
+    m_requests.append(toJson(params));
+}
+
+void TestHooks::recordReport(const Params& params) {
+    std::lock_guard lock(m_mutex);
+    m_reports.append(toJson(params));
+}
+
+Json::Value TestHooks::requests() {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+Json::Value TestHooks::reports() {
+    std::lock_guard lock(m_mutex);
+    return m_reports;
+}
+
+}  // namespace standin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <json/json.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "core/Signature.h"
+
+namespace standin {
+
+/// What tests may do to the stand-in besides playing: hold the next reply of an action until released,
+/// replace the next reply of an action, and read back what was sent. Safe to call from any server thread.
+class TestHooks {
+public:
+    /// The reply text that replaces this request's reply, once; none when nothing was set.
+    std::optional<std::string> takeReplacement(const std::string& module, const std::string& action);
+    void setReplacement(const std::string& module, const std::string& action, const std::string& body);
+
+    /// Blocks the calling server thread while a hold is armed for the action, until it is released.
+    void waitIfHeld(const std::string& module, const std::string& action);
+    void arm(const std::string& module, const std::string& action);
+    void release(const std::string& module, const std::string& action);
+    void releaseAll();
+    /// {"armed": whether a hold waits for its request, "waiting": how many replies are held now}.
+    Json::Value holdStatus(const std::string& module, const std::string& action);
+
+    void recordRequest(const Params& params);
+    void recordReport(const Params& params);
+    Json::Value requests();
+    Json::Value reports();
+
+private:
+    struct Hold {
+        bool armed = false;
+        int waiting = 0;
+        unsigned releases = 0;
+    };
+    using Key = std::pair<std::string, std::string>;
+
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::map<Key, std::deque<std::string>> m_replacements;
+    std::map<Key, Hold> m_holds;
+    Json::Value m_requests{Json::arrayValue};
+    Json::Value m_reports{Json::arrayValue};
+    bool m_stopping = false;
+};
+
+}  // namespace standin

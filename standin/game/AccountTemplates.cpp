@@ -1,0 +1,202 @@
+#include "game/AccountTemplates.h"
+
+#include "core/World.h"
+#include "game/HeroCards.h"
+#include "game/Stamina.h"
+
+namespace standin {
+
+namespace {
+
+constexpr int kFreshCash = 1000;
+constexpr int kFreshGold = 50;
+constexpr int kFreshBag = 50;
+constexpr int kVeteranLevel = 60;
+constexpr int kVeteranVip = 5;
+constexpr int kVeteranBag = 120;
+constexpr int kGuideOver = 1024;
+constexpr int kAllGuidesDone = 400;
+constexpr int kStoryDone = 6;
+constexpr int kDevilOpensIn = 3600;
+constexpr int kDevilClosed = -1;
+constexpr int kVeteranFriends = 5;
+
+Json::Value envelopeFlags(int value) {
+    Json::Value flags;
+    flags["rewardNumber"] = value * 3;
+    flags["blessNumber"] = value * 2;
+    for (const char* name : {"lottery", "operator", "activity", "message", "pet"}) flags["EventStatus"][name] = value;
+    return flags;
+}
+
+Json::Value pair(int confId, int number) {
+    Json::Value entry;
+    entry["confId"] = confId;
+    entry["number"] = number;
+    return entry;
+}
+
+Json::Value equipment(int eId, int confId, int level) {
+    Json::Value piece;
+    piece["eId"] = eId;
+    piece["confId"] = confId;
+    piece["level"] = level;
+    piece["exp"] = 0;
+    return piece;
+}
+
+Json::Value treasure(int eId, int confId, int hId) {
+    Json::Value piece;
+    piece["eId"] = eId;
+    piece["confId"] = confId;
+    piece["hId"] = hId;
+    return piece;
+}
+
+void addVeteranHeroes(Json::Value& doc) {
+    const int team[] = {4357, 4353, 4354, 4355, 4356, 4402};
+    const int reserve[] = {4401, 4501, 4199, 4299, 4102, 4205, 4348, 4303};
+    int hId = 1;
+    for (int position = 1; position <= 6; ++position) {
+        doc["heroes"].append(HeroCards::stored(hId++, team[position - 1], 50 - position, position));
+    }
+    for (int i = 0; i < 8; ++i) doc["heroes"].append(HeroCards::stored(hId++, reserve[i], 10 + i * 4, 0));
+    // The leader wears a full set and two treasures.
+    Json::Value& leader = doc["heroes"][0];
+    leader["weapon"] = 101;
+    leader["clothes"] = 102;
+    leader["belt"] = 103;
+    leader["treasure"] = 104;
+    leader["treasureGroup"][0] = 201;
+    leader["treasureGroup"][1] = 202;
+    leader["chance"].append(601);
+    leader["lock"] = 1;
+    doc["heroes"][1]["weapon"] = 105;
+}
+
+void addVeteranThings(Json::Value& doc, const World& world) {
+    const int pieces[][2] = {{101, 511}, {102, 521}, {103, 531}, {104, 541}, {105, 411},
+                             {106, 221}, {107, 332}, {108, 141}, {109, 342}};
+    for (const auto& [eId, confId] : pieces) doc["equipment"].append(equipment(eId, confId, 5 + eId % 10));
+    const int treasures[][3] = {{201, 2501, 1}, {202, 2402, 1}, {203, 2303, 0}, {204, 2107, 0}, {205, 2215, 0}};
+    for (const auto& [eId, confId, hId] : treasures) doc["treasures"].append(treasure(eId, confId, hId));
+    doc["nextId"] = 300;
+    int number = 1;
+    for (const int tag : {1101, 1102, 1103, 1104, 1201, 1202, 1301, 1302, 1401, 1402, 1210, 1310, 1410,
+                          1701, 1703, 1803, 1819, 2199, 2299, 2398, 2498, 2801, 2802, 6001, 45331}) {
+        if (world.prop(tag) != nullptr) doc["stuff"].append(pair(tag, 1 + number++ % 20));
+    }
+    for (const auto& [id, count] : {std::pair{8101, 3}, {8302, 2}, {8501, 1}}) doc["rebirth"].append(pair(id, count));
+    for (int kind = 1; kind <= 6; ++kind) doc["stoneFragments"].append(pair(1600 + kind, 1 + kind % 3));
+    doc["stone"] = 2;
+    doc["treasurePatch"] = 15;
+    for (const auto& [tag, stage] : world.stages()) {
+        Json::Value progress;
+        progress["star"] = 3;
+        progress["enter"] = 0;
+        progress["vipEnter"] = 0;
+        doc["stages"][std::to_string(tag)] = progress;
+    }
+}
+
+void addVeteranNews(Json::Value& doc, const World& world) {
+    const auto& players = world.players();
+    for (size_t i = 0; i < players.size() && i < kVeteranFriends; ++i) doc["friends"].append(players[i]["userId"]);
+    if (!players.empty()) {
+        doc["messages"].append(players[0]["name"].asString() + "在招贤馆招到了孙悟空！");
+        doc["messages"].append(players[1 % players.size()]["name"].asString() + "在擂台上连胜十场！");
+    }
+    Json::Value notice(Json::arrayValue);
+    notice.append(20);
+    Json::Value gold(Json::arrayValue);
+    for (int c : {226, 181, 82}) gold.append(c);
+    notice.append(gold);
+    notice.append("蟠桃盛会开幕：七日内登录即可领取仙桃。");
+    doc["activityNotice"].append(notice);
+}
+
+}  // namespace
+
+Json::Value AccountTemplates::forName(const std::string& name, const World& world, std::int64_t now) {
+    return name == kVeteran ? veteran(world, now) : fresh(world, now);
+}
+
+Json::Value AccountTemplates::fresh(const World& world, std::int64_t now) {
+    Json::Value doc;
+    doc["password"] = "";
+    doc["hashKey"] = "";
+    doc["udid"] = "";
+    doc["lastServer"] = 0;
+    Json::Value& user = doc["userInfo"];
+    user["name"] = "";
+    user["pic"] = "0";
+    user["sex"] = 0;
+    user["cash"] = kFreshCash;
+    user["mcash"] = kFreshGold;
+    user["point"] = 0;
+    user["level"] = 1;
+    user["exp"] = 0;
+    user["vipLevel"] = 0;
+    user["leftVipExp"] = 10;
+    user["drug"] = 0;
+    user["firstPay"] = 0;
+    user["bossDialog"] = 1;
+    user["purpleSoul"] = 0;
+    user["goldSoul"] = 0;
+    user["vipIsOpen"] = 0;
+    user["boxMaxNumber"] = kFreshBag;
+    for (int price : {10, 20, 50}) user["openBoxMcash"].append(price);
+    doc["power"] = Stamina::full(Stamina::Kind::power, 1, now);
+    doc["vigour"] = Stamina::full(Stamina::Kind::vigour, 1, now);
+    for (const char* list : {"heroes", "equipment", "stuff", "treasures", "rebirth", "stoneFragments", "messages",
+                             "activityNotice", "friends"}) {
+        doc[list] = Json::Value(Json::arrayValue);
+    }
+    doc["stages"] = Json::Value(Json::objectValue);
+    doc["stone"] = 0;
+    doc["treasurePatch"] = 0;
+    doc["guide"]["newUserGuide"] = 0;
+    doc["guide"]["followUpUserGuidStep"] = 0;
+    doc["guide"]["enterAnimation"] = 0;
+    doc["petOpen"] = 0;
+    doc["loginSignOpen"] = true;
+    doc["devilStatus"] = kDevilClosed;
+    doc["envelope"] = envelopeFlags(0);
+    doc["nextId"] = 1;
+    (void)world;
+    return doc;
+}
+
+Json::Value AccountTemplates::veteran(const World& world, std::int64_t now) {
+    Json::Value doc = fresh(world, now);
+    Json::Value& user = doc["userInfo"];
+    user["name"] = "逍遥子";
+    user["pic"] = "4357";
+    user["cash"] = 2000000;
+    user["mcash"] = 20000;
+    user["point"] = 3200;
+    user["level"] = kVeteranLevel;
+    user["exp"] = 1200;
+    user["vipLevel"] = kVeteranVip;
+    user["leftVipExp"] = 800;
+    user["drug"] = 500;
+    user["firstPay"] = 1;
+    user["purpleSoul"] = 30;
+    user["goldSoul"] = 12;
+    user["vipIsOpen"] = 1;
+    user["boxMaxNumber"] = kVeteranBag;
+    doc["power"] = Stamina::full(Stamina::Kind::power, kVeteranLevel, now);
+    doc["vigour"] = Stamina::full(Stamina::Kind::vigour, kVeteranLevel, now);
+    addVeteranHeroes(doc);
+    addVeteranThings(doc, world);
+    addVeteranNews(doc, world);
+    doc["guide"]["newUserGuide"] = kGuideOver;
+    doc["guide"]["followUpUserGuidStep"] = kAllGuidesDone;
+    doc["guide"]["enterAnimation"] = kStoryDone;
+    doc["petOpen"] = 1;
+    doc["devilStatus"] = kDevilOpensIn;
+    doc["envelope"] = envelopeFlags(1);
+    return doc;
+}
+
+}  // namespace standin
