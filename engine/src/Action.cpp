@@ -28,6 +28,17 @@ void ActionInterval::step(float dt) {
     if (m_duration <= 0) m_elapsed = 1;  // an instant is done after its one update
 }
 
+void ActionInstant::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    m_fired = false;
+}
+
+void ActionInstant::update(float) {
+    if (m_fired || !m_target) return;
+    m_fired = true;
+    fire();
+}
+
 ActionManager& ActionManager::get() {
     static ActionManager m;
     return m;
@@ -107,8 +118,8 @@ void ActionManager::update(float dt) {
     bool any = false;
     for (std::size_t i = 0; i < count; ++i) {
         if (m_entries[i].dead || m_entries[i].paused) continue;
-        Action* a = m_entries[i].action;
-        RefPtr<Node> keep(m_entries[i].target);  // a call-back may remove the node
+        RefPtr<Action> a(m_entries[i].action);   // a call-back may stop the action
+        RefPtr<Node> keep(m_entries[i].target);  // or remove the node
         a->step(dt);
         any = true;
         if (!m_entries[i].dead && a->isDone()) {

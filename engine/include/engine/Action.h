@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool isDone() const override { return m_elapsed >= m_duration; }
     /// Sets the progress, t from 0 to 1.
     virtual void update(float t) = 0;
+    [[nodiscard]] ActionInterval* clone() const override = 0;
+    [[nodiscard]] ActionInterval* reverse() const override { return clone(); }
 
 protected:
     explicit ActionInterval(float duration) : m_duration(duration < 0 ? 0 : duration) {}
@@ -50,10 +52,20 @@ protected:
     bool m_firstTick = true;
 };
 
-/// An action that happens at once.
+/// An action that happens at once: fire() runs exactly once per start, however often a
+/// composite around it calls update.
 class ActionInstant : public ActionInterval {
+public:
+    void startWithTarget(Node* target) override;
+    void update(float t) final;
+
 protected:
     ActionInstant() : ActionInterval(0) {}
+    /// What the action does; m_target is set.
+    virtual void fire() = 0;
+
+private:
+    bool m_fired = false;
 };
 
 /// Runs the actions of every node; a node off the scene has its actions paused.
