@@ -76,6 +76,9 @@ public:
     /// The frames in the opposite order.
     [[nodiscard]] Animate* reverse() const override;
     [[nodiscard]] Animation* getAnimation() const { return m_animation.get(); }
+    /// The frame shown at progress t of `loops` rounds over `count` frames: frame i from
+    /// i · delay on, the last one once the end is reached; −1 when there are none.
+    [[nodiscard]] static int frameIndex(float t, int count, int loops);
 
 private:
     RefPtr<Animation> m_animation;
