@@ -61,12 +61,4 @@ Animate* Animate::reverse() const {
     return create(reversed);
 }
 
-int Animate::frameIndex(float t, int count, int loops) {
-    if (count <= 0) return -1;
-    if (t >= 1) return count - 1;
-    if (t <= 0) return 0;
-    const float units = t * static_cast<float>(count * std::max(loops, 1));
-    return static_cast<int>(std::floor(units)) % count;
-}
-
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Animation.h"
 
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -38,5 +40,13 @@ Animation* AnimationCache::getAnimation(const std::string& name) const {
 }
 
 void AnimationCache::removeAnimation(const std::string& name) { m_animations.erase(name); }
+
+int Animate::frameIndex(float t, int count, int loops) {
+    if (count <= 0) return -1;
+    if (t >= 1) return count - 1;
+    if (t <= 0) return 0;
+    const float units = t * static_cast<float>(count * std::max(loops, 1));
+    return static_cast<int>(std::floor(units)) % count;
+}
 
 }  // namespace engine
