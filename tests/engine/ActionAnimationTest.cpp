@@ -58,8 +58,8 @@ TEST(Animation, FrameShownAtEachPointOfTheRun) {
         float t;
         int count, loops, expected;
     } cases[] = {
-        {0, 4, 1, 0},     {0.24f, 4, 1, 0}, {0.25f, 4, 1, 1}, {0.99f, 4, 1, 3}, {1, 4, 1, 3},
-        {0.5f, 4, 2, 0},  {0.625f, 4, 2, 1}, {1, 4, 2, 3},    {0.5f, 1, 1, 0},  {0.3f, 0, 1, -1},
+        {0, 4, 1, 0},    {0.24f, 4, 1, 0},  {0.25f, 4, 1, 1}, {0.99f, 4, 1, 3}, {1, 4, 1, 3},
+        {0.5f, 4, 2, 0}, {0.625f, 4, 2, 1}, {1, 4, 2, 3},     {0.5f, 1, 1, 0},  {0.3f, 0, 1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "t " << c.t << ", " << c.count << " frames, " << c.loops << " loops");

@@ -55,9 +55,10 @@ TEST_F(Flow, SequenceLandsExactlyOnEveryTargetWithoutDrift) {
     frames(16);  // the first frame starts the run; 15 more are a quarter second
     EXPECT_NEAR(node->getPositionX(), 50, 0.5);
     EXPECT_EQ(node->getPositionY(), 0);
-    frames(30);  // three quarters: the move to has ended, exactly, and the move by is halfway
+    frames(23);  // 38/60 s: the move to has ended, exactly, and the move by is past half way
     EXPECT_EQ(node->getPositionX(), 100);
-    EXPECT_NEAR(node->getPositionY(), 25, 0.5);
+    EXPECT_NEAR(node->getPositionY(), (38.f / 60 - 0.5f) / 0.25f * 50, 0.1);
+    frames(7);
     const int left = runOut(node);  // the last quarter second
     EXPECT_GE(left, 14);
     EXPECT_LE(left, 17);
@@ -100,15 +101,17 @@ TEST_F(Flow, ACallBackThatStopsTheActionOrRemovesTheNodeEndsTheRunSafely) {
             RefPtr<Node> n = Node::create();
             holder->addChild(n);
             watch = n.get();
-            auto* seq = Sequence::create(
-                note("before"), CallFuncN::create(Callback<Node*>(n.get(), [&](Node* self) { c.act(self); })),
-                note("after"), MoveBy::create(1, {5, 5}));
+            auto* seq = Sequence::create(note("before"),
+                                         CallFuncN::create(Callback<Node*>(n.get(), [&](Node* self) { c.act(self); })),
+                                         note("after"), MoveBy::create(1, {5, 5}));
             seq->setTag(7);
             n->runAction(seq);
         }
         frames(1, 2.0);
         EXPECT_EQ(journal, std::vector<std::string>{"before"});
-        if (watch) EXPECT_EQ(watch->getPosition(), Vec2());
+        if (watch) {
+            EXPECT_EQ(watch->getPosition(), Vec2());
+        }
         frames(2);
         EXPECT_EQ(journal, std::vector<std::string>{"before"});
         holder->removeFromParent();
@@ -149,9 +152,9 @@ TEST_F(Flow, RepeatRunsItsActionTheGivenNumberOfTimes) {
 
 TEST_F(Flow, ForeverNeverEndsAndKeepsItsRoundsWhole) {
     int rounds = 0;
-    node->runAction(RepeatForever::create(Sequence::create(
-        MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.1f, {-10, 0}),
-        CallFunc::create(Callback<>(node.get(), [&] { ++rounds; })))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.1f, {-10, 0}),
+                                               CallFunc::create(Callback<>(node.get(), [&] { ++rounds; })))));
     frames(1);
     frames(600);  // ten seconds: fifty rounds
     EXPECT_NEAR(rounds, 50, 1);
@@ -242,7 +245,8 @@ TEST_F(Flow, MovesByOtherActionsAddUp) {
 
 TEST_F(Flow, TweenReportsProgressEndingOnTheExactValue) {
     std::vector<float> seen;
-    node->runAction(ActionTween::create(0.1f, 10, 20, Callback<float>(node.get(), [&](float v) { seen.push_back(v); })));
+    node->runAction(
+        ActionTween::create(0.1f, 10, 20, Callback<float>(node.get(), [&](float v) { seen.push_back(v); })));
     runOut(node);
     ASSERT_GE(seen.size(), 6u);
     EXPECT_EQ(seen.front(), 10);
@@ -252,9 +256,9 @@ TEST_F(Flow, TweenReportsProgressEndingOnTheExactValue) {
 
 TEST_F(Flow, ACardTurnsOverAboutItsVerticalAxis) {
     float yawAtSwap = -1;
-    node->runAction(Sequence::create(
-        OrbitY::create(0.1f, 0, 90), CallFunc::create(Callback<>(node.get(), [&] { yawAtSwap = node->getYaw(); })),
-        OrbitY::create(0.1f, 90, 90)));
+    node->runAction(Sequence::create(OrbitY::create(0.1f, 0, 90),
+                                     CallFunc::create(Callback<>(node.get(), [&] { yawAtSwap = node->getYaw(); })),
+                                     OrbitY::create(0.1f, 90, 90)));
     frames(4);
     EXPECT_GT(node->getYaw(), 0);
     EXPECT_LT(node->getYaw(), 90);

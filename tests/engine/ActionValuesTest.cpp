@@ -55,34 +55,66 @@ TEST_F(Values, EachActionEndsExactlyOnItsValue) {
         std::function<ActionInterval*()> make;
         std::function<void(const Look&)> check;
     } cases[] = {
-        {"move to", [] { return MoveTo::create(0.3f, {7.3f, -1.1f}); },
+        {"move to",
+         [] {
+             return MoveTo::create(0.3f, {7.3f, -1.1f});
+         },
          [](const Look& l) { EXPECT_EQ(l.position, Vec2(7.3f, -1.1f)); }},
-        {"move by", [] { return MoveBy::create(0.3f, {5, -5}); },
+        {"move by",
+         [] {
+             return MoveBy::create(0.3f, {5, -5});
+         },
          [](const Look& l) { EXPECT_EQ(l.position, Vec2(25, 25)); }},
-        {"jump by, three hops", [] { return JumpBy::create(0.3f, {30, 0}, 50, 3); },
+        {"jump by, three hops",
+         [] {
+             return JumpBy::create(0.3f, {30, 0}, 50, 3);
+         },
          [](const Look& l) { EXPECT_EQ(l.position, Vec2(50, 30)); }},
-        {"jump to", [] { return JumpTo::create(0.3f, {0, 0}, 50, 1); },
+        {"jump to",
+         [] {
+             return JumpTo::create(0.3f, {0, 0}, 50, 1);
+         },
          [](const Look& l) { EXPECT_EQ(l.position, Vec2(0, 0)); }},
-        {"bezier by", [] { return BezierBy::create(0.3f, {{30, 400}, {50, -250}, {60, 0}}); },
+        {"bezier by",
+         [] {
+             return BezierBy::create(0.3f, {{30, 400}, {50, -250}, {60, 0}});
+         },
          [](const Look& l) { EXPECT_EQ(l.position, Vec2(80, 30)); }},
-        {"bezier to", [] { return BezierTo::create(0.3f, {{0, 0}, {9, 9}, {1, 2}}); },
+        {"bezier to",
+         [] {
+             return BezierTo::create(0.3f, {{0, 0}, {9, 9}, {1, 2}});
+         },
          [](const Look& l) { EXPECT_EQ(l.position, Vec2(1, 2)); }},
-        {"spline to", [] { return CardinalSplineTo::create(0.3f, {{20, 30}, {90, 90}, {3, 4}}, 0.2f); },
+        {"spline to",
+         [] {
+             return CardinalSplineTo::create(0.3f, {{20, 30}, {90, 90}, {3, 4}}, 0.2f);
+         },
          [](const Look& l) { EXPECT_EQ(l.position, Vec2(3, 4)); }},
-        {"catmull-rom by", [] { return CardinalSplineBy::catmullRom(0.3f, {{0, 0}, {10, 50}, {40, 10}}); },
+        {"catmull-rom by",
+         [] {
+             return CardinalSplineBy::catmullRom(0.3f, {{0, 0}, {10, 50}, {40, 10}});
+         },
          [](const Look& l) { EXPECT_EQ(l.position, Vec2(60, 40)); }},
         {"scale to", [] { return ScaleTo::create(0.3f, 0.3f); },
-         [](const Look& l) { EXPECT_EQ(l.scaleX, 0.3f); EXPECT_EQ(l.scaleY, 0.3f); }},
+         [](const Look& l) {
+             EXPECT_EQ(l.scaleX, 0.3f);
+             EXPECT_EQ(l.scaleY, 0.3f);
+         }},
         {"scale by per axis", [] { return ScaleBy::create(0.3f, 2, -1); },
-         [](const Look& l) { EXPECT_EQ(l.scaleX, 3.f); EXPECT_EQ(l.scaleY, -0.5f); }},
+         [](const Look& l) {
+             EXPECT_EQ(l.scaleX, 3.f);
+             EXPECT_EQ(l.scaleY, -0.5f);
+         }},
         {"rotate by two turns", [] { return RotateBy::create(0.3f, 720); },
          [](const Look& l) { EXPECT_EQ(l.rotation, 730); }},
-        {"rotate to", [] { return RotateTo::create(0.3f, -90); },
-         [](const Look& l) { EXPECT_EQ(l.rotation, -90); }},
+        {"rotate to", [] { return RotateTo::create(0.3f, -90); }, [](const Look& l) { EXPECT_EQ(l.rotation, -90); }},
         {"fade in", [] { return FadeIn::create(0.3f); }, [](const Look& l) { EXPECT_EQ(l.opacity, 255); }},
         {"fade out", [] { return FadeOut::create(0.3f); }, [](const Look& l) { EXPECT_EQ(l.opacity, 0); }},
         {"fade to", [] { return FadeTo::create(0.3f, 153); }, [](const Look& l) { EXPECT_EQ(l.opacity, 153); }},
-        {"tint to", [] { return TintTo::create(0.3f, {255, 0, 0}); },
+        {"tint to",
+         [] {
+             return TintTo::create(0.3f, {255, 0, 0});
+         },
          [](const Look& l) { EXPECT_EQ(l.color, Color3B(255, 0, 0)); }},
         {"tint by, clamped", [] { return TintBy::create(0.3f, 200, -200, 5); },
          [](const Look& l) { EXPECT_EQ(l.color, Color3B(255, 0, 205)); }},
@@ -119,17 +151,41 @@ TEST_F(Values, ReverseUndoesTheRelativeActions) {
         const char* name;
         std::function<ActionInterval*()> make;
     } cases[] = {
-        {"move by", [] { return MoveBy::create(0.2f, {33, -7}); }},
+        {"move by",
+         [] {
+             return MoveBy::create(0.2f, {33, -7});
+         }},
         {"scale by", [] { return ScaleBy::create(0.2f, 3, 0.25f); }},
         {"rotate by", [] { return RotateBy::create(0.2f, 400); }},
-        {"jump by", [] { return JumpBy::create(0.2f, {10, 10}, 30, 2); }},
-        {"bezier by", [] { return BezierBy::create(0.2f, {{10, 50}, {40, 60}, {70, 0}}); }},
-        {"spline by", [] { return CardinalSplineBy::catmullRom(0.2f, {{0, 0}, {10, 50}, {40, 10}}); }},
+        {"jump by",
+         [] {
+             return JumpBy::create(0.2f, {10, 10}, 30, 2);
+         }},
+        {"bezier by",
+         [] {
+             return BezierBy::create(0.2f, {{10, 50}, {40, 60}, {70, 0}});
+         }},
+        {"spline by",
+         [] {
+             return CardinalSplineBy::catmullRom(0.2f, {{0, 0}, {10, 50}, {40, 10}});
+         }},
         {"tint by", [] { return TintBy::create(0.2f, 50, -100, 20); }},
-        {"sequence", [] { return Sequence::create(MoveBy::create(0.1f, {5, 0}), ScaleBy::create(0.1f, 2)); }},
-        {"spawn", [] { return Spawn::create(MoveBy::create(0.1f, {5, 0}), RotateBy::create(0.2f, 90)); }},
-        {"repeat", [] { return Repeat::create(MoveBy::create(0.1f, {5, 1}), 3); }},
-        {"eased", [] { return Ease::in(MoveBy::create(0.1f, {5, 1})); }},
+        {"sequence",
+         [] {
+             return Sequence::create(MoveBy::create(0.1f, {5, 0}), ScaleBy::create(0.1f, 2));
+         }},
+        {"spawn",
+         [] {
+             return Spawn::create(MoveBy::create(0.1f, {5, 0}), RotateBy::create(0.2f, 90));
+         }},
+        {"repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.1f, {5, 1}), 3);
+         }},
+        {"eased",
+         [] {
+             return Ease::in(MoveBy::create(0.1f, {5, 1}));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,8 +263,8 @@ TEST(Ease, CurvesHaveTheirShapes) {
         {EaseCurve::ExponentialIn, 0, 0.5f, 0.03125f, 1e-3f},
         {EaseCurve::ExponentialOut, 0, 0.5f, 0.96875f, 1e-3f},
         {EaseCurve::ExponentialInOut, 0, 0.5f, 0.5f, 1e-3f},
-        {EaseCurve::BackIn, 0, 0.2f, -0.0465f, 1e-3f},   // pulls back first
-        {EaseCurve::BackOut, 0, 0.8f, 1.0465f, 1e-3f},   // overshoots
+        {EaseCurve::BackIn, 0, 0.2f, -0.0465f, 1e-3f},     // pulls back first
+        {EaseCurve::BackOut, 0, 0.8f, 1.0465f, 1e-3f},     // overshoots
         {EaseCurve::BounceOut, 0, 1 / 2.75f, 1.f, 1e-5f},  // the first landing
         {EaseCurve::BounceIn, 0, 1 - 1 / 2.75f, 0.f, 1e-5f},
         {EaseCurve::BounceInOut, 0, 0.5f, 0.5f, 1e-5f},
