@@ -41,6 +41,8 @@ public:
     /// Returns the effect's id (never 0), also when nothing can be heard; 0 for a missing file.
     int playEffect(const std::string& file, bool loop = false);
     void stopEffect(int id);
+    /// Still sounding (or paused) under this id.
+    [[nodiscard]] bool isEffectPlaying(int id) const { return channelOf(id) >= 0; }
     void pauseEffect(int id);
     void resumeEffect(int id);
     void pauseAllEffects();
