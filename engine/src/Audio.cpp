@@ -8,6 +8,11 @@
 
 #include "engine/Log.h"
 
+#if __has_include("engine/PackagePath.h")
+#include "engine/PackagePath.h"
+#define PELNO_AUDIO_PACKAGE_PATH 1
+#endif
+
 namespace engine {
 
 namespace {
@@ -15,6 +20,15 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkBytes = 2048;
 constexpr int kMixChannels = 32;
+
+/// Sounds are package names unless a resolver says otherwise.
+std::string defaultPath(const std::string& name) {
+#ifdef PELNO_AUDIO_PACKAGE_PATH
+    return packagePath(name);
+#else
+    return name;
+#endif
+}
 
 int mixVolume(float v) { return static_cast<int>(std::lround(Audio::clampVolume(v) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -83,7 +97,7 @@ void Audio::missing(const std::string& file) {
 
 void* Audio::music(const std::string& file) {
     if (auto it = m_music.find(file); it != m_music.end()) return it->second;
-    const std::string path = m_resolve ? m_resolve(file) : file;
+    const std::string path = m_resolve ? m_resolve(file) : defaultPath(file);
     Mix_Music* m = Mix_LoadMUS(path.c_str());
     if (!m) {
         missing(file);
@@ -95,7 +109,7 @@ void* Audio::music(const std::string& file) {
 
 void* Audio::chunk(const std::string& file) {
     if (auto it = m_chunks.find(file); it != m_chunks.end()) return it->second;
-    const std::string path = m_resolve ? m_resolve(file) : file;
+    const std::string path = m_resolve ? m_resolve(file) : defaultPath(file);
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
     if (!c) {
         missing(file);

@@ -14,16 +14,23 @@ constexpr std::string_view kStringType = "Ljava/lang/String;";
 std::optional<std::size_t> kindAt(std::string_view sig, std::size_t& pos) {
     if (pos >= sig.size()) return std::nullopt;
     switch (sig[pos]) {
-        case 'V': ++pos; return 0;
-        case 'I': ++pos; return 1;
-        case 'Z': ++pos; return 2;
+        case 'V':
+            ++pos;
+            return 0;
+        case 'I':
+            ++pos;
+            return 1;
+        case 'Z':
+            ++pos;
+            return 2;
         case 'L':
             if (sig.substr(pos).starts_with(kStringType)) {
                 pos += kStringType.size();
                 return 3;
             }
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "LogGuard.h"
 #include "engine/HostBridge.h"
 #include "engine/HostBridgeInProcess.h"
-#include "LogGuard.h"
 
 namespace {
 

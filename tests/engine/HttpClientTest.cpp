@@ -23,7 +23,8 @@ using engine::HttpResponse;
 class LocalServer {
 public:
     LocalServer() {
-        m_server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        m_server.Get("/ok",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         m_server.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("\0\x01\xff\0z", 5), "application/octet-stream");
         });
@@ -32,9 +33,8 @@ public:
             res.set_content("no such thing", "text/plain");
         });
         m_server.Get("/to-ok", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
-        m_server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/hostname");
-        });
+        m_server.Get("/to-file",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
         m_server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(64 * 1024, 'x'), "text/plain");
         });
@@ -121,8 +121,7 @@ TEST_F(HttpClientTest, FailuresCarryAReason) {
         std::string errorFragment;
     };
     const Case cases[] = {
-        {"/missing", 404, "404"},
-        {"/to-file", 302, ""},  // a redirect away from http/https is refused
+        {"/missing", 404, "404"}, {"/to-file", 302, ""},  // a redirect away from http/https is refused
     };
     for (const auto& c : cases) {
         inbox->replies.clear();
