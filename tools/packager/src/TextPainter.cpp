@@ -12,7 +12,8 @@ namespace {
 constexpr double kDpi = 72.0;
 
 /// The one font map and context of the builder, with hinting off so that glyph shapes never depend on the
-/// machine's font settings.
+/// machine's font settings. The context is never updated from a drawing's transform: layouts are measured the
+/// same way every time, whatever was drawn before, which keeps the output byte-identical from run to run.
 PangoContext* context() {
     static PangoContext* shared = [] {
         PangoFontMap* map = pango_cairo_font_map_new();
@@ -98,7 +99,6 @@ void TextPainter::drawCentred(cairo_t* cr, const std::string& text, const TextSt
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -(inkX + inkW / 2), -(inkY + inkH / 2));
-    pango_cairo_update_context(cr, context());
     if (style.outlineWidth > 0 && !style.outline.transparent()) {
         cairo_move_to(cr, 0, 0);
         pango_cairo_layout_path(cr, layout);
