@@ -1,5 +1,6 @@
 #include "NamePattern.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace packager {
@@ -39,11 +40,14 @@ std::optional<std::string> render(const Place& place, const Json::Value& value) 
     if (place.letter == 'd') {
         if (!value.isInt()) return std::nullopt;
         long long number = value.asInt();
-        text = std::to_string(number < 0 ? -number : number);
-        char pad = place.zero ? '0' : ' ';
-        size_t width = static_cast<size_t>(place.width) - (number < 0 ? 1 : 0);
-        if (text.size() < width) text.insert(0, width - text.size(), pad);
-        if (number < 0) text.insert(0, "-");
+        // As printf does: zeros go between the sign and the digits, spaces before the sign.
+        std::string digits = std::to_string(number < 0 ? -number : number);
+        std::string sign = number < 0 ? "-" : "";
+        size_t width = static_cast<size_t>(place.width);
+        if (place.zero && sign.size() + digits.size() < width)
+            digits.insert(0, width - sign.size() - digits.size(), '0');
+        text = sign + digits;
+        if (text.size() < width) text.insert(0, width - text.size(), ' ');
         return text;
     }
     if (value.isString())
