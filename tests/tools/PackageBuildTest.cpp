@@ -53,6 +53,17 @@ TEST_F(PackageBuild, SecondRunWritesNothing) {
     EXPECT_EQ(std::filesystem::last_write_time(out / packager::OutputStore::kStampFile), stampTime);
 }
 
+TEST_F(PackageBuild, DamagedStampsOnlyCostARebuild) {
+    auto first = build();
+    for (const char* damage : {"[1, 2]", "{\"outputs\": 7}", "not json"}) {
+        write(out / packager::OutputStore::kStampFile, damage);
+        auto again = build();
+        EXPECT_TRUE(again.written.empty()) << damage << ": the bytes are the same, so nothing is written";
+        EXPECT_EQ(again.unchanged, static_cast<int>(first.written.size())) << damage;
+        EXPECT_TRUE(build().written.empty()) << damage;
+    }
+}
+
 TEST_F(PackageBuild, ChangedRecipeRedoesOnlyItsOutputs) {
     build();
     replaceInRecipe("look.json", R"("out": "ui/btn.png", "kind": "button", "size": [120, 48])",

@@ -30,6 +30,8 @@ const BadRecipe kBadRecipes[] = {
     {R"({"out": "ui/a.png", "kind": "icon", "size": [8, 8]})", "needs the field 'glyph'"},
     {R"({"out": "ui/a.plist", "kind": "sheet", "frames": [{"out": "x.wav", "kind": "sound"}]})", "must be a picture"},
     {R"({"out": "ui/a.plist", "kind": "sheet", "frames": []})", "needs 'frames'"},
+    {R"({"out": "ui/a.plist", "kind": "particle", "texture": {"kind": "glow", "size": 5}})", "[width, height]"},
+    {R"({"out": "ui/a.plist", "kind": "particle", "texture": "spark.png"})", "should be a picture recipe"},
     {R"({"out": "ui/a.mp3", "kind": "music", "melody": "C5 H5"})", "'H5' is not a note"},
     {R"({"out": "ui/a.mp3", "kind": "music", "melody": "C5 D5", "bass": "C3"})", "as many steps as the melody"},
     {R"({"out": "ui/a.png", "kind": "panel", "size": [8, 8]}, {"out": "ui/a.png", "kind": "bar", "size": [8, 8]})",

@@ -14,8 +14,9 @@ void OutputStore::load() {
     std::filesystem::path file = m_root / kStampFile;
     if (!std::filesystem::exists(file)) return;
     try {
-        Json::Value stamps = JsonFile::read(file, file.string())["outputs"];
-        if (!stamps.isObject()) return;
+        Json::Value root = JsonFile::read(file, file.string());
+        if (!root.isObject() || !root["outputs"].isObject()) return;
+        const Json::Value& stamps = root["outputs"];
         for (const auto& path : stamps.getMemberNames()) {
             if (stamps[path].isString()) m_stamps[path] = stamps[path].asString();
         }

@@ -13,6 +13,7 @@ namespace packager {
 namespace {
 
 constexpr int kMaxParticles = 50;
+constexpr int kTextureSide = 32;
 constexpr int kBlendSourceAlpha = 770;          // source factor: the particle's alpha
 constexpr int kBlendOne = 1;                    // destination factor for additive light
 constexpr int kBlendOneMinusSourceAlpha = 771;  // destination factor for plain see-through particles
@@ -107,10 +108,9 @@ std::vector<OutputFile> ParticleBuilder::build(const Recipe& recipe) {
     Json::Value textureFields = fields.raw("texture");
     if (textureFields.isNull()) textureFields["kind"] = "glow";
     if (!textureFields.isObject()) fields.fail("field 'texture' should be a picture recipe without 'out'");
-    if (!textureFields.isMember("size")) textureFields["size"] = Json::Value(Json::arrayValue);
-    if (textureFields["size"].empty()) {
-        textureFields["size"].append(32);
-        textureFields["size"].append(32);
+    if (!textureFields.isMember("size")) {
+        textureFields["size"].append(kTextureSide);
+        textureFields["size"].append(kTextureSide);
     }
     RecipeFields texture(recipe, textureFields, "texture");
     std::string kind = texture.text("kind", "glow");
