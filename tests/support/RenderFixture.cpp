@@ -5,12 +5,20 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/PackagePath.h"
 #include "engine/platform/SdlBackend.h"
 
 namespace testing_support {
+
+namespace {
+std::vector<std::pair<SDL_Window*, SDL_Renderer*>>& keptAlive() {
+    static auto* kept = new std::vector<std::pair<SDL_Window*, SDL_Renderer*>>;
+    return *kept;
+}
+}  // namespace
 
 void RenderFixture::open(int widthPx, int heightPx, engine::Size design) {
     if (m_sdl) TearDown();
@@ -37,8 +45,9 @@ void RenderFixture::TearDown() {
     d.runWithScene(nullptr);
     engine::AutoreleasePool::current().drain();
     d.setRenderer(nullptr);
-    if (m_sdl) SDL_DestroyRenderer(m_sdl);
-    if (m_window) SDL_DestroyWindow(m_window);
+    // The window and its renderer stay until the process ends: closing the GL driver early
+    // unloads it with allocations that the leak checker could not name.
+    if (m_sdl) keptAlive().push_back({m_window, m_sdl});
     m_sdl = nullptr;
     m_window = nullptr;
     m_scene = nullptr;
