@@ -75,7 +75,7 @@ TEST_F(RenderSprite, RotationFlipAndNegativeScaleMoveThePixels) {
 }
 
 TEST_F(RenderSprite, ShowAllMapsDesignUnitsWithLetterboxBars) {
-    open(1000, 1600);  // scale 2, bars of 20 pixels left and right
+    open(1000, 1600);                                             // scale 2, bars of 20 pixels left and right
     auto* layer = engine::LayerColor::create(kGreen, 960, 1600);  // wider than the design
     layer->setPosition(-240, -400);
     scene()->addChild(layer);
@@ -84,11 +84,11 @@ TEST_F(RenderSprite, ShowAllMapsDesignUnitsWithLetterboxBars) {
     scene()->addChild(s);
     const auto img = frame();
     ASSERT_EQ(img.width(), 1000);
-    EXPECT_TRUE(near(img.at(10, 800), kBlack));   // the bar stays black
+    EXPECT_TRUE(near(img.at(10, 800), kBlack));  // the bar stays black
     EXPECT_TRUE(near(img.at(990, 800), kBlack));
     EXPECT_TRUE(near(img.at(30, 800), kGreen));
-    EXPECT_TRUE(near(img.at(21, 1598), kRed));   // design (0, 0) is the bar's inner corner
-    EXPECT_TRUE(near(img.at(38, 1582), kRed));   // 10 units are 20 pixels
+    EXPECT_TRUE(near(img.at(21, 1598), kRed));  // design (0, 0) is the bar's inner corner
+    EXPECT_TRUE(near(img.at(38, 1582), kRed));  // 10 units are 20 pixels
     EXPECT_TRUE(near(img.at(42, 1578), kGreen));
 }
 

@@ -5,8 +5,8 @@
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
 #include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/WaveEffect.h"
 
