@@ -104,7 +104,7 @@ public:
         if (it != m_faces.end()) return it->second.get();
         TTF_Font* ttf = TTF_OpenFont(file.c_str(), px);
         if (!ttf) {
-            logMissing(fmt::format("missing: font file {} ({})", file, TTF_GetError()));
+            logMissing(fmt::format("font file {} ({})", file, TTF_GetError()));
             return nullptr;
         }
         TTF_SetFontOutline(ttf, outline);
@@ -127,7 +127,7 @@ private:
         std::string file = name.empty() ? std::string() : matchFamily(name);
         if (file.empty()) file = matchFamily(kFallbackFamily);
         if (file.empty()) file = anyChineseFont();
-        if (file.empty()) logMissing(fmt::format("missing: no installed font with Chinese glyphs for \"{}\"", name));
+        if (file.empty()) logMissing(fmt::format("no installed font with Chinese glyphs for \"{}\"", name));
         return file;
     }
 

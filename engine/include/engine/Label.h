@@ -8,12 +8,11 @@
 
 #include "engine/Node.h"
 #include "engine/Renderer.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
 class Font;
-class Image;
-class Texture;
 
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
