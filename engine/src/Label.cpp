@@ -106,8 +106,10 @@ float Label::currentScale() {
 
 Font* Label::baseFont() const { return Font::get(m_fontName, toPixels(m_fontSize, m_scale)); }
 
-void Label::relayout() {
-    m_scale = currentScale();
+void Label::relayout() { relayoutAt(currentScale()); }
+
+void Label::relayoutAt(float scale) {
+    m_scale = scale;
     m_textureStale = true;
     m_pixelLines.clear();
     m_lines.clear();
@@ -189,7 +191,10 @@ Texture* Label::getTexture() {
 }
 
 void Label::visit(Renderer& r, const Affine& parentToWorld, bool parentDirty) {
-    if (isVisible() && currentScale() != m_scale) relayout();
+    // The window's density may have changed since the text was laid out (a resize, a move to
+    // another screen): measure and rasterise again so that the text stays sharp.
+    const float scale = r.contentScale();
+    if (isVisible() && scale > 0 && scale != m_scale) relayoutAt(scale);
     Node::visit(r, parentToWorld, parentDirty);
 }
 

@@ -138,3 +138,46 @@ TEST(Label, ShadowIsDrawnBesideTheText) {
     EXPECT_EQ(img.width(), w + 3);
     EXPECT_GT(countPixels(img, [](Color4B c) { return c.a > 200 && c.r < 60; }), 20);
 }
+
+namespace {
+
+/// Records quads and reports a settable density, as a window being resized would.
+struct DensityRenderer : Renderer {
+    float scale = 1;
+    std::vector<std::pair<const Texture*, std::vector<Vertex>>> quads;
+    void beginFrame() override {}
+    void endFrame() override {}
+    void drawTriangles(const Texture* t, const Vertex* v, int n, const int*, int, BlendMode) override {
+        quads.emplace_back(t, std::vector<Vertex>(v, v + n));
+    }
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    [[nodiscard]] Rect currentClip() const override { return {0, 0, 480, 800}; }
+    void pushTarget(Texture*, const Rect&) override {}
+    void popTarget() override {}
+    [[nodiscard]] float contentScale() const override { return scale; }
+    [[nodiscard]] std::size_t quadsThisFrame() const override { return quads.size(); }
+};
+
+}  // namespace
+
+TEST(Label, DrawsItsColourAndRasterisesAgainWhenTheDensityChanges) {
+    RefPtr<Label> label = Label::create("中文", "Arial", kSize);
+    label->setAnchorPoint({0, 0});
+    label->setColor({200, 10, 10});
+    label->setOpacity(128);
+    DensityRenderer r;
+    label->visit(r, Affine::identity(), true);
+    ASSERT_EQ(r.quads.size(), 1u);
+    const auto& quad = r.quads[0].second;
+    EXPECT_EQ(quad[0].color, Color4B(200, 10, 10, 128));
+    EXPECT_EQ(quad[3].pos, Vec2(label->getContentSize().width, label->getContentSize().height));
+    const int narrow = r.quads[0].first->pixelsWide();
+
+    r.scale = 3;
+    label->visit(r, Affine::identity(), true);
+    EXPECT_EQ(label->rasterScale(), 3);
+    ASSERT_EQ(r.quads.size(), 2u);
+    EXPECT_NEAR(r.quads[1].first->pixelsWide(), 3 * narrow, 6);
+    EXPECT_NEAR(r.quads[1].second[3].pos.x, r.quads[0].second[3].pos.x, 1);
+}

@@ -91,6 +91,7 @@ private:
     };
     static float currentScale();
     void relayout();
+    void relayoutAt(float scale);
     [[nodiscard]] Font* baseFont() const;
     [[nodiscard]] Margins margins() const;
     [[nodiscard]] bool bakesColour() const { return hasStroke() || m_shadow; }
