@@ -1,0 +1,44 @@
+#include "frame/PopupBase.h"
+
+#include "Tutorial/TutorialManager.h"
+#include "Units/CCBUnitButton.h"
+#include "engine/Label.h"
+#include "frame/PopupManager.h"
+#include "frame/QxTopLayer.h"
+
+PopupBase::PopupBase(int pageTag) : PageBase(pageTag) { setPageTouchPriority(kPopupTouchPriority); }
+
+void PopupBase::closePopup() { PopupManager::getInstance()->close(); }
+
+void PopupBase::closeBtnSelector(engine::Node*) { closePopup(); }
+
+void PopupBase::configCloseBtn(CCBUnitButton* button) {
+    button->setTouchPriority(kPopupTouchPriority);
+    button->setSelector(this, &PopupBase::closeBtnSelector);
+}
+
+void PopupBase::configPopupNode(engine::Node* node, const std::string& title) {
+    if (auto* label = node->getChildByTag<engine::Label>(kTitleTag)) {
+        m_titleLabel = label;
+        label->setString(title);
+    }
+    if (auto* button = node->getChildByTag<CCBUnitButton>(kCloseTag)) {
+        m_closeBtn = button;
+        configCloseBtn(button);
+    }
+}
+
+void PopupBase::configPopupPage(PopupBase* popup) { configPopupNode(popup, Lang::getPageName(popup->getPageTag())); }
+
+bool PopupBase::closeButtonUsable() const {
+    CCBUnitButton* button = m_closeBtn.get();
+    if (!button || !button->getEnabled() || !button->isShownOnScreen()) return false;
+    if (QxTopLayer::getInstance()->getIsWating()) return false;
+    auto* tutorial = TutorialManager::getInstance();
+    return tutorial->isComplete(tutorial->getCurrentGuide());
+}
+
+bool PopupBase::keyBackClicked() {
+    if (closeButtonUsable()) closeBtnSelector(m_closeBtn.get());
+    return true;
+}
