@@ -20,20 +20,20 @@ WaveEffect::WaveEffect(const Params& params) : m_params(params) {
     m_params.rows = std::max(1, m_params.rows);
 }
 
-void WaveEffect::setProgress(float t) {
-    m_progress = t;
+void WaveEffect::setPhase(float radians) {
+    m_phase = radians;
     Node::markDirty();
 }
 
-void WaveEffect::setAmplitudeRate(float r) {
-    m_amplitudeRate = r;
+void WaveEffect::setAmplitude(float designUnits) {
+    m_params.amplitude = designUnits;
     Node::markDirty();
 }
 
 Vec2 WaveEffect::displacedPoint(int i, int j, Size area) const {
     const Vec2 p{area.width * float(i) / float(m_params.columns), area.height * float(j) / float(m_params.rows)};
-    const float phase = m_progress * m_params.waves * kTwoPi;
-    const float amp = m_params.amplitude * m_amplitudeRate;
+    const float phase = m_phase;
+    const float amp = m_params.amplitude;
     Vec2 out = p;
     if (m_params.horizontal) out.x += std::sin(phase + p.y * kPhasePerUnit * kTwoPi) * amp;
     if (m_params.vertical) out.y += std::sin(phase + p.x * kPhasePerUnit * kTwoPi) * amp;
@@ -44,7 +44,7 @@ Rect WaveEffect::captureArea(const Node& node, const Affine& parentToWorld) cons
     const Size s = node.getContentSize();
     const Rect bounds = parentToWorld.concat(node.nodeToParentTransform()).applyRect({0, 0, s.width, s.height});
     // Room for the sway, so that nothing moves out of the picture.
-    const float margin = std::abs(m_params.amplitude * m_amplitudeRate);
+    const float margin = std::abs(m_params.amplitude);
     return {bounds.minX() - margin, bounds.minY() - margin, bounds.size.width + 2 * margin,
             bounds.size.height + 2 * margin};
 }

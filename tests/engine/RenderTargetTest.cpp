@@ -213,14 +213,14 @@ TEST_F(RenderTarget, AWaveDrawsTheSubtreeDisplaced) {
     auto wave = engine::WaveEffect::create(params);
     fighter->setSubtreeEffect(wave);
 
-    wave->setAmplitudeRate(0);  // still: the picture is unchanged
+    wave->setAmplitude(0);  // still: the picture is unchanged
     auto img = frame();
     EXPECT_TRUE(near(pixelAt(img, {188, 400}), kBlack));
     EXPECT_TRUE(near(pixelAt(img, {192, 400}), kRed, 8));
     EXPECT_TRUE(near(pixelAt(img, {240, 400}), kRed, 8));
 
-    wave->setAmplitudeRate(1);
-    wave->setProgress(0.25f);  // the phase is a quarter turn: rows sway sideways
+    wave->setAmplitude(8);
+    wave->setPhase(1.57f);  // a quarter turn: rows sway sideways
     img = frame();
     int leftOfEdge = 0;
     for (float y = 352; y < 448; y += 4) leftOfEdge += pixelAt(img, {186, y}).r > 128;
@@ -230,4 +230,11 @@ TEST_F(RenderTarget, AWaveDrawsTheSubtreeDisplaced) {
     fighter->setSubtreeEffect(nullptr);
     img = frame();
     EXPECT_TRUE(near(pixelAt(img, {186, 400}), kBlack));
+
+    // Driven by the action, which takes the effect off when it ends.
+    fighter->runAction(engine::Wave::create(0.5f, 2, 8, [&] { return engine::WaveEffect::create(params); }));
+    engine::Director::get().frame(0.1);
+    EXPECT_NE(dynamic_cast<engine::WaveEffect*>(fighter->getSubtreeEffect()), nullptr);
+    for (int i = 0; i < 40; ++i) engine::Director::get().frame(1 / 60.0);
+    EXPECT_EQ(fighter->getSubtreeEffect(), nullptr);
 }

@@ -1,21 +1,20 @@
 #pragma once
 /// A wave running through a subtree: the subtree is drawn into a picture that is shown as a
-/// grid whose points sway on a sine wave (a fighter under a spell). Set it on a node with
-/// Node::setSubtreeEffect; an action moves it on with setProgress.
+/// grid whose points sway on a sine wave (a fighter under a spell). The Wave action sets it
+/// on a node and moves its phase; it can also be set by hand with Node::setSubtreeEffect.
 
 #include <memory>
 
 #include "engine/Node.h"
 #include "engine/Texture.h"
+#include "engine/WaveAction.h"
 
 namespace engine {
 
-class WaveEffect final : public SubtreeEffect {
+class WaveEffect final : public WaveDistortion {
 public:
     struct Params {
         int columns = 16, rows = 12;
-        /// Whole waves over one run from progress 0 to 1.
-        float waves = 1;
         /// Largest displacement in design units.
         float amplitude = 10;
         bool horizontal = true, vertical = true;
@@ -23,11 +22,10 @@ public:
     static std::shared_ptr<WaveEffect> create(const Params& params);
     explicit WaveEffect(const Params& params);
 
-    /// 0 to 1 along the run; the grid sways with it.
-    void setProgress(float t);
-    [[nodiscard]] float getProgress() const { return m_progress; }
-    /// Scales the amplitude (an action may fade the wave out).
-    void setAmplitudeRate(float r);
+    /// The wave's phase; a whole turn (2π) brings the grid back to where it was.
+    void setPhase(float radians) override;
+    [[nodiscard]] float getPhase() const { return m_phase; }
+    void setAmplitude(float designUnits) override;
     [[nodiscard]] const Params& params() const { return m_params; }
     /// Where grid point (i, j) is drawn, in the captured area's own units.
     [[nodiscard]] Vec2 displacedPoint(int i, int j, Size area) const;
@@ -40,8 +38,7 @@ private:
     bool prepareTarget(Size area, float scale);
 
     Params m_params;
-    float m_progress = 0;
-    float m_amplitudeRate = 1;
+    float m_phase = 0;
     RefPtr<Texture> m_target;
 };
 
