@@ -1,0 +1,189 @@
+#include "LayoutBuilder.h"
+
+#include <algorithm>
+
+#include "LayoutKinds.h"
+#include "LayoutLog.h"
+#include "engine/LayoutOwner.h"
+#include "engine/LayoutReader.h"
+#include "engine/LayoutSelectorTarget.h"
+#include "engine/MemberBinder.h"
+#include "engine/NodeLoaderListener.h"
+#include "engine/SelectorBinder.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kClass = "class";
+constexpr std::string_view kMember = "member";
+constexpr std::string_view kSelector = "selector";
+constexpr std::string_view kCustom = "custom";
+constexpr std::string_view kZ = "z";
+
+/// Keys the builder reads itself rather than through the property table.
+bool handledByBuilder(std::string_view key) {
+    return key == kClass || key == kMember || key == kSelector || key == kCustom || key == kZ;
+}
+
+std::string className(const LayoutSpec& spec) { return LayoutValue(spec.props)[kClass].asString(); }
+
+/// The owner that a node's member and selector belong to: the nearest file whose root is an
+/// owner. A file's root node is seen from the file that includes it.
+LayoutScope* ownerScopeOf(const LayoutSpec& spec) {
+    LayoutScope* scope = spec.scopeRoot ? spec.scope->parent.get() : spec.scope.get();
+    while (scope && !scope->owner) scope = scope->parent.get();
+    return scope;
+}
+
+}  // namespace
+
+Node* LayoutBuilder::build(LayoutSpec& root) {
+    RefPtr<Node> node = buildNode(root, nullptr);
+    if (!node) return nullptr;
+    bindMembers();
+    resolveSelectors();
+    notifyLoaded();
+    return node.get();
+}
+
+Node* LayoutBuilder::makeNode(const LayoutSpec& spec, Node* parent) {
+    const std::string kind = className(spec);
+    if (kind.empty()) {
+        layoutError(spec.scope->file, spec.path, "node has no 'class'; left out");
+        return nullptr;
+    }
+    NodeLoader* loader = m_reader.library()->getNodeLoader(kind);
+    if (!loader) {
+        layoutError(spec.scope->file, spec.path, "unknown class '" + kind + "'; left out");
+        return nullptr;
+    }
+    Node* node = loader->createNode(parent, m_reader);
+    if (!node) layoutError(spec.scope->file, spec.path, "class '" + kind + "' could not be made; left out");
+    return node;
+}
+
+Node* LayoutBuilder::buildNode(LayoutSpec& spec, Node* parent) {
+    Node* node = makeNode(spec, parent);
+    if (!node) return nullptr;
+    if (spec.scopeRoot) {
+        spec.scope->rootNode = node;
+        spec.scope->owner = dynamic_cast<LayoutOwner*>(node);
+        if (spec.scope->owner) m_owners.push_back(spec.scope.get());
+    }
+    applyProperties(*node, spec);
+    for (auto& childSpec : spec.children) {
+        Node* child = buildNode(childSpec, node);
+        if (child) node->addChild(child, LayoutValue(childSpec.props)[kZ].asInt(0));
+    }
+    applyCustom(*node, spec);
+    record(*node, spec);
+    if (dynamic_cast<NodeLoaderListener*>(node)) m_listeners.emplace_back(node);
+    return node;
+}
+
+void LayoutBuilder::applyProperties(Node& node, const LayoutSpec& spec) {
+    const auto& kinds = LayoutKinds::engine();
+    const LayoutValue props(spec.props);
+    std::vector<std::string> used;
+    // In the table's order, so that a picture is set before the size and anchor that adjust it.
+    for (const auto& property : kinds.properties()) {
+        if (!spec.props.isMember(property.name) || !property.appliesTo(node)) continue;
+        if (std::find(used.begin(), used.end(), property.name) != used.end()) continue;
+        used.push_back(property.name);
+        if (!property.apply(node, props[property.name]))
+            layoutError(spec.scope->file, spec.path,
+                        "property '" + property.name + "' wants " + property.expected + "; ignored");
+    }
+    for (const auto& key : props.memberNames()) {
+        if (handledByBuilder(key) || std::find(used.begin(), used.end(), key) != used.end()) continue;
+        if (kinds.knows(key))
+            layoutError(spec.scope->file, spec.path,
+                        "property '" + key + "' does not apply to class '" + className(spec) + "'; ignored");
+        else
+            layoutError(spec.scope->file, spec.path, "unknown property '" + key + "'; ignored");
+    }
+    const LayoutValue z = props[kZ];
+    if (spec.props.isMember(std::string(kZ)) && !z.toInt())
+        layoutError(spec.scope->file, spec.path, "property 'z' wants a whole number; ignored");
+}
+
+void LayoutBuilder::applyCustom(Node& node, const LayoutSpec& spec) {
+    const LayoutValue custom = LayoutValue(spec.props)[kCustom];
+    if (!spec.props.isMember(std::string(kCustom))) return;
+    if (!custom.isObject()) {
+        layoutError(spec.scope->file, spec.path, "'custom' must be an object; ignored");
+        return;
+    }
+    NodeLoader* loader = m_reader.library()->getNodeLoader(className(spec));
+    for (const auto& name : custom.memberNames()) {
+        if (!loader->onCustomProperty(node, name, custom[name]))
+            layoutError(spec.scope->file, spec.path,
+                        "custom property '" + name + "' is not read by class '" + className(spec) + "'");
+    }
+}
+
+void LayoutBuilder::record(Node& node, LayoutSpec& spec) {
+    const LayoutValue props(spec.props);
+    LayoutScope* owner = ownerScopeOf(spec);
+    if (const auto member = props[kMember]; member.exists()) {
+        if (!member.isString() || member.asString().empty()) {
+            layoutError(spec.scope->file, spec.path, "'member' must be a name; ignored");
+        } else {
+            if (!spec.props.isMember("name")) node.setName(member.asString());
+            // The first file's root has nobody above it to bind it; its member name is only a name.
+            if (owner) m_members.push_back({owner, member.asString(), &node, &spec});
+        }
+    }
+    if (const auto selector = props[kSelector]; selector.exists()) {
+        if (!selector.isString() || selector.asString().empty()) {
+            layoutError(spec.scope->file, spec.path, "'selector' must be a name; ignored");
+        } else if (!dynamic_cast<LayoutSelectorTarget*>(&node)) {
+            layoutError(spec.siteFile, spec.path, "class '" + className(spec) + "' takes no selector; ignored");
+        } else if (!owner) {
+            layoutError(spec.siteFile, spec.path,
+                        "selector '" + selector.asString() + "' has no owner class to resolve it; ignored");
+        } else {
+            m_selectors.push_back({owner, selector.asString(), &node, &spec});
+        }
+    }
+}
+
+void LayoutBuilder::bindMembers() {
+    for (LayoutScope* owner : m_owners) {
+        std::map<std::string, Node*, std::less<>> members;
+        for (const auto& m : m_members) {
+            if (m.owner != owner) continue;
+            if (!members.emplace(m.name, m.node).second)
+                layoutError(m.spec->siteFile, m.spec->path, "member '" + m.name + "' is named twice; first kept");
+        }
+        MemberBinder binder(owner->file, members);
+        owner->owner->onAssignCCBMemberVariable(binder);
+    }
+}
+
+void LayoutBuilder::resolveSelectors() {
+    for (LayoutScope* owner : m_owners) {
+        const bool wanted =
+            std::any_of(m_selectors.begin(), m_selectors.end(), [&](const Named& s) { return s.owner == owner; });
+        if (!wanted) continue;
+        SelectorBinder binder(owner->rootNode);
+        owner->owner->onResolveCCBSelectors(binder);
+        for (const auto& s : m_selectors) {
+            if (s.owner != owner) continue;
+            if (const auto* handler = binder.find(s.name))
+                dynamic_cast<LayoutSelectorTarget*>(s.node)->onLayoutSelector(*handler);
+            else
+                layoutError(s.spec->siteFile, s.spec->path,
+                            "selector '" + s.name + "' is not offered by the owner of " + owner->file);
+        }
+    }
+}
+
+void LayoutBuilder::notifyLoaded() {
+    // Held, so that a listener that removes a node of the tree cannot free one still to be told.
+    for (auto& node : m_listeners)
+        if (auto* listener = dynamic_cast<NodeLoaderListener*>(node.get())) listener->onNodeLoaded();
+}
+
+}  // namespace engine

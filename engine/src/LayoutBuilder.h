@@ -1,0 +1,49 @@
+#pragma once
+/// Second pass of a layout read: makes the nodes of an expanded tree through the library's
+/// loaders, sets their properties, then binds members, resolves selectors and tells every
+/// listener, children first, that the tree is complete.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "LayoutSpec.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class LayoutReader;
+class Node;
+
+class LayoutBuilder {
+public:
+    explicit LayoutBuilder(LayoutReader& reader) : m_reader(reader) {}
+    /// The root (autoreleased), or null when the root itself cannot be made.
+    Node* build(LayoutSpec& root);
+
+private:
+    /// A member name or a selector name, with where it was written.
+    struct Named {
+        LayoutScope* owner;
+        std::string name;
+        Node* node;
+        const LayoutSpec* spec;
+    };
+
+    Node* buildNode(LayoutSpec& spec, Node* parent);
+    Node* makeNode(const LayoutSpec& spec, Node* parent);
+    void applyProperties(Node& node, const LayoutSpec& spec);
+    void applyCustom(Node& node, const LayoutSpec& spec);
+    void record(Node& node, LayoutSpec& spec);
+    void bindMembers();
+    void resolveSelectors();
+    void notifyLoaded();
+
+    LayoutReader& m_reader;
+    std::vector<LayoutScope*> m_owners;
+    std::vector<Named> m_members;
+    std::vector<Named> m_selectors;
+    std::vector<RefPtr<Node>> m_listeners;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/LayoutReader.h"
+
+#include "JsonText.h"
+#include "LayoutBuilder.h"
+#include "LayoutExpander.h"
+#include "LayoutLog.h"
+#include "engine/FileUtils.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+LayoutReader::LayoutReader(NodeLoaderLibrary* library)
+    : m_library(library ? library : NodeLoaderLibrary::createDefault()) {}
+
+LayoutReader::~LayoutReader() = default;
+
+std::string LayoutReader::fileName(std::string_view name) {
+    std::string file(name);
+    if (!file.starts_with(kFolder)) file.insert(0, kFolder);
+    if (!file.ends_with(kExtension)) file += kExtension;
+    return file;
+}
+
+Node* LayoutReader::read(std::string_view name) {
+    if (name.empty()) {
+        logMissing("layout (no name given)");
+        return nullptr;
+    }
+    auto spec = LayoutExpander(*this).expand(fileName(name));
+    if (!spec) return nullptr;
+    return LayoutBuilder(*this).build(*spec);
+}
+
+Node* LayoutReader::load(std::string_view name, NodeLoaderLibrary* library) { return LayoutReader(library).read(name); }
+
+void LayoutReader::setStylesFile(std::string name) {
+    m_stylesFile = std::move(name);
+    m_styles.reset();
+}
+
+const Json::Value& LayoutReader::styles() {
+    if (m_styles) return *m_styles;
+    m_styles = std::make_unique<Json::Value>(Json::objectValue);
+    const auto text = FileUtils::get().readText(m_stylesFile);
+    if (!text) return *m_styles;
+    Json::Value parsed;
+    std::string error;
+    if (!json::parse(*text, parsed, error) || !parsed.isObject()) {
+        layoutError(m_stylesFile, {},
+                    error.empty() ? "styles must be an object of named styles" : "malformed JSON: " + error);
+        return *m_styles;
+    }
+    *m_styles = std::move(parsed);
+    return *m_styles;
+}
+
+}  // namespace engine
