@@ -17,7 +17,7 @@ enum class BlendMode { Normal, Additive, Multiply, None };
 struct Vertex {
     Vec2 pos;       // world coordinates, origin lower left
     Color4B color;  // multiplied with the texture
-    Vec2 uv;        // texture coordinates 0..1
+    Vec2 uv;        // texture coordinates 0..1, (0, 0) the top-left pixel as in Image
 };
 
 class Renderer {

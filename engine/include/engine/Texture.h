@@ -56,14 +56,19 @@ public:
     [[nodiscard]] const std::string& sourcePath() const { return m_path; }
     void setSourcePath(std::string p) { m_path = std::move(p); }
     static std::size_t liveTextures();
+    /// Render targets hold premultiplied colour; the renderer blends them accordingly.
+    [[nodiscard]] bool isRenderTarget() const { return m_target; }
 
 private:
-    Texture() = default;
+    friend class SdlDevice;
+    Texture();
     void* m_handle = nullptr;
     int m_w = 0, m_h = 0;
     float m_scale = 1;
     std::string m_path;
     bool m_target = false;
+    /// Pixels waiting for a video device (textures made before the renderer exists).
+    Image m_pending;
 };
 
 /// Loads each picture once. A failed load logs one line and returns null; callers that
@@ -122,6 +127,7 @@ private:
     struct Sheet {
         int users = 0;
         std::vector<std::string> frames;
+        std::string texture;
     };
     std::map<std::string, Sheet> m_sheets;
     std::map<std::string, RefPtr<SpriteFrame>> m_frames;
