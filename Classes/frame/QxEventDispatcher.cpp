@@ -26,9 +26,8 @@ void QxEventDispatcher::removeRecord(const std::string& name, QxEventListener* l
     auto it = m_listenerTable.find(name);
     if (it == m_listenerTable.end()) return;
     auto& records = *it->second;
-    auto found = std::find_if(records.begin(), records.end(), [&](const auto& r) {
-        return r->listener == listener && r->key == key;
-    });
+    auto found = std::find_if(records.begin(), records.end(),
+                              [&](const auto& r) { return r->listener == listener && r->key == key; });
     if (found == records.end()) return;
     (*found)->removed = true;
     records.erase(found);
