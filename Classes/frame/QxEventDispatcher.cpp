@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace {
@@ -17,6 +18,7 @@ void QxEventDispatcher::addRecord(const std::string& name, QxEventListener* list
     // A second registration is a programming error, reported once per earlier one, and kept.
     for (int i = listener->registrationCount(name, this); i > 0; --i) {
         engine::logError("错误: {} ({})", kDuplicateText, name);
+        engine::Director::get().messageBox("错误", kDuplicateText);
     }
     listener->addDispatcher(name, this);
     records->push_back(std::make_shared<Record>(Record{listener, std::move(call), std::move(key)}));
