@@ -43,6 +43,9 @@ public:
         m_loaders.emplace_back(std::move(className),
                                [] { return static_cast<NodeLoader*>(NodeLoaderOf<T>::loader()); });
     }
+    /// A kind whose class has no plain create(): `make` builds it with defaults, and the
+    /// properties of the file fill it in.
+    void kind(std::string className, std::function<Node*()> make);
     template <class T>
     void property(std::string name, std::string expected, std::function<bool(T&, const LayoutValue&)> fn) {
         m_properties.push_back({std::move(name), std::move(expected),
@@ -66,5 +69,15 @@ private:
 
 // One function per kind file.
 void addNodeKinds(LayoutKinds& kinds);
+void addSpriteKinds(LayoutKinds& kinds);
+void addScale9SpriteKinds(LayoutKinds& kinds);
+void addLayerColorKinds(LayoutKinds& kinds);
+void addLabelKinds(LayoutKinds& kinds);
+void addLabelAtlasKinds(LayoutKinds& kinds);
+void addEditBoxKinds(LayoutKinds& kinds);
+void addScrollViewKinds(LayoutKinds& kinds);
+void addProgressTimerKinds(LayoutKinds& kinds);
+void addParticleSystemKinds(LayoutKinds& kinds);
+void addTextMenuKinds(LayoutKinds& kinds);
 
 }  // namespace engine
