@@ -10,6 +10,7 @@
 #include "engine/Callback.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "engine/Touch.h"
 
 namespace engine {
 
@@ -224,11 +225,50 @@ public:
     bool init() override;
 };
 
-/// A full-screen node that places its corner at its position.
-class Layer : public Node {
+/// How a layer hears touches: one at a time and claimed, or every touch without claiming.
+enum class TouchMode { OneByOne, AllAtOnce };
+
+/// A full-screen node that places its corner at its position. It can hear touches (while on
+/// the scene and enabled, at its priority) and the back key; kinds override the handlers.
+class Layer : public Node, public TargetedTouchDelegate, public StandardTouchDelegate, public KeypadDelegate {
 public:
     static Layer* create() { return make<Layer>(); }
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void setTouchEnabled(bool on);
+    [[nodiscard]] bool isTouchEnabled() const { return m_touchEnabled; }
+    void setTouchMode(TouchMode mode);
+    [[nodiscard]] TouchMode getTouchMode() const { return m_touchMode; }
+    void setTouchPriority(int priority);
+    [[nodiscard]] int getTouchPriority() const { return m_touchPriority; }
+    /// Whether a touch this layer claims is kept from handlers behind it (true by default).
+    void setSwallowsTouches(bool on);
+    [[nodiscard]] bool isSwallowsTouches() const { return m_swallowsTouches; }
+    void setKeypadEnabled(bool on);
+    [[nodiscard]] bool isKeypadEnabled() const { return m_keypadEnabled; }
+
+    /// A plain layer claims nothing and leaves the back key to others.
+    bool ccTouchBegan(Touch*) override { return false; }
+    bool keyBackClicked() override { return false; }
+
+protected:
+    /// Registers this layer with the touch dispatcher; kinds that register otherwise override it.
+    virtual void registerWithTouchDispatcher();
+    /// The dispatcher forgets this layer: touches it held will not end here.
+    virtual void unregisterWithTouchDispatcher();
+
+private:
+    void refreshTouchRegistration();
+    void refreshKeypadRegistration();
+
+    bool m_touchEnabled = false;
+    TouchMode m_touchMode = TouchMode::OneByOne;
+    int m_touchPriority = 0;
+    bool m_swallowsTouches = true;
+    bool m_keypadEnabled = false;
+    bool m_touchRegistered = false;
 };
 
 }  // namespace engine

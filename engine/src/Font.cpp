@@ -1,0 +1,195 @@
+#include "engine/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+namespace {
+
+/// The font that ships with the game's system packages and covers simplified Chinese.
+constexpr const char* kFallbackFamily = "LXGW WenKai";
+constexpr FcChar32 kProbeGlyphs[] = {0x4E2D, 0x6587};  // 中文
+
+bool coversChinese(FcPattern* font) {
+    FcCharSet* cs = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &cs) != FcResultMatch || !cs) return false;
+    return std::all_of(std::begin(kProbeGlyphs), std::end(kProbeGlyphs),
+                       [cs](FcChar32 c) { return FcCharSetHasChar(cs, c) != 0; });
+}
+
+std::string fileOf(FcPattern* font) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return {};
+    return reinterpret_cast<const char*>(file);
+}
+
+/// The best match for a family, when it has Chinese glyphs.
+std::string matchFamily(const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* font = FcFontMatch(nullptr, pattern, &result);
+    std::string file;
+    if (font && coversChinese(font)) file = fileOf(font);
+    if (font) FcPatternDestroy(font);
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+/// Any installed scalable font with Chinese glyphs.
+std::string anyChineseFont() {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcObjectSet* props = FcObjectSetBuild(FC_FILE, FC_CHARSET, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, props);
+    std::string file;
+    for (int i = 0; set && i < set->nfont && file.empty(); ++i) {
+        if (coversChinese(set->fonts[i])) file = fileOf(set->fonts[i]);
+    }
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(props);
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+bool isFontFile(const std::string& name) {
+    auto endsWith = [&](std::string_view ext) {
+        return name.size() > ext.size() && std::equal(ext.rbegin(), ext.rend(), name.rbegin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    if (!endsWith(".ttf") && !endsWith(".otf") && !endsWith(".ttc")) return false;
+    SDL_RWops* f = SDL_RWFromFile(name.c_str(), "rb");
+    if (f) SDL_RWclose(f);
+    return f != nullptr;
+}
+
+}  // namespace
+
+/// Owns every opened face and the name-to-file answers; closes them when the program ends.
+class FontRegistry {
+public:
+    static FontRegistry& get() {
+        static FontRegistry registry;
+        return registry;
+    }
+
+    std::string resolve(const std::string& name) {
+        auto it = m_files.find(name);
+        if (it != m_files.end()) return it->second;
+        std::string file = lookUp(name);
+        m_files.emplace(name, file);
+        return file;
+    }
+
+    Font* face(const std::string& file, int px, int outline) {
+        auto key = std::make_tuple(file, px, outline);
+        auto it = m_faces.find(key);
+        if (it != m_faces.end()) return it->second.get();
+        TTF_Font* ttf = TTF_OpenFont(file.c_str(), px);
+        if (!ttf) {
+            logMissing(fmt::format("font file {} ({})", file, TTF_GetError()));
+            return nullptr;
+        }
+        TTF_SetFontOutline(ttf, outline);
+        auto* font = new Font(ttf, file, outline);
+        m_faces.emplace(key, std::unique_ptr<Font>(font));
+        return font;
+    }
+
+    ~FontRegistry() {
+        m_faces.clear();
+        if (m_ttfStarted) TTF_Quit();
+        FcFini();
+    }
+
+private:
+    FontRegistry() { m_ttfStarted = TTF_Init() == 0; }
+
+    static std::string lookUp(const std::string& name) {
+        if (isFontFile(name)) return name;
+        std::string file = name.empty() ? std::string() : matchFamily(name);
+        if (file.empty()) file = matchFamily(kFallbackFamily);
+        if (file.empty()) file = anyChineseFont();
+        if (file.empty()) logMissing(fmt::format("no installed font with Chinese glyphs for \"{}\"", name));
+        return file;
+    }
+
+    bool m_ttfStarted = false;
+    std::map<std::string, std::string> m_files;
+    std::map<std::tuple<std::string, int, int>, std::unique_ptr<Font>> m_faces;
+};
+
+Font* Font::get(const std::string& name, int pixelSize, int outlinePx) {
+    const std::string file = resolveFile(name);
+    if (file.empty()) return nullptr;
+    return FontRegistry::get().face(file, std::max(1, pixelSize), std::max(0, outlinePx));
+}
+
+std::string Font::resolveFile(const std::string& name) { return FontRegistry::get().resolve(name); }
+
+Font::Font(void* face, std::string file, int outlinePx)
+    : m_face(face),
+      m_file(std::move(file)),
+      m_outline(outlinePx),
+      m_lineHeight(TTF_FontLineSkip(static_cast<TTF_Font*>(face))) {}
+
+Font::~Font() { TTF_CloseFont(static_cast<TTF_Font*>(m_face)); }
+
+int Font::measure(std::string_view utf8) const {
+    if (utf8.empty()) return 0;
+    const std::string text(utf8);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), text.c_str(), &w, &h) != 0) return 0;
+    return std::max(0, w - 2 * m_outline);
+}
+
+void Font::drawLine(Image& img, std::string_view utf8, int x, int y, Color4B colour) const {
+    if (utf8.empty() || img.empty()) return;
+    const std::string text(utf8);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(m_face), text.c_str(), {255, 255, 255, 255});
+    if (!glyphs) return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(glyphs);
+    if (!rgba) return;
+    const int ox = x - m_outline, oy = y - m_outline;
+    const int x0 = std::max(0, ox), y0 = std::max(0, oy);
+    const int x1 = std::min(img.width(), ox + rgba->w), y1 = std::min(img.height(), oy + rgba->h);
+    auto& dst = img.pixels();
+    for (int py = y0; py < y1; ++py) {
+        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + (py - oy) * rgba->pitch;
+        for (int px = x0; px < x1; ++px) {
+            const float sa = src[(px - ox) * 4 + 3] / 255.f * (colour.a / 255.f);
+            if (sa <= 0) continue;
+            std::uint8_t* d = &dst[(std::size_t(py) * img.width() + px) * 4];
+            const float da = d[3] / 255.f;
+            const float outA = sa + da * (1 - sa);
+            const auto mix = [&](std::uint8_t sc, std::uint8_t dc) {
+                return static_cast<std::uint8_t>(std::lround((sc * sa + dc * da * (1 - sa)) / outA));
+            };
+            d[0] = mix(colour.r, d[0]);
+            d[1] = mix(colour.g, d[1]);
+            d[2] = mix(colour.b, d[2]);
+            d[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
+        }
+    }
+    SDL_FreeSurface(rgba);
+}
+
+}  // namespace engine
