@@ -12,10 +12,7 @@
 #include "frame/PNNodeLoader.h"
 #include "frame/PopupBase.h"
 
-class CCBPagePopupAlert : public PopupBase,
-                          public CCNode_CCBNode,
-                          public CCNode_Selector,
-                          public engine::LayoutOwner {
+class CCBPagePopupAlert : public PopupBase, public CCNode_CCBNode, public CCNode_Selector, public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 723;
 

@@ -144,11 +144,11 @@ void CCBPagePopupTip::addStar() {
     star->setScale(kStarScale);
     star->setPosition(topLeft);
     star->stopAllActions();
-    star->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(kStarSideSeconds, at + engine::Vec2(dx, dy)),
-        engine::MoveTo::create(kStarSideSeconds, at + engine::Vec2(dx, -dy)),
-        engine::MoveTo::create(kStarSideSeconds, at + engine::Vec2(-dx, -dy)),
-        engine::MoveTo::create(kStarSideSeconds, topLeft))));
+    star->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveTo::create(kStarSideSeconds, at + engine::Vec2(dx, dy)),
+                                 engine::MoveTo::create(kStarSideSeconds, at + engine::Vec2(dx, -dy)),
+                                 engine::MoveTo::create(kStarSideSeconds, at + engine::Vec2(-dx, -dy)),
+                                 engine::MoveTo::create(kStarSideSeconds, topLeft))));
 }
 
 engine::Sprite* CCBPagePopupTip::addNPC(const char* file) {
