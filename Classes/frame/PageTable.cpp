@@ -1,0 +1,37 @@
+#include "frame/PageTable.h"
+
+#include <algorithm>
+
+// One row per page, in identifier order; each page adds its own line here.
+namespace {
+
+std::vector<PageRow> builtInRows() { return {}; }
+
+}  // namespace
+
+std::vector<PageRow>& PageTable::rows() {
+    static std::vector<PageRow> table = builtInRows();
+    return table;
+}
+
+const PageRow* PageTable::find(int id) {
+    auto& table = rows();
+    auto it = std::find_if(table.begin(), table.end(), [id](const PageRow& r) { return r.id == id; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+std::vector<int> PageTable::ids() {
+    std::vector<int> out;
+    for (const PageRow& r : rows()) out.push_back(r.id);
+    return out;
+}
+
+void PageTable::addRow(PageRow row) {
+    auto& table = rows();
+    auto it = std::find_if(table.begin(), table.end(), [&](const PageRow& r) { return r.id == row.id; });
+    if (it != table.end()) {
+        *it = std::move(row);
+    } else {
+        table.push_back(std::move(row));
+    }
+}
