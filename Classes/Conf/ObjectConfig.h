@@ -22,6 +22,8 @@ public:
     [[nodiscard]] std::string getDesc() const;
     /// The item icon picture of the tag.
     [[nodiscard]] virtual std::string getIcon() const;
+    /// The icon picture of an item id ("item/icon_<id>.png", else its "img_" picture).
+    static std::string itemIcon(int id);
 
     // --- fixed ids -----------------------------------------------------------------------------
     /// 4 hero (4000+), 3 skill (3000s), 6 (2100-2999), 2 treasure (2000-2099), 1 item

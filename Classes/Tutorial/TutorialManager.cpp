@@ -16,10 +16,14 @@ TutorialManager* TutorialManager::getInstance() {
 
 int TutorialManager::stepCount(int kind) {
     switch (kind) {
-        case kPlayerGuide: return kPlayerSteps;
-        case kUpgradeGuide: return kUpgradeSteps;
-        case kOpenBoxGuide: return kOpenBoxSteps;
-        default: return 0;
+        case kPlayerGuide:
+            return kPlayerSteps;
+        case kUpgradeGuide:
+            return kUpgradeSteps;
+        case kOpenBoxGuide:
+            return kOpenBoxSteps;
+        default:
+            return 0;
     }
 }
 

@@ -1,5 +1,6 @@
 // The navigator's screen services: the prompt, the reaction to error codes, the waiting
 // spinner, the touch lock, and logout.
+#include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "frame/Lang.h"
@@ -11,7 +12,6 @@
 #include "frame/QxTopLayer.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
-#include "Tutorial/TutorialManager.h"
 
 namespace {
 
