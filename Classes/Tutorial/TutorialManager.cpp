@@ -10,7 +10,7 @@ constexpr int kAheadSteps = 7;
 }  // namespace
 
 TutorialManager* TutorialManager::getInstance() {
-    static engine::RefPtr<TutorialManager> instance = engine::makeWith<TutorialManager>();
+    static auto& instance = *new engine::RefPtr<TutorialManager>(engine::makeWith<TutorialManager>());
     return instance.get();
 }
 

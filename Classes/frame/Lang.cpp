@@ -51,13 +51,13 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 // --- life ------------------------------------------------------------------------------------
 
 Lang* Lang::getInstance() {
-    static engine::RefPtr<Lang> instance = [] {
-        engine::RefPtr<Lang> lang(new Lang());
-        lang->release();  // the RefPtr holds the one reference
+    // Lives until the process ends, past the engine's own statics: never released.
+    static Lang* instance = [] {
+        auto* lang = new Lang();
         lang->init();
         return lang;
     }();
-    return instance.get();
+    return instance;
 }
 
 bool Lang::init() {
@@ -259,8 +259,10 @@ bool Lang::isFormatSafe(std::string_view fmt) {
                 width = width * 10 + (fmt[i++] - '0');
                 if (width > kMaxFieldWidth) return refuse("a width beyond the limit");
             }
-            if (part == 0 && i < fmt.size() && fmt[i] == '.') ++i;
-            else break;
+            if (part == 0 && i < fmt.size() && fmt[i] == '.')
+                ++i;
+            else
+                break;
         }
         while (i < fmt.size() && std::string_view("hlLqjzt").find(fmt[i]) != std::string_view::npos) ++i;
         if (i == fmt.size()) return refuse("a conversion cut short");

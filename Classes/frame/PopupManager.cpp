@@ -62,7 +62,7 @@ void removeNode(engine::WeakPtr<engine::Node>& node) {
 }  // namespace
 
 PopupManager* PopupManager::getInstance() {
-    static engine::RefPtr<PopupManager> instance = engine::make<PopupManager>();
+    static auto& instance = *new engine::RefPtr<PopupManager>(engine::make<PopupManager>());
     return instance.get();
 }
 

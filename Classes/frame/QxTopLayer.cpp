@@ -1,10 +1,17 @@
 #include "frame/QxTopLayer.h"
 
+#include "frame/PageBase.h"
 #include "frame/QxWaitForConnectLayer.h"
+#include "frame/View.h"
 
 QxTopLayer* QxTopLayer::getInstance() {
-    static engine::RefPtr<QxTopLayer> instance = engine::make<QxTopLayer>();
-    return instance.get();
+    // Lives until the process ends, past the engine's own statics: never released.
+    static QxTopLayer* instance = [] {
+        QxTopLayer* layer = engine::make<QxTopLayer>();
+        layer->retain();
+        return layer;
+    }();
+    return instance;
 }
 
 bool QxTopLayer::init() {
@@ -33,3 +40,7 @@ void QxTopLayer::RemoveWaiting() {
 }
 
 bool QxTopLayer::ccTouchBegan(engine::Touch*) { return true; }
+
+void QxTopLayer::ShowPromt(const char* text) { View::prompt(text ? text : ""); }
+
+void QxTopLayer::showError(int code) { View::error(code); }

@@ -43,8 +43,8 @@ constexpr std::array kRoutes{
 constexpr int kRefiningContainer = 242;
 
 std::vector<engine::RefPtr<PageBase>>& pageStack() {
-    static std::vector<engine::RefPtr<PageBase>> stack;
-    return stack;
+    static auto* stack = new std::vector<engine::RefPtr<PageBase>>;  // outlives the other statics
+    return *stack;
 }
 
 engine::Node* makeLoadingArt() {

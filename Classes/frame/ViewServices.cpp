@@ -19,12 +19,12 @@ constexpr float kPromptScaleIn = 0.6f;
 constexpr float kPromptPeriod = 0.4f;
 
 engine::RefPtr<PromptView>& promptView() {
-    static engine::RefPtr<PromptView> view;
+    static auto& view = *new engine::RefPtr<PromptView>;  // outlives the other statics
     return view;
 }
 
 engine::RefPtr<SceneCover>& lockCover() {
-    static engine::RefPtr<SceneCover> cover;
+    static auto& cover = *new engine::RefPtr<SceneCover>;
     return cover;
 }
 
