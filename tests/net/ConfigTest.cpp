@@ -35,7 +35,8 @@ TEST_F(Config, LookupsAndFixedRules) {
     ASSERT_NE(HeroConfig::getByTag(4101), nullptr);
     EXPECT_EQ(HeroConfig::getByTag(1), nullptr);
     EXPECT_GE(HeroConfig::version(), 1);
-    for (auto [job, cls] : {std::pair{1097, 3}, {96, 2}, {50, 1}, {5, 3}, {10, 2}}) EXPECT_EQ(HeroConfig::jobClass(job), cls);
+    for (auto [job, cls] : {std::pair{1097, 3}, {96, 2}, {50, 1}, {5, 3}, {10, 2}})
+        EXPECT_EQ(HeroConfig::jobClass(job), cls);
     for (auto [tag, type] : {std::pair{2099, 2}, {2100, 6}, {1050, 9}, {4000, 4}, {999, 0}})
         EXPECT_EQ(ObjectConfig::getTypeByTag(tag), type);
     EXPECT_EQ(ObjectConfig::heroMaxLv(5), 50);

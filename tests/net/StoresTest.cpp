@@ -39,9 +39,9 @@ TEST_F(Stores, BagRewardsMoveTheProfilesSideCounts) {
         int confId;
         int expected;  // -1: gone
     };
-    for (const Case& c : {Case{R"({"confId": 1101, "number": -1})", 1101, 2},
-                          Case{R"({"confId": 1101, "number": -2})", 1101, -1},
-                          Case{R"({"confId": 4242, "number": 5})", 4242, -1}}) {
+    for (const Case& c :
+         {Case{R"({"confId": 1101, "number": -1})", 1101, 2}, Case{R"({"confId": 1101, "number": -2})", 1101, -1},
+          Case{R"({"confId": 4242, "number": 5})", 4242, -1}}) {
         PNBagData::getInstance()->updateBagDatabyJson(JsonView(json(c.delta)));
         const PNBagInfo* item = PNBagData::getInstance()->getBagInfoByID(c.confId);
         EXPECT_EQ(item ? item->number : -1, c.expected) << c.delta;
