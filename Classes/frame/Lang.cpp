@@ -51,13 +51,13 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 // --- life ------------------------------------------------------------------------------------
 
 Lang* Lang::getInstance() {
-    static engine::RefPtr<Lang> instance = [] {
-        engine::RefPtr<Lang> lang(new Lang());
-        lang->release();  // the RefPtr holds the one reference
+    // Lives until the process ends, past the engine's own statics: never released.
+    static Lang* instance = [] {
+        auto* lang = new Lang();
         lang->init();
         return lang;
     }();
-    return instance.get();
+    return instance;
 }
 
 bool Lang::init() {

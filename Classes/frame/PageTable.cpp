@@ -5,10 +5,7 @@
 // One row per page, in identifier order; each page adds its own line here.
 namespace {
 
-std::vector<PageRow> builtInRows() {
-    return {
-    };
-}
+std::vector<PageRow> builtInRows() { return {}; }
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "frame/PopupManager.h"
 
-#include "engine/Label.h"
-#include "frame/CCNode_Selector.h"
-#include "frame/CCNode_Touch.h"
 #include "engine/Actions.h"
 #include "engine/Animation.h"
+#include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "frame/CCNode_Selector.h"
+#include "frame/CCNode_Touch.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PetDialogHost.h"
@@ -35,8 +35,9 @@ constexpr int kPopupPriority = -400;
 constexpr int kButtonLabelTag = 2;
 
 engine::ActionInterval* shake() {
-    auto* once = engine::Sequence::create(engine::MoveBy::create(0.01f, {-4, 0}), engine::MoveBy::create(0.01f, {4, 0}),
-                                          engine::MoveBy::create(0.01f, {4, 0}), engine::MoveBy::create(0.01f, {-4, 0}));
+    auto* once =
+        engine::Sequence::create(engine::MoveBy::create(0.01f, {-4, 0}), engine::MoveBy::create(0.01f, {4, 0}),
+                                 engine::MoveBy::create(0.01f, {4, 0}), engine::MoveBy::create(0.01f, {-4, 0}));
     return engine::Repeat::create(once, 10);
 }
 
@@ -61,7 +62,7 @@ void removeNode(engine::WeakPtr<engine::Node>& node) {
 }  // namespace
 
 PopupManager* PopupManager::getInstance() {
-    static engine::RefPtr<PopupManager> instance = engine::make<PopupManager>();
+    static auto& instance = *new engine::RefPtr<PopupManager>(engine::make<PopupManager>());
     return instance.get();
 }
 
@@ -135,7 +136,8 @@ void PopupManager::startPetAnimation() {
     if (bg->getContentSize().height > 0) bg->setScale(h / bg->getContentSize().height);
     bg->setOpacity(0);
     bg->setPosition(centre);
-    bg->runAction(engine::Sequence::create(engine::FadeTo::create(1.0f, 255), engine::DelayTime::create(0.4f), shake()));
+    bg->runAction(
+        engine::Sequence::create(engine::FadeTo::create(1.0f, 255), engine::DelayTime::create(0.4f), shake()));
     addChild(bg);
     m_petBackground = bg;
 
@@ -171,10 +173,10 @@ void PopupManager::petAnimation_2() {
     light->setPosition(centre);
     addChild(light, 0);
     light->runAction(engine::RepeatForever::create(engine::RotateBy::create(6.0f, 360)));
-    light->runAction(engine::Sequence::create(
-        engine::DelayTime::create(2.4f),
-        engine::Spawn::create(engine::FadeTo::create(0.1f, 255),
-                              engine::Ease::elasticOut(engine::ScaleTo::create(0.2f, 1.0f)))));
+    light->runAction(
+        engine::Sequence::create(engine::DelayTime::create(2.4f),
+                                 engine::Spawn::create(engine::FadeTo::create(0.1f, 255),
+                                                       engine::Ease::elasticOut(engine::ScaleTo::create(0.2f, 1.0f)))));
     m_petLight = light;
 }
 

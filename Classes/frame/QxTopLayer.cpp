@@ -3,8 +3,13 @@
 #include "frame/QxWaitForConnectLayer.h"
 
 QxTopLayer* QxTopLayer::getInstance() {
-    static engine::RefPtr<QxTopLayer> instance = engine::make<QxTopLayer>();
-    return instance.get();
+    // Lives until the process ends, past the engine's own statics: never released.
+    static QxTopLayer* instance = [] {
+        QxTopLayer* layer = engine::make<QxTopLayer>();
+        layer->retain();
+        return layer;
+    }();
+    return instance;
 }
 
 bool QxTopLayer::init() {

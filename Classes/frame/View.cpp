@@ -34,17 +34,17 @@ struct Route {
     int container;
 };
 constexpr std::array kRoutes{
-    Route{111, 110}, Route{112, 110}, Route{114, 110}, Route{115, 110}, Route{118, 110}, Route{998, 110},
-    Route{161, 160}, Route{163, 160}, Route{165, 160}, Route{212, 242}, Route{243, 242}, Route{410, 400},
-    Route{420, 400}, Route{430, 400}, Route{511, 500}, Route{520, 500}, Route{530, 500}, Route{994, 996},
-    Route{995, 996},
+    Route{111, 110}, Route{112, 110}, Route{114, 110}, Route{115, 110}, Route{118, 110},
+    Route{998, 110}, Route{161, 160}, Route{163, 160}, Route{165, 160}, Route{212, 242},
+    Route{243, 242}, Route{410, 400}, Route{420, 400}, Route{430, 400}, Route{511, 500},
+    Route{520, 500}, Route{530, 500}, Route{994, 996}, Route{995, 996},
 };
 /// The only identifiers that `toPage(id, data)` routes.
 constexpr int kRefiningContainer = 242;
 
 std::vector<engine::RefPtr<PageBase>>& pageStack() {
-    static std::vector<engine::RefPtr<PageBase>> stack;
-    return stack;
+    static auto* stack = new std::vector<engine::RefPtr<PageBase>>;  // outlives the other statics
+    return *stack;
 }
 
 engine::Node* makeLoadingArt() {
@@ -264,9 +264,9 @@ void View::showPanels(PageBase* page, int previousTag) {
 
 void View::backGroundNodeAction() {
     if (!s_background) return;
-    auto* shake = engine::Sequence::create(engine::MoveBy::create(0.03f, {35, 35}),
-                                            engine::MoveBy::create(0.03f, {-55, -55}),
-                                            engine::MoveBy::create(0.01f, {20, 20}));
+    auto* shake =
+        engine::Sequence::create(engine::MoveBy::create(0.03f, {35, 35}), engine::MoveBy::create(0.03f, {-55, -55}),
+                                 engine::MoveBy::create(0.01f, {20, 20}));
     s_background->runAction(engine::Ease::backOut(shake));
 }
 

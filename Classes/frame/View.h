@@ -104,15 +104,17 @@ private:
     static void placePage(PageBase* page);
     static void addOverlays();
 
+    // The scene and what it holds outlive the program's other statics: they are never destroyed,
+    // so no page is torn down at exit after the services it calls have gone.
     static inline bool s_hd = false;
     static inline engine::Size s_designSize{480, 800};
     static inline engine::Vec2 s_pageOrigin;
-    static inline engine::RefPtr<engine::Scene> s_scene;
-    static inline engine::RefPtr<engine::Node> s_infoPanel;
-    static inline engine::RefPtr<engine::Node> s_menuPanel;
-    static inline engine::RefPtr<engine::Node> s_platformRoot;
-    static inline engine::RefPtr<engine::Node> s_currentPageNode;
+    static inline engine::RefPtr<engine::Scene>& s_scene = *new engine::RefPtr<engine::Scene>;
+    static inline engine::RefPtr<engine::Node>& s_infoPanel = *new engine::RefPtr<engine::Node>;
+    static inline engine::RefPtr<engine::Node>& s_menuPanel = *new engine::RefPtr<engine::Node>;
+    static inline engine::RefPtr<engine::Node>& s_platformRoot = *new engine::RefPtr<engine::Node>;
+    static inline engine::RefPtr<engine::Node>& s_currentPageNode = *new engine::RefPtr<engine::Node>;
     static inline int s_currentTag = 0;
-    static inline engine::WeakPtr<PageBase> s_subPage;
-    static inline engine::RefPtr<engine::Node> s_background;
+    static inline engine::WeakPtr<PageBase>& s_subPage = *new engine::WeakPtr<PageBase>;
+    static inline engine::RefPtr<engine::Node>& s_background = *new engine::RefPtr<engine::Node>;
 };

@@ -1,5 +1,6 @@
 // The navigator's screen services: the prompt, the reaction to error codes, the waiting
 // spinner, the touch lock, and logout.
+#include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "frame/Lang.h"
@@ -11,7 +12,6 @@
 #include "frame/QxTopLayer.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
-#include "Tutorial/TutorialManager.h"
 
 namespace {
 
@@ -19,12 +19,12 @@ constexpr float kPromptScaleIn = 0.6f;
 constexpr float kPromptPeriod = 0.4f;
 
 engine::RefPtr<PromptView>& promptView() {
-    static engine::RefPtr<PromptView> view;
+    static auto& view = *new engine::RefPtr<PromptView>;  // outlives the other statics
     return view;
 }
 
 engine::RefPtr<SceneCover>& lockCover() {
-    static engine::RefPtr<SceneCover> cover;
+    static auto& cover = *new engine::RefPtr<SceneCover>;
     return cover;
 }
 

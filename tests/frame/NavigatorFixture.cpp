@@ -75,8 +75,9 @@ void FixturePopup::onPopupClosed() { note("closed", getPageTag()); }
 void NavigatorFixture::SetUp() {
     RenderFixture::SetUp();
     engine::FileUtils::get().setPackageRoot(packageDir().string());
-    for (const char* picture : {"p01_common/bg_game_3.jpg", "p01_common/bg_game_4.png", "p01_common/bg_game_5.jpg",
-                                "p01_common/onePoint.png", "p00_login/img_loading_bar.png"})
+    for (const char* picture :
+         {"p01_common/bg_game_3.jpg", "p01_common/bg_game_4.png", "p01_common/bg_game_5.jpg", "p01_common/onePoint.png",
+          "p00_login/img_loading_bar.png", "p01_common/public_loadprocess.png"})
         writePicture(picture, 4, 4, {43, 26, 18, 255});
     writeFile("ccb/panel_info.json", R"({ "class": "InfoPanel" })");
     lifecycle().clear();
@@ -88,14 +89,15 @@ void NavigatorFixture::addPage(int id, FixtureFlags flags) {
     fixtureFlags()[id] = flags;
     const std::string root = PageRow::rootClassOf(id);
     writeFile(PageRow::fileOf(id) + ".json", fmt::format(R"({{ "class": "{}" }})", root));
-    PageTable::addRow(PageRow{id, PageRow::fileOf(id), root, [id] { return engine::makeWith<FixtureLoader>(id, false); }});
+    PageTable::addRow(
+        PageRow{id, PageRow::fileOf(id), root, [id] { return engine::makeWith<FixtureLoader>(id, false); }});
 }
 
 void NavigatorFixture::addPopup(int id) {
     const std::string root = PageRow::rootClassOf(id);
-    writeFile(PageRow::fileOf(id) + ".json",
-              fmt::format(R"({{ "class": "{}", "children": [ {{ "class": "Label", "tag": 2001 }} ] }})", root));
-    PageTable::addRow(PageRow{id, PageRow::fileOf(id), root, [id] { return engine::makeWith<FixtureLoader>(id, true); }});
+    writeFile(PageRow::fileOf(id) + ".json", fmt::format(R"({{ "class": "{}" }})", root));
+    PageTable::addRow(
+        PageRow{id, PageRow::fileOf(id), root, [id] { return engine::makeWith<FixtureLoader>(id, true); }});
 }
 
 std::vector<int> NavigatorFixture::stackIds() {

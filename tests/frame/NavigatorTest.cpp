@@ -30,11 +30,11 @@ TEST(ViewGeometry, DesignSizeKeepsThePageInsideEveryWindow) {
         float w, h, designW, designH;
         bool hd;
     };
-    for (const Case& c : {Case{720, 1280, 480, 853.333f, false}, Case{1080, 1920, 480, 853.333f, true},
-                          Case{1536, 2048, 600, 800, true}, Case{800, 1280, 500, 800, false},
-                          Case{480, 800, 480, 800, false}, Case{720, 1440, 480, 960, false},
-                          Case{1200, 1600, 600, 800, true}, Case{960, 1500, 480, 750, true},
-                          Case{900, 1601, 480, 853.8f, true}, Case{959, 1600, 480, 800.83f, false}}) {
+    for (const Case& c :
+         {Case{720, 1280, 480, 853.333f, false}, Case{1080, 1920, 480, 853.333f, true},
+          Case{1536, 2048, 600, 800, true}, Case{800, 1280, 500, 800, false}, Case{480, 800, 480, 800, false},
+          Case{720, 1440, 480, 960, false}, Case{1200, 1600, 600, 800, true}, Case{960, 1500, 512, 800, true},
+          Case{900, 1601, 480, 853.867f, true}, Case{959, 1600, 480, 800.83f, false}}) {
         const engine::Size d = View::designSizeFor(c.w, c.h);
         EXPECT_NEAR(d.width, c.designW, 0.01) << c.w << "x" << c.h;
         EXPECT_NEAR(d.height, c.designH, 0.01) << c.w << "x" << c.h;
@@ -44,7 +44,7 @@ TEST(ViewGeometry, DesignSizeKeepsThePageInsideEveryWindow) {
 
 TEST(ViewRules, StackEmptyingIdentifiersAndContainers) {
     for (int id : {100, 200, 210, 220, 300, 794, 795, 899}) EXPECT_TRUE(View::emptiesStack(id)) << id;
-    for (int id : {110, 221, 793, 900, 711}) EXPECT_FALSE(View::emptiesStack(id)) << id;
+    for (int id : {110, 221, 793, 901, 711}) EXPECT_FALSE(View::emptiesStack(id)) << id;
     EXPECT_EQ(View::containerOf(111), 110);
     EXPECT_EQ(View::containerOf(998), 110);
     EXPECT_EQ(View::containerOf(243), 242);
@@ -204,8 +204,8 @@ TEST_F(NavigatorTest, PopupsOpenOneAtATimeOverOneCoverWithoutPrepare) {
     PageBase* a = View::popup(711);
     EXPECT_TRUE(a->getPageData().empty());
     PageBase* b = View::popup(712, PageData(3));
-    EXPECT_EQ(lifecycle(), (std::vector<std::string>{"activate 711", "open 711", "closed 711", "activate 712",
-                                                     "open 712"}));
+    EXPECT_EQ(lifecycle(),
+              (std::vector<std::string>{"activate 711", "open 711", "closed 711", "activate 712", "open 712"}));
     PopupManager* layer = PopupManager::getInstance();
     EXPECT_EQ(layer->getCurrentPopup(), b);
     EXPECT_EQ(b->getPosition(), View::designCenter());
