@@ -15,14 +15,22 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
             if (run.error_occurred) m_failed = true;
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            bench::Timing& t = m_out[run.benchmark_name()];
+            if (run.error_occurred) continue;
+            // With repetitions the median stands for the benchmark; the single runs give way to it.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && run.run_type != Run::RT_Iteration) continue;
+            bench::Timing& t = m_out[nameOf(run)];
             t.nanosPerIteration = run.GetAdjustedRealTime() * timeUnitToNanos(run.time_unit);
             for (const auto& [name, counter] : run.counters) t.counters[name] = counter.value;
         }
     }
 
 private:
+    /// The function and its arguments ("BM_ScrollList/500"), without the repetition count.
+    static std::string nameOf(const Run& run) {
+        const auto& n = run.run_name;
+        return n.args.empty() ? n.function_name : n.function_name + "/" + n.args;
+    }
     static double timeUnitToNanos(benchmark::TimeUnit unit) {
         switch (unit) {
             case benchmark::kSecond:

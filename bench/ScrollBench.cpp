@@ -65,9 +65,12 @@ void BM_ScrollList(benchmark::State& state) {
     };
     for (int i = 0; i < 2 * int(kSwing / kSwingPerFrame); ++i) scroll();  // every label in the swing is drawn once
     for (auto _ : state) scroll();
+    // Quads of one frame at a fixed place, the same in both lists when off-window rows draw nothing.
+    view->setContentOffset({0, top - kSwing / 2});
+    screen.frame();
     state.counters["quads"] = double(engine::Director::get().renderer()->quadsThisFrame());
 }
-BENCHMARK(BM_ScrollList)->Arg(20)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollList)->Arg(20)->Arg(500)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 const bench::GoalRegistrar kGoal(bench::ratioGoal("scroll frame: 500 rows / 20 rows", "BM_ScrollList/500",
                                                   "BM_ScrollList/20", 1.5));

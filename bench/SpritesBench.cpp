@@ -44,7 +44,7 @@ void BM_SpritesEngine(benchmark::State& state) {
     screen.frame();
     for (auto _ : state) screen.frame();
 }
-BENCHMARK(BM_SpritesEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpritesEngine)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 /// The same quads drawn by hand: each frame moves them and draws each with one call.
 void BM_SpritesBareSdl(benchmark::State& state) {
@@ -81,7 +81,7 @@ void BM_SpritesBareSdl(benchmark::State& state) {
     }
     for (SDL_Texture* tex : textures) SDL_DestroyTexture(tex);
 }
-BENCHMARK(BM_SpritesBareSdl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpritesBareSdl)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 const bench::GoalRegistrar kGoal(bench::ratioGoal("400 moving sprites: engine / bare SDL", "BM_SpritesEngine",
                                                   "BM_SpritesBareSdl", 1.2));
