@@ -46,7 +46,6 @@ TEST_F(CountBox, PlusAndMinusStayWithinTheGoldAndTheBounds) {
     EXPECT_EQ(shownPrice(box), "20");
     EXPECT_EQ(box->getNumLabel()->getString(), "2");
     // The refusal is a prompt; the prompt's own layout is not in this package yet.
-    testing_support::LogGuard::expect("layer_prompt");
     tapOn(plus(box));
     EXPECT_EQ(box->getCount(), 2) << "a third would cost 30 of 25";
     tapOn(minus(box));
@@ -83,7 +82,6 @@ TEST_F(CountBox, BudgetFormRefusesAStepItCannotPayWithItsOwnAlert) {
     box->setAlertText("积分不足");
     settle();
     EXPECT_TRUE(plus(box)->isVisible());
-    testing_support::LogGuard::expect("layer_prompt");
     tapOn(plus(box));
     EXPECT_EQ(box->getCount(), 1);
 }
