@@ -2,6 +2,7 @@
 
 #include "LogGuard.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "frame/PromptView.h"
@@ -46,6 +47,10 @@ protected:
         engine::TouchDispatcher::get().touchBegan(1, {240, 400});
         engine::TouchDispatcher::get().touchEnded(1, {240, 400});
     }
+    /// The package sources carry the layout but not its drawn frame.
+    static void expectPromptGround() {
+        if (!engine::FileUtils::get().exists("p01_common/bg_prompt.png")) LogGuard::expect("bg_prompt.png");
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine::Director::get().frame(1 / 60.0);
     }
@@ -88,7 +93,7 @@ TEST_F(Overlays, CoverSwallowsWhileVisibleAndCallsItsSelector) {
 }
 
 TEST_F(Overlays, PromptGoesOnATapOrAfterTwoSeconds) {
-    LogGuard::expect("layer_prompt");  // the test package has no layouts
+    expectPromptGround();
     engine::RefPtr<PromptView> prompt = PromptView::create();
     prompt->show("体力不足");
     EXPECT_EQ(prompt->label()->getString(), "体力不足");
@@ -98,7 +103,6 @@ TEST_F(Overlays, PromptGoesOnATapOrAfterTwoSeconds) {
     frames(15);
     EXPECT_EQ(prompt->getParent(), nullptr);
 
-    LogGuard::expect("layer_prompt");  // the test package has no layouts
     engine::RefPtr<PromptView> second = PromptView::create();
     scene->addChild(second, 60);
     tap();

@@ -198,8 +198,8 @@ TEST_F(WidgetKit, InputStandsOverItsPlaceholder) {
 }
 
 TEST_F(WidgetKit, CopiedLabelKeepsTheTemplatesLook) {
-    engine::Label* stub = engine::Label::create("旧", engine::Label::kDefaultFont, 18, {200, 0},
-                                                engine::TextHAlignment::Right);
+    engine::Label* stub =
+        engine::Label::create("旧", engine::Label::kDefaultFont, 18, {200, 0}, engine::TextHAlignment::Right);
     stub->setAnchorPoint({1, 0.5f});
     stub->setPosition(400, 50);
     stub->setColor({226, 181, 82});
