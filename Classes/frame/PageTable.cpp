@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
+#include "Popup/CCBPagePopupAlert.h"
+#include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupDevilCDTime.h"
+#include "Popup/CCBPagePopupTip.h"
+
 // One row per page, in identifier order; each page adds its own line here.
 namespace {
 
-std::vector<PageRow> builtInRows() { return {}; }
+std::vector<PageRow> builtInRows() {
+    return {
+        pageRow<CCBPagePopupTip>(711),
+        pageRow<CCBPagePopupBuy>(712),
+        pageRow<CCBPagePopupAlert>(723),
+        pageRow<CCBPagePopupDevilCDTime>(740).like(712),
+    };
+}
 
 }  // namespace
 
