@@ -6,6 +6,9 @@
 ///
 /// The caller's handler is held strongly until it has been called, so a reply still reaches the
 /// stores after the calling page has gone. Only the last `fight` or `view` is answered.
+///
+/// Page data: the formation page (701) gets a `BattleTeamSourceRef` (empty when the player's own
+/// team is arranged); the battlefield (702) gets the record as `engine::RefPtr<BattleModel>`.
 
 #include <json/value.h>
 
