@@ -1,0 +1,45 @@
+#pragma once
+/// A title with its value right after it ("攻击 1200"); a long value can be squeezed to fit.
+
+#include <string>
+
+#include "engine/Label.h"
+#include "engine/LayoutOwner.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "frame/CCNode_CCBNode.h"
+#include "frame/PNNodeLoader.h"
+
+class CCBUnitHeroValue : public engine::Node, public CCNode_CCBNode, public engine::LayoutOwner {
+public:
+    static constexpr const char* kReaderName = "UnitHeroValue";
+    static constexpr const char* kFile = "ccb/unit_label_bar_white_1";
+    /// Widest a squeezed value is drawn.
+    static constexpr float kMaxValueWidth = 60.f;
+
+    static CCBUnitHeroValue* create() { return engine::make<CCBUnitHeroValue>(); }
+    static CCBUnitHeroValue* loadFromCCB() { return loadFromCCB(kFile); }
+    static CCBUnitHeroValue* loadFromCCB(const std::string& file);
+    bool init() override { return true; }
+
+    void setTitle(const std::string& text);
+    void setValue(const std::string& text, bool shrink);
+    void setValue(const std::string& text) { setValue(text, false); }
+    void setValueColor(engine::Color3B colour);
+    void checkTextLength();
+
+    [[nodiscard]] engine::Label* getTitleLabel() const { return m_titleLabel.get(); }
+    [[nodiscard]] engine::Label* getValueLabel() const { return m_valueLabel.get(); }
+    [[nodiscard]] engine::Sprite* getBG() const { return m_bg.get(); }
+
+    void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
+    void onCCBLoaded() override;
+
+private:
+    engine::WeakPtr<engine::Sprite> m_bg;
+    engine::WeakPtr<engine::Label> m_titleLabel;
+    engine::WeakPtr<engine::Label> m_valueLabel;
+    engine::Vec2 m_valuePlace;
+};
+
+using CCBUnitHeroValueLoader = PNNodeLoader<CCBUnitHeroValue>;
