@@ -148,10 +148,7 @@ void ScrollView::deaccelerateScrolling(float dt) {
     }
 }
 
-void ScrollView::watchDrag(float dt) {
-    m_sinceMove += dt;
-    if (m_sinceMove > kHoldSeconds) m_scrollDistance = {};
-}
+void ScrollView::watchDrag(float dt) { m_sinceMove += dt; }
 
 // --- the window -----------------------------------------------------------------------------------
 
@@ -222,7 +219,14 @@ void ScrollView::forgetTouch(const Touch* touch) {
 
 bool ScrollView::ccTouchBegan(Touch* touch) {
     if (!isShownOnScreen() || m_touches.size() >= 2 || m_touchMoved) return false;
-    if (!isWorldPointInView(touch->getLocation())) return false;
+    if (!touchHitsView(touch)) return false;
+    takeTouch(touch);
+    return true;
+}
+
+bool ScrollView::touchHitsView(const Touch* touch) const { return isWorldPointInView(touch->getLocation()); }
+
+void ScrollView::takeTouch(Touch* touch) {
     m_touches.emplace_back(touch);
     if (m_touches.size() == 1) {
         m_touchPoint = touchPoint(touch);
@@ -239,7 +243,6 @@ bool ScrollView::ccTouchBegan(Touch* touch) {
         m_touchLength = a.distance(b);
         m_dragging = false;
     }
-    return true;
 }
 
 void ScrollView::dragTo(Vec2 point) {
@@ -269,7 +272,9 @@ void ScrollView::ccTouchEnded(Touch* touch) {
     if (!holds(touch)) return;
     const bool flung = m_touches.size() == 1 && m_touchMoved;
     forgetTouch(touch);
-    if (flung) startDeceleration();
+    if (!flung) return;
+    if (m_sinceMove > kHoldSeconds) m_scrollDistance = {};  // the finger rested before it lifted
+    startDeceleration();
 }
 
 void ScrollView::ccTouchCancelled(Touch* touch) {

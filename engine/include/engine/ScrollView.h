@@ -97,6 +97,10 @@ protected:
     /// Targeted at the view's priority, not swallowing: the rows inside hear the touch too.
     void registerWithTouchDispatcher() override;
     void unregisterWithTouchDispatcher() override;
+    /// Whether a touch that begins may drag this view; by default, when it is inside the window.
+    [[nodiscard]] virtual bool touchHitsView(const Touch* touch) const;
+    /// Starts tracking a touch (a drag with one finger, none with two).
+    void takeTouch(Touch* touch);
     /// One step of inertia after the finger has left; ends by bringing the content back in.
     virtual void deaccelerateScrolling(float dt);
     /// Brings the content back inside its edges.
@@ -122,6 +126,8 @@ protected:
     Vec2 m_touchPoint;
     /// The content's last step, which inertia carries on (design units per 1/60 s).
     Vec2 m_scrollDistance;
+    /// Seconds since the dragging touch last moved.
+    float m_sinceMove = 0;
     /// Distance of two touches when the second came down.
     float m_touchLength = 0;
     bool m_dragging = false;
@@ -144,7 +150,6 @@ private:
     bool m_animating = false;
     Vec2 m_animFrom, m_animTo;
     float m_animElapsed = 0, m_animDuration = 0;
-    float m_sinceMove = 0;
 };
 
 }  // namespace engine

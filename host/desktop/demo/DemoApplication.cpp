@@ -44,7 +44,7 @@ private:
 };
 
 /// The demo's one screen: taps on the card flip its colour; the back key ends the program.
-class DemoLayer : public engine::Layer, public engine::TargetedTouchDelegate, public engine::KeypadDelegate {
+class DemoLayer : public engine::Layer {
 public:
     static DemoLayer* create() { return engine::make<DemoLayer>(); }
     bool init() override {
@@ -54,17 +54,9 @@ public:
         m_card->setAnchorPoint({0.5f, 0.5f});
         m_card->setPosition({design.width / 2, design.height / 2});
         addChild(m_card);
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
         return true;
-    }
-    void onEnter() override {
-        Layer::onEnter();
-        engine::TouchDispatcher::get().addTargetedDelegate(this, 0, true);
-        engine::KeypadDispatcher::get().addDelegate(this);
-    }
-    void onExit() override {
-        engine::TouchDispatcher::get().removeDelegate(this);
-        engine::KeypadDispatcher::get().removeDelegate(this);
-        Layer::onExit();
     }
     bool ccTouchBegan(engine::Touch* touch) override {
         const engine::Vec2 p = m_card->convertToNodeSpace(touch->getLocation());
