@@ -3,7 +3,7 @@
 #include "Panels/TeamPanelDelegate.h"
 
 CCBTeamPanel* CCBTeamPanel::getInstance() {
-    static engine::RefPtr<CCBTeamPanel> instance = create();
+    static auto& instance = *new engine::RefPtr<CCBTeamPanel>(create());
     return instance.get();
 }
 

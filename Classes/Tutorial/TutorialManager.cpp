@@ -10,16 +10,20 @@ constexpr int kAheadSteps = 7;
 }  // namespace
 
 TutorialManager* TutorialManager::getInstance() {
-    static engine::RefPtr<TutorialManager> instance = engine::makeWith<TutorialManager>();
+    static auto& instance = *new engine::RefPtr<TutorialManager>(engine::makeWith<TutorialManager>());
     return instance.get();
 }
 
 int TutorialManager::stepCount(int kind) {
     switch (kind) {
-        case kPlayerGuide: return kPlayerSteps;
-        case kUpgradeGuide: return kUpgradeSteps;
-        case kOpenBoxGuide: return kOpenBoxSteps;
-        default: return 0;
+        case kPlayerGuide:
+            return kPlayerSteps;
+        case kUpgradeGuide:
+            return kUpgradeSteps;
+        case kOpenBoxGuide:
+            return kOpenBoxSteps;
+        default:
+            return 0;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -124,6 +125,17 @@ public:
     /// Sets the device locale before the first getInstance (the platform bridge's language).
     static void setDeviceLocale(std::string locale);
 
+    /// The message box shown when a download fails; the popup layer installs it at start.
+    /// `open` shows the box whose only button calls retryDownload; `close` takes it away.
+    struct ErrorBox {
+        std::function<void(Lang&)> open;
+        std::function<void()> close;
+    };
+    static void setErrorBox(ErrorBox box);
+    /// Whether the server link has a request in flight (its spinner is then not ours to remove).
+    static void setLinkWaiting(std::function<bool()> query);
+    [[nodiscard]] bool isErrorBoxOpen() const { return m_errorBoxOpen; }
+
 private:
     Lang() = default;
     bool init();
@@ -134,6 +146,8 @@ private:
     const Json::Value* entry(std::string_view bundle, std::string_view key) const;
     std::string lookup(std::string_view bundle, std::string_view key);
     void loadNewAssetVersion(const engine::HttpResponse& response);
+    void makeLive(Json::Value table);
+    void repairEntry();
     void downloadEnded();
     void downloadError();
 
@@ -161,6 +175,10 @@ private:
     bool m_downloading = false;
     /// The announced version the last automatic download was made for (0: none yet).
     int m_downloadedFor = 0;
+    /// The announced version a non-string entry last asked a download for (0: none yet).
+    int m_repairedFor = 0;
     /// The spinner was raised by a non-string entry and goes when the download ends.
     bool m_raisedSpinner = false;
+    bool m_errorBoxOpen = false;
+    int m_tableVersion = 0;
 };

@@ -62,9 +62,6 @@ public:
     /// Armed when the home page has been read, disarmed by logout.
     static inline bool tryToReload = false;
 
-    void reloadPower(int code, JsonView reply);
-    void reloadVigour(int code, JsonView reply);
-
 protected:
     bool m_toStack = true;
     bool m_withTeamPanel = false;

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/Node.h"
-#include "engine/Touch.h"
 
 namespace engine {
 class Label;
 }
 
-class PromptView : public engine::Layer, public engine::TargetedTouchDelegate {
+class PromptView : public engine::Layer {
 public:
     static constexpr int kDefaultPriority = -600;
     static constexpr float kLifetime = 2.0f;
@@ -23,7 +22,6 @@ public:
     /// Sets the text; one line is centred, more are left-aligned.
     void show(const std::string& text);
     [[nodiscard]] engine::Label* label() const { return m_label; }
-    [[nodiscard]] int getTouchPriority() const { return m_priority; }
 
     void onEnter() override;
     void onExit() override;
@@ -33,7 +31,6 @@ public:
 private:
     void expire(float);
 
-    int m_priority = kDefaultPriority;
     engine::Label* m_label = nullptr;
     float m_lineHeight = 0;
 };

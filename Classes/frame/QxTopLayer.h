@@ -3,11 +3,10 @@
 
 #include "engine/Node.h"
 #include "engine/Ref.h"
-#include "engine/Touch.h"
 
 class QxWaitForConnectLayer;
 
-class QxTopLayer : public engine::Layer, public engine::TargetedTouchDelegate {
+class QxTopLayer : public engine::Layer {
 public:
     static constexpr int kTouchPriority = -200;
     static constexpr int kWaitingTag = 888;
@@ -25,8 +24,6 @@ public:
     static void showError(int code);
 
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
     /// Claims every touch without swallowing it, so it still reaches what lies below.
     bool ccTouchBegan(engine::Touch* touch) override;
 

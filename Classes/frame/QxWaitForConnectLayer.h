@@ -3,7 +3,6 @@
 
 #include "engine/Node.h"
 #include "engine/Ref.h"
-#include "engine/Touch.h"
 #include "frame/QxEventDispatcher.h"
 
 namespace engine {
@@ -11,7 +10,7 @@ class Sprite;
 class Action;
 }  // namespace engine
 
-class QxWaitForConnectLayer : public engine::Layer, public QxEventDispatcher, public engine::TargetedTouchDelegate {
+class QxWaitForConnectLayer : public engine::Layer, public QxEventDispatcher {
 public:
     static constexpr int kTouchPriority = -500;
     static constexpr const char* kSpinnerPicture = "p01_common/public_loadprocess.png";
@@ -22,8 +21,6 @@ public:
     void runLoading();
     [[nodiscard]] engine::Sprite* spinner() const { return m_spinner; }
 
-    void onEnter() override;
-    void onExit() override;
     bool ccTouchBegan(engine::Touch* touch) override;
 
 private:

@@ -2,11 +2,11 @@
 /// The dimming layer under dialogs: swallows touches below its priority while visible and
 /// turns a tap into its selector's call.
 
+#include "engine/Director.h"
 #include "engine/LayerColor.h"
-#include "engine/Touch.h"
 #include "frame/CCNode_Selector.h"
 
-class SceneCover : public CCNode_Selector, public engine::LayerColor, public engine::TargetedTouchDelegate {
+class SceneCover : public CCNode_Selector, public engine::LayerColor {
 public:
     static constexpr std::uint8_t kOpacity = 153;
     /// Behind popups and the battle dialogue.
@@ -17,10 +17,8 @@ public:
     static SceneCover* create(int priority) { return engine::make<SceneCover>(priority); }
     bool init(int priority);
 
-    [[nodiscard]] int getTouchPriority() const { return m_priority; }
-    void setTouchPriority(int priority);
     [[nodiscard]] bool getActive() const { return m_active; }
-    /// Registers or removes the touch handler; repeating the same value does nothing.
+    /// Registers or removes the swallowing touch handler; repeating the same value does nothing.
     void setActive(bool active);
 
     void onEnter() override;
@@ -29,6 +27,5 @@ public:
     void ccTouchEnded(engine::Touch* touch) override;
 
 private:
-    int m_priority = 0;
     bool m_active = false;
 };

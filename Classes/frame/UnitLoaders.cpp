@@ -2,7 +2,6 @@
 
 // In registration order; each unit adds its line here.
 const std::vector<UnitLoaderRow>& UnitLoaders::rows() {
-    static const std::vector<UnitLoaderRow> table = {
-    };
+    static const std::vector<UnitLoaderRow> table = {};
     return table;
 }

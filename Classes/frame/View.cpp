@@ -34,17 +34,17 @@ struct Route {
     int container;
 };
 constexpr std::array kRoutes{
-    Route{111, 110}, Route{112, 110}, Route{114, 110}, Route{115, 110}, Route{118, 110}, Route{998, 110},
-    Route{161, 160}, Route{163, 160}, Route{165, 160}, Route{212, 242}, Route{243, 242}, Route{410, 400},
-    Route{420, 400}, Route{430, 400}, Route{511, 500}, Route{520, 500}, Route{530, 500}, Route{994, 996},
-    Route{995, 996},
+    Route{111, 110}, Route{112, 110}, Route{114, 110}, Route{115, 110}, Route{118, 110},
+    Route{998, 110}, Route{161, 160}, Route{163, 160}, Route{165, 160}, Route{212, 242},
+    Route{243, 242}, Route{410, 400}, Route{420, 400}, Route{430, 400}, Route{511, 500},
+    Route{520, 500}, Route{530, 500}, Route{994, 996}, Route{995, 996},
 };
 /// The only identifiers that `toPage(id, data)` routes.
 constexpr int kRefiningContainer = 242;
 
 std::vector<engine::RefPtr<PageBase>>& pageStack() {
-    static std::vector<engine::RefPtr<PageBase>> stack;
-    return stack;
+    static auto* stack = new std::vector<engine::RefPtr<PageBase>>;  // outlives the other statics
+    return *stack;
 }
 
 engine::Node* makeLoadingArt() {
@@ -67,7 +67,7 @@ engine::Node* makeLoadingArt() {
 engine::Node* makeBackground(int bgTag) {
     if (bgTag == kLoadingBackground) return makeLoadingArt();
     const bool photo = bgTag == 3 || bgTag > 4;
-    return engine::Sprite::create(fmt::format(photo ? "p01_common/bg_game_{}.jpg" : "p01_common/bg_game_{}.png", bgTag));
+    return engine::Sprite::create(fmt::format("p01_common/bg_game_{}.{}", bgTag, photo ? "jpg" : "png"));
 }
 
 }  // namespace
@@ -104,11 +104,13 @@ void View::launch(float width, float height, bool hd) {
     addOverlays();
 
     engine::Director::get().runWithScene(s_scene);
-    launchPlatform();
     toPage(kLoadingPage);
 }
 
 CCBTeamPanel* View::teamPanel() { return CCBTeamPanel::getInstance(); }
+CCBInfoPanel* View::infoPanel() { return static_cast<CCBInfoPanel*>(s_infoPanel.get()); }
+CCBMenuPanel* View::menuPanel() { return static_cast<CCBMenuPanel*>(s_menuPanel.get()); }
+PageBase* View::currentPage() { return static_cast<PageBase*>(s_currentPageNode.get()); }
 
 engine::Node* View::platformRoot() {
     if (!s_platformRoot) {
@@ -141,9 +143,9 @@ PageBase* View::stackPage(int index) {
 }
 
 PageBase* View::toPage(int id) {
-    if (id == s_currentTag && s_currentPage) {
-        s_currentPage->refresh(PageData());
-        return s_currentPage.get();
+    if (id == s_currentTag && currentPage()) {
+        currentPage()->refresh(PageData());
+        return currentPage();
     }
     if (int container = containerOf(id)) {
         StartTabs::set(container, id);
@@ -157,9 +159,9 @@ PageBase* View::toPage(int id, const PageData& data) {
         StartTabs::set(kRefiningContainer, id);
         id = kRefiningContainer;
     }
-    if (id == s_currentTag && s_currentPage) {
-        s_currentPage->refresh(data);
-        return s_currentPage.get();
+    if (id == s_currentTag && currentPage()) {
+        currentPage()->refresh(data);
+        return currentPage();
     }
     return toPage(PNCCBLoader::loadPage(id), data);
 }
@@ -169,8 +171,7 @@ PageBase* View::toPage(PageBase* page, const PageData& data) {
     engine::RefPtr<PageBase> keep = page;
     placePage(page);
     page->prepare(data);
-    stopGuider();
-    if (PageBase* current = s_currentPage.get()) {
+    if (PageBase* current = currentPage()) {
         PageEvents::post(PageEvents::kOut, s_currentTag, current);
         current->removeFromParent(!current->getToStack());
     }
@@ -186,28 +187,26 @@ PageBase* View::back() {
     if (s_currentTag == kNoBackPage) return nullptr;
     auto& stack = pageStack();
     // The page to return to: the stack top, or the one below it when the current page is the top.
-    const bool currentOnTop = !stack.empty() && stack.back().get() == s_currentPage.get();
+    const bool currentOnTop = !stack.empty() && stack.back().get() == currentPage();
     const std::size_t below = currentOnTop ? 1 : 0;
     if (stack.size() <= below) return nullptr;
     engine::RefPtr<PageBase> target = stack[stack.size() - 1 - below];
-    stopGuider();
-    if (s_currentPage) PageEvents::post(PageEvents::kOut, s_currentTag, s_currentPage.get());
+    if (currentPage()) PageEvents::post(PageEvents::kOut, s_currentTag, currentPage());
     removeCurrent();
     showPage(target);
     target->reactivate();
     return target.get();
 }
 
-PageBase* View::reload() { return reload(s_currentPage ? s_currentPage->getPageData() : PageData()); }
+PageBase* View::reload() { return reload(currentPage() ? currentPage()->getPageData() : PageData()); }
 
 PageBase* View::reload(const PageData& data) {
     engine::RefPtr<PageBase> page = PNCCBLoader::loadPage(s_currentTag);
     if (!page) return nullptr;  // the current page stays
     removeCurrent();
-    stopGuider();
     placePage(page);
     page->prepare(data);
-    s_currentPage = page;
+    s_currentPageNode = page;
     s_scene->addChild(page, kZPage);
     if (page->getToStack()) pageStack().emplace_back(page);
     page->activate();
@@ -220,7 +219,7 @@ void View::placePage(PageBase* page) {
 
 void View::showPage(PageBase* page) {
     const int previousTag = s_currentTag;
-    s_currentPage = page;
+    s_currentPageNode = page;
     s_currentTag = page->getTag();
     s_scene->addChild(page, kZPage);
     PageEvents::post(PageEvents::kIn, s_currentTag, page);
@@ -229,7 +228,7 @@ void View::showPage(PageBase* page) {
 }
 
 void View::removeCurrent() {
-    engine::RefPtr<PageBase> current = s_currentPage;
+    engine::RefPtr<PageBase> current = currentPage();
     if (!current) return;
     current->removeFromParent(true);
     auto& stack = pageStack();
@@ -239,7 +238,7 @@ void View::removeCurrent() {
 void View::emptyStack() {
     auto& stack = pageStack();
     for (auto& page : stack)
-        if (page.get() != s_currentPage.get()) page->cleanup();
+        if (page.get() != currentPage()) page->cleanup();
     stack.clear();
 }
 
@@ -265,9 +264,9 @@ void View::showPanels(PageBase* page, int previousTag) {
 
 void View::backGroundNodeAction() {
     if (!s_background) return;
-    auto* shake = engine::Sequence::create(engine::MoveBy::create(0.03f, {35, 35}),
-                                            engine::MoveBy::create(0.03f, {-55, -55}),
-                                            engine::MoveBy::create(0.01f, {20, 20}));
+    auto* shake =
+        engine::Sequence::create(engine::MoveBy::create(0.03f, {35, 35}), engine::MoveBy::create(0.03f, {-55, -55}),
+                                 engine::MoveBy::create(0.01f, {20, 20}));
     s_background->runAction(engine::Ease::backOut(shake));
 }
 

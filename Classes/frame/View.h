@@ -49,8 +49,8 @@ public:
 
     [[nodiscard]] static engine::Scene* scene() { return s_scene.get(); }
     [[nodiscard]] static CCBTeamPanel* teamPanel();
-    [[nodiscard]] static CCBInfoPanel* infoPanel() { return s_infoPanel.get(); }
-    [[nodiscard]] static CCBMenuPanel* menuPanel() { return s_menuPanel.get(); }
+    [[nodiscard]] static CCBInfoPanel* infoPanel();
+    [[nodiscard]] static CCBMenuPanel* menuPanel();
     static engine::Node* platformRoot();
 
     // --- pages ----------------------------------------------------------------------------------
@@ -63,7 +63,7 @@ public:
     static PageBase* reload();
     static PageBase* reload(const PageData& data);
 
-    [[nodiscard]] static PageBase* currentPage() { return s_currentPage.get(); }
+    [[nodiscard]] static PageBase* currentPage();
     [[nodiscard]] static int currentPageTag() { return s_currentTag; }
     static void setSubPage(PageBase* page) { s_subPage = page; }
     /// The sub-page a container shows; null once it has gone.
@@ -102,16 +102,19 @@ private:
     static void showPanels(PageBase* page, int previousTag);
     static void emptyStack();
     static void placePage(PageBase* page);
+    static void addOverlays();
 
+    // The scene and what it holds outlive the program's other statics: they are never destroyed,
+    // so no page is torn down at exit after the services it calls have gone.
     static inline bool s_hd = false;
     static inline engine::Size s_designSize{480, 800};
     static inline engine::Vec2 s_pageOrigin;
-    static inline engine::RefPtr<engine::Scene> s_scene;
-    static inline engine::RefPtr<CCBInfoPanel> s_infoPanel;
-    static inline engine::RefPtr<CCBMenuPanel> s_menuPanel;
-    static inline engine::RefPtr<engine::Node> s_platformRoot;
-    static inline engine::RefPtr<PageBase> s_currentPage;
+    static inline engine::RefPtr<engine::Scene>& s_scene = *new engine::RefPtr<engine::Scene>;
+    static inline engine::RefPtr<engine::Node>& s_infoPanel = *new engine::RefPtr<engine::Node>;
+    static inline engine::RefPtr<engine::Node>& s_menuPanel = *new engine::RefPtr<engine::Node>;
+    static inline engine::RefPtr<engine::Node>& s_platformRoot = *new engine::RefPtr<engine::Node>;
+    static inline engine::RefPtr<engine::Node>& s_currentPageNode = *new engine::RefPtr<engine::Node>;
     static inline int s_currentTag = 0;
-    static inline engine::WeakPtr<PageBase> s_subPage;
-    static inline engine::RefPtr<engine::Node> s_background;
+    static inline engine::WeakPtr<PageBase>& s_subPage = *new engine::WeakPtr<PageBase>;
+    static inline engine::RefPtr<engine::Node>& s_background = *new engine::RefPtr<engine::Node>;
 };

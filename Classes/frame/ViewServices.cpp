@@ -1,0 +1,111 @@
+// The navigator's screen services: the prompt, the reaction to error codes, the waiting
+// spinner, the touch lock, and logout.
+#include "Tutorial/TutorialManager.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "frame/Lang.h"
+#include "frame/MessageBoxFill.h"
+#include "frame/PageBase.h"
+#include "frame/PopupManager.h"
+#include "frame/PromptView.h"
+#include "frame/QxAudioManager.h"
+#include "frame/QxTopLayer.h"
+#include "frame/SceneCover.h"
+#include "frame/View.h"
+
+namespace {
+
+constexpr float kPromptScaleIn = 0.6f;
+constexpr float kPromptPeriod = 0.4f;
+
+engine::RefPtr<PromptView>& promptView() {
+    static auto& view = *new engine::RefPtr<PromptView>;  // outlives the other statics
+    return view;
+}
+
+engine::RefPtr<SceneCover>& lockCover() {
+    static auto& cover = *new engine::RefPtr<SceneCover>;
+    return cover;
+}
+
+}  // namespace
+
+void View::addOverlays() {
+    s_scene->addChild(PopupManager::getInstance(), kZPopups);
+    s_scene->addChild(QxTopLayer::getInstance(), kZTop);
+}
+
+void View::prompt(const std::string& text) {
+    auto& view = promptView();
+    if (!view) view = PromptView::create(kPromptPriority);
+    view->show(text);
+    if (view->getParent() || !s_scene) return;  // already up: the text changes in place
+    view->setScale(0);
+    view->runAction(engine::Ease::elasticOut(engine::ScaleTo::create(kPromptScaleIn, 1.0f), kPromptPeriod));
+    s_scene->addChild(view, kZPrompt);
+}
+
+void View::waiting() { QxTopLayer::getInstance()->ShowWaiting(); }
+
+void View::waitingEnd() { QxTopLayer::getInstance()->RemoveWaiting(); }
+
+void View::lock() {
+    auto& cover = lockCover();
+    if (!cover) cover = SceneCover::create(kLockPriority);
+    cover->setActive(true);
+}
+
+void View::unlock() {
+    if (auto& cover = lockCover()) cover->setActive(false);
+}
+
+bool View::isLocked() { return lockCover() && lockCover()->getActive(); }
+
+void View::logout(bool platformToo) {
+    waiting();
+    PageBase::tryToReload = false;
+    TutorialManager::getInstance()->reset();
+    QxAudioManager::stopBGMusic(false);
+    unlock();
+    PopupManager::getInstance()->closeAll();
+    closePopup();
+    // The spinner goes with the top layer's children, and its flag with it.
+    QxTopLayer* top = QxTopLayer::getInstance();
+    top->RemoveWaiting();
+    top->removeAllChildren(true);
+    toPage(kEntryPage);
+}
+
+namespace {
+
+constexpr int kMessageBox = 711;
+
+struct ShortageBox {
+    int code;
+    const char* log;
+    const char* title;
+    const char* text;
+    const char* caption;
+    int page;
+};
+constexpr ShortageBox kShortages[] = {
+    {1003, "from View code 103", "no_cash_title", "no_cash_text", "no_cash_page", 112},
+    {1004, "from View code 104", "no_gold_title", "no_gold_text", "no_gold_page", 540},
+    {1029, "from View code 1029", "hero_full_title", "hero_full_text", "hero_full_page", 218},
+    {1030, "from View code 1030", "equip_full_title", "equip_full_text", "equip_full_page", 222},
+};
+
+}  // namespace
+
+void View::error(int code) {
+    for (const ShortageBox& s : kShortages) {
+        if (s.code != code) continue;
+        engine::logInfo("{}", s.log);
+        auto* box = dynamic_cast<MessageBoxFill*>(PopupManager::getInstance()->open(kMessageBox));
+        if (!box) return;
+        box->addTextWithKey(s.title, s.text);
+        box->addPageBtnWithKey(s.caption, s.page);
+        return;
+    }
+    prompt(Lang::getErrorMsg(code));
+}
