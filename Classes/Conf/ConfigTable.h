@@ -1,0 +1,87 @@
+#pragma once
+/// The table of one configuration class: records by tag, read from a JSON array whose last
+/// element carries the version. Loaded on the first lookup, kept until the process ends; a
+/// replacement is built aside and swapped in whole, and records of a retired table stay alive.
+
+#include <json/value.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "frame/JsonView.h"
+
+/// What the table knows of a file that was read: its records and version (-1: none).
+template <class T>
+struct ConfigRecords {
+    std::map<int, engine::RefPtr<T>> records;
+    int version = -1;
+};
+
+template <class T>
+class ConfigTable {
+public:
+    explicit ConfigTable(std::string file) : m_file(std::move(file)) {}
+
+    /// The record of a tag, or null; the file is read on the first call.
+    T* find(int tag) {
+        ensureLoaded();
+        auto it = m_current.records.find(tag);
+        return it == m_current.records.end() ? nullptr : it->second.get();
+    }
+    const std::map<int, engine::RefPtr<T>>& records() {
+        ensureLoaded();
+        return m_current.records;
+    }
+    /// 0 before loading, -1 for a table without version, else the version element's value.
+    [[nodiscard]] int version() const { return m_loaded ? m_current.version : 0; }
+    [[nodiscard]] bool loaded() const { return m_loaded; }
+    [[nodiscard]] const std::string& file() const { return m_file; }
+
+    /// Reads the records of an array: a "version" element sets the version, the last element
+    /// that is no version element is no record, every other element is a record by its "tag".
+    static ConfigRecords<T> build(const Json::Value& array) {
+        ConfigRecords<T> out;
+        if (!array.isArray()) return out;
+        const Json::ArrayIndex n = array.size();
+        for (Json::ArrayIndex i = 0; i < n; ++i) {
+            const Json::Value& e = array[i];
+            const JsonView version = JsonView(e)["version"];
+            if (version.exists()) {
+                out.version = version.asInt();
+            } else if (i + 1 == n) {
+                out.version = -1;
+            } else {
+                auto record = engine::RefPtr<T>(T::createRecord(e));
+                if (record) out.records[record->tag] = record;
+            }
+        }
+        return out;
+    }
+
+    /// Takes a whole new table into use; the old records stay alive for whoever holds them.
+    void swapIn(ConfigRecords<T> fresh) {
+        m_retired.push_back(std::move(m_current.records));
+        m_current = std::move(fresh);
+        m_loaded = true;
+    }
+    void ensureLoaded();
+
+private:
+    std::string m_file;
+    ConfigRecords<T> m_current;
+    std::vector<std::map<int, engine::RefPtr<T>>> m_retired;
+    bool m_loaded = false;
+};
+
+/// Reads a package table file; null JSON when it is missing or not JSON.
+Json::Value readConfigFile(const std::string& file);
+
+template <class T>
+void ConfigTable<T>::ensureLoaded() {
+    if (m_loaded) return;
+    m_loaded = true;
+    m_current = build(readConfigFile(m_file));
+}

@@ -1,0 +1,21 @@
+#pragma once
+/// The prop table: what a prop needs, its shop price, kind and binding.
+
+#include "Conf/ConfigTable.h"
+#include "Conf/ObjectConfig.h"
+
+class PropConfig : public ObjectConfig {
+public:
+    static constexpr const char* kFile = "CONF/config_prop.json";
+    static PropConfig* getByTag(int tag);
+    static PropConfig* createRecord(const Json::Value& value);
+    static int version();
+
+    int request = 0, requestNum = 0;
+    /// The shop price.
+    int price = 0;
+    int type = 0, bind = 0;
+
+protected:
+    void readMembers() override;
+};

@@ -1,0 +1,16 @@
+#include "net/PNMockServer.h"
+
+PNMockServer* PNMockServer::sharedMockServer() {
+    static auto* instance = new PNMockServer;  // lives as long as the process
+    return instance;
+}
+
+void PNMockServer::setReply(int code, Json::Value value) {
+    m_code = code;
+    m_value = std::move(value);
+}
+
+void PNMockServer::call(const std::string&, const std::string&, const RequestParams&, const ServerCall::Handler& handler) {
+    const Json::Value copy = m_value;
+    handler(m_code, JsonView(copy));
+}
