@@ -4,18 +4,15 @@
 
 #include <string>
 
-#include "engine/LayoutReader.h"
 #include "engine/Log.h"
-#include "engine/NodeLoaderLibrary.h"
+#include "frame/PNCCBLoader.h"
 #include "frame/PNNodeLoader.h"
 
 namespace UnitLayout {
 
 template <class T>
 T* read(const std::string& file, const std::string& readerName) {
-    engine::RefPtr<engine::NodeLoaderLibrary> library = engine::NodeLoaderLibrary::createDefault();
-    library->registerNodeLoader(readerName, PNNodeLoader<T>::loader());
-    engine::Node* root = engine::LayoutReader::load(file, library.get());
+    engine::Node* root = PNCCBLoader::loadUnit(file, readerName, PNNodeLoader<T>::loader(), false);
     auto* unit = dynamic_cast<T*>(root);
     if (root && !unit) engine::logMissing(fmt::format("{}: the root is no {}", file, readerName));
     return unit;

@@ -37,8 +37,8 @@ public:
         add(Handler(target, handler), Lang::format(format, args...));
     }
     template <class T, class... Args>
-    static void addWithFormat(T* target, void (T::*handler)(engine::Ref*), engine::Ref* sender,
-                              std::string_view format, const Args&... args) {
+    static void addWithFormat(T* target, void (T::*handler)(engine::Ref*), engine::Ref* sender, std::string_view format,
+                              const Args&... args) {
         add(Handler(target, handler), Lang::format(format, args...), sender);
     }
 

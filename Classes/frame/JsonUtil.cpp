@@ -67,11 +67,15 @@ const Json::Value& JsonUtil::element(const Json::Value& value, int index) {
 
 bool JsonUtil::getBool(const Json::Value& v) {
     switch (v.type()) {
-        case Json::booleanValue: return v.asBool();
+        case Json::booleanValue:
+            return v.asBool();
         case Json::intValue:
-        case Json::uintValue: return isSigned32(v) && v.asInt() == 1;
-        case Json::stringValue: return v.asString() == "true";
-        default: return false;
+        case Json::uintValue:
+            return isSigned32(v) && v.asInt() == 1;
+        case Json::stringValue:
+            return v.asString() == "true";
+        default:
+            return false;
     }
 }
 

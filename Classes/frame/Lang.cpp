@@ -259,8 +259,10 @@ bool Lang::isFormatSafe(std::string_view fmt) {
                 width = width * 10 + (fmt[i++] - '0');
                 if (width > kMaxFieldWidth) return refuse("a width beyond the limit");
             }
-            if (part == 0 && i < fmt.size() && fmt[i] == '.') ++i;
-            else break;
+            if (part == 0 && i < fmt.size() && fmt[i] == '.')
+                ++i;
+            else
+                break;
         }
         while (i < fmt.size() && std::string_view("hlLqjzt").find(fmt[i]) != std::string_view::npos) ++i;
         if (i == fmt.size()) return refuse("a conversion cut short");

@@ -1,10 +1,9 @@
 #include "frame/LocalData.h"
 
-
 #include <ctime>
 
-#include "engine/Time.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Time.h"
 #include "frame/PasswordSeal.h"
 
 namespace {

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "Pages/Loading/CCBPageLoading.h"
+#include "Popup/CCBPagePopupAlert.h"
+#include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupDevilCDTime.h"
+#include "Popup/CCBPagePopupTip.h"
 #include "Scenes/Login/CCBPropaganda.h"
 #include "Scenes/Login/CCBSceneAvatar.h"
 #include "Scenes/Login/CCBSceneCreate.h"
@@ -15,6 +19,10 @@ namespace {
 
 std::vector<PageRow> builtInRows() {
     return {
+        pageRow<CCBPagePopupTip>(711),
+        pageRow<CCBPagePopupBuy>(712),
+        pageRow<CCBPagePopupAlert>(723),
+        pageRow<CCBPagePopupDevilCDTime>(740).like(712),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         pageRow<CCBSceneEntry>(793),
         pageRow<CCBSceneAvatar>(794).named("ccb/login_pick_avatar", "SceneAvatar"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace {
@@ -17,6 +18,7 @@ void QxEventDispatcher::addRecord(const std::string& name, QxEventListener* list
     // A second registration is a programming error, reported once per earlier one, and kept.
     for (int i = listener->registrationCount(name, this); i > 0; --i) {
         engine::logError("错误: {} ({})", kDuplicateText, name);
+        engine::Director::get().messageBox("错误", kDuplicateText);
     }
     listener->addDispatcher(name, this);
     records->push_back(std::make_shared<Record>(Record{listener, std::move(call), std::move(key)}));
@@ -26,9 +28,8 @@ void QxEventDispatcher::removeRecord(const std::string& name, QxEventListener* l
     auto it = m_listenerTable.find(name);
     if (it == m_listenerTable.end()) return;
     auto& records = *it->second;
-    auto found = std::find_if(records.begin(), records.end(), [&](const auto& r) {
-        return r->listener == listener && r->key == key;
-    });
+    auto found = std::find_if(records.begin(), records.end(),
+                              [&](const auto& r) { return r->listener == listener && r->key == key; });
     if (found == records.end()) return;
     (*found)->removed = true;
     records.erase(found);

@@ -42,8 +42,8 @@ public:
     template <class L>
     void addEventListener(const std::string& name, L* listener, void (L::*handler)(QxEvent*)) {
         static_assert(std::is_base_of_v<QxEventListener, L>, "listeners derive from QxEventListener");
-        addRecord(name, listener, [listener, handler](QxEvent* e) { (listener->*handler)(e); },
-                  HandlerKey::of(handler));
+        addRecord(
+            name, listener, [listener, handler](QxEvent* e) { (listener->*handler)(e); }, HandlerKey::of(handler));
     }
     /// Removes the first record of this listener and handler, and tells the listener.
     template <class L>

@@ -1,6 +1,8 @@
 #include "frame/QxTopLayer.h"
 
+#include "frame/PageBase.h"
 #include "frame/QxWaitForConnectLayer.h"
+#include "frame/View.h"
 
 QxTopLayer* QxTopLayer::getInstance() {
     // Lives until the process ends, past the engine's own statics: never released.
@@ -38,3 +40,7 @@ void QxTopLayer::RemoveWaiting() {
 }
 
 bool QxTopLayer::ccTouchBegan(engine::Touch*) { return true; }
+
+void QxTopLayer::ShowPromt(const char* text) { View::prompt(text ? text : ""); }
+
+void QxTopLayer::showError(int code) { View::error(code); }

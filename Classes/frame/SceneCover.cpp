@@ -8,11 +8,24 @@ bool SceneCover::init(int priority) {
     return true;
 }
 
+// The cover registers itself, whether or not it is on the scene: the navigator's lock is such a cover.
 void SceneCover::setActive(bool active) {
     if (active == m_active) return;
     m_active = active;
-    setTouchEnabled(active);
+    auto& dispatcher = engine::TouchDispatcher::get();
+    if (active)
+        dispatcher.addTargetedDelegate(this, getTouchPriority(), true);
+    else
+        dispatcher.removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
 }
+
+void SceneCover::setTouchPriority(int priority) {
+    Layer::setTouchPriority(priority);
+    if (m_active)
+        engine::TouchDispatcher::get().setPriority(priority, static_cast<engine::TargetedTouchDelegate*>(this));
+}
+
+SceneCover::~SceneCover() { setActive(false); }
 
 void SceneCover::onEnter() {
     LayerColor::onEnter();
@@ -24,6 +37,6 @@ void SceneCover::onExit() {
     LayerColor::onExit();
 }
 
-bool SceneCover::ccTouchBegan(engine::Touch*) { return isShownOnScreen(); }
+bool SceneCover::ccTouchBegan(engine::Touch*) { return isVisible(); }
 
 void SceneCover::ccTouchEnded(engine::Touch*) { invokeSelector(this); }

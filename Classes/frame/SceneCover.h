@@ -16,7 +16,10 @@ public:
 
     static SceneCover* create(int priority) { return engine::make<SceneCover>(priority); }
     bool init(int priority);
+    ~SceneCover() override;
 
+    /// Also moves a registered handler to the new priority.
+    void setTouchPriority(int priority);
     [[nodiscard]] bool getActive() const { return m_active; }
     /// Registers or removes the swallowing touch handler; repeating the same value does nothing.
     void setActive(bool active);

@@ -142,8 +142,10 @@ TEST_F(LangDownload, GarbageIsRefusedThenRetryClosesTheBoxAndSucceeds) {
     int expectedBoxes = 0;
     for (const auto& c : bad) {
         server.answer(c.body, c.status);
-        if (expectedBoxes == 0) Lang::btnConfirm();
-        else lang->retryDownload(nullptr);
+        if (expectedBoxes == 0)
+            Lang::btnConfirm();
+        else
+            lang->retryDownload(nullptr);
         finishDownload();
         ++expectedBoxes;
         EXPECT_EQ(boxesOpened, expectedBoxes) << c.name;

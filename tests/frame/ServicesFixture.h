@@ -22,7 +22,9 @@ public:
     ServicesFolders(const ServicesFolders&) = delete;
     ServicesFolders& operator=(const ServicesFolders&) = delete;
 
-    void writePackage(const std::string& name, const std::string& text) const { write(m_root / "package" / name, text); }
+    void writePackage(const std::string& name, const std::string& text) const {
+        write(m_root / "package" / name, text);
+    }
     void writeData(const std::string& name, const std::string& text) const { write(m_root / "data" / name, text); }
     [[nodiscard]] std::string readData(const std::string& name) const {
         std::ifstream in(m_root / "data" / name, std::ios::binary);
@@ -33,12 +35,11 @@ public:
     /// The language map and a package table of the given version.
     void writeLanguage(const std::string& version, const std::string& extraBundles = "") const {
         writePackage("lang/lang_map.json", R"({"zh_CN": "zh_cn", "defaultLocale": "zh_CN"})");
-        writePackage("lang/zh_cn/string.json",
-                     R"({"version": ")" + version + R"(", "btn": {"confirm": "确定"},
+        writePackage("lang/zh_cn/string.json", R"({"version": ")" + version + R"(", "btn": {"confirm": "确定"},
                          "error": {"1005": "体力不足", "unknown": "未知错误（%d）"},
                          "common": {"font": "LXGW WenKai"},
                          "711": {"name": "提示"})" +
-                         extraBundles + "}");
+                                                   extraBundles + "}");
     }
 
 private:
