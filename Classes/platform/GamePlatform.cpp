@@ -103,7 +103,7 @@ bool GamePlatform::sendLogin(const char* module, const char* action, bool withAc
         engine::logWarning("no game server is picked; the login is not sent");
         return false;
     }
-    RequestParams params{{"serverId", realm->getServerId()}};
+    RequestParams params{{"serverId", realm->serverId}};
     fillEnterRequestData(params);
     if (withAccount) {
         params.set("email", m_account);
@@ -222,7 +222,7 @@ void GamePlatform::fillStores(JsonView reply) {
     PNBagData::getInstance()->getPropsDatabyJson(reply["stuffInfo"]);
     PNBagData::getInstance()->setHeroPaperZero();
     DailyRewardsModel::getInstance()->setAutoOpen(JsonUtil::getBool(reply["loginSignOpen"].value()));
-    CCActivityEventsModel::getInstance()->setData(reply["activityNotice"]);
+    CCActivityEventsModel::getInstance()->setData(reply["activityNotice"].value());
     DevilModel::getInstance()->setLeftTime(reply["devilStatus"].asInt());
 }
 

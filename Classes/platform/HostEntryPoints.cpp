@@ -10,6 +10,7 @@
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "frame/Event.h"
+#include "frame/PageBase.h"
 #include "frame/View.h"
 #include "net/GameSettings.h"
 #include "platform/GamePlatform.h"

@@ -17,7 +17,9 @@ void callWithText(const char* name, const std::string& text) {
     bridge().callStaticVoid(PelnoKqBridge::kHostClass, name, kTextArg, text);
 }
 
-std::string callText(const char* name) { return bridge().callStaticString(PelnoKqBridge::kHostClass, name, kTextResult); }
+std::string callText(const char* name) {
+    return bridge().callStaticString(PelnoKqBridge::kHostClass, name, kTextResult);
+}
 
 }  // namespace
 

@@ -15,7 +15,7 @@ void CCBPropaganda::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bind
 void CCBPropaganda::onCCBLoaded() {
     if (!m_entry) return;
     m_entry->setZoomTouch(false);
-    m_entry->config(this, &CCBPropaganda::btnSelector);
+    m_entry->setSelector(this, &CCBPropaganda::btnSelector);
 }
 
 void CCBPropaganda::btnSelector(engine::Node*) {

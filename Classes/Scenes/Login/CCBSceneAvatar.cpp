@@ -101,7 +101,7 @@ void CCBSceneAvatar::onCCBLoaded() {
                             static_cast<engine::Node*>(m_tipBg.get()), static_cast<engine::Node*>(m_bord.get())})
         if (n) n->setVisible(false);
     if (CCBUnitButton* enter = m_enterBtn.get()) {
-        enter->config(this, &CCBSceneAvatar::sureBtnSelector);
+        enter->setSelector(this, &CCBSceneAvatar::sureBtnSelector);
         enter->setTouchPriority(kEnterPriority);
     }
     heroAction();
@@ -233,11 +233,16 @@ void CCBSceneAvatar::setSceneCoverVisible(bool visible) {
 
 void CCBSceneAvatar::addAnimate(int index) {
     switch (index) {
-        case 0: return wukongAnimate();
-        case 1: return longnvAnimate();
-        case 2: return bajieAnimate();
-        case 3: return shashengAnimate();
-        default: return tangshengAnimate();
+        case 0:
+            return wukongAnimate();
+        case 1:
+            return longnvAnimate();
+        case 2:
+            return bajieAnimate();
+        case 3:
+            return shashengAnimate();
+        default:
+            return tangshengAnimate();
     }
 }
 

@@ -47,7 +47,7 @@ void CCBSceneCreate::onCCBLoaded() {
     if (auto* dice = getChildByTag<engine::Sprite>(kRandomBtnTag)) {
         CCBUnitButton* random = CCBUnitButton::replaceSprite(dice);
         if (random) {
-            random->config(this, &CCBSceneCreate::randomBtnSelector);
+            random->setSelector(this, &CCBSceneCreate::randomBtnSelector);
             random->setTouchPriority(priority);
             m_randomBtn = random;
         }
@@ -57,12 +57,12 @@ void CCBSceneCreate::onCCBLoaded() {
         sure->setTouchPriority(priority);
     }
     if (CCBUnitRadioButton* boy = m_boy.get()) {
-        boy->config(this, &CCBSceneCreate::boySelector);
+        boy->setSelector(this, &CCBSceneCreate::boySelector);
         boy->setTouchPriority(priority);
         boy->setSelected(true);
     }
     if (CCBUnitRadioButton* girl = m_girl.get()) {
-        girl->config(this, &CCBSceneCreate::girlSelector);
+        girl->setSelector(this, &CCBSceneCreate::girlSelector);
         girl->setTouchPriority(priority);
     }
     changeName();

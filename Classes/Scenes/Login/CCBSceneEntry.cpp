@@ -55,10 +55,10 @@ void CCBSceneEntry::onCCBLoaded() {
     for (auto* button : {m_accountBtn.get(), m_loginBtn.get()}) {
         if (!button) continue;
         button->setVisible(false);
-        button->config(this, &CCBSceneEntry::loginBtnSelector);
+        button->setSelector(this, &CCBSceneEntry::loginBtnSelector);
     }
-    if (CCBUnitButton* realm = m_realmBtn.get()) realm->config(this, &CCBSceneEntry::realmBtnSelector);
-    if (CCBUnitButton* enter = m_enterBtn.get()) enter->config(this, &CCBSceneEntry::enterBtnSelector);
+    if (CCBUnitButton* realm = m_realmBtn.get()) realm->setSelector(this, &CCBSceneEntry::realmBtnSelector);
+    if (CCBUnitButton* enter = m_enterBtn.get()) enter->setSelector(this, &CCBSceneEntry::enterBtnSelector);
     m_realms = RealmsModel::getInstance();
     renderSelectedRealm();
     runAction();
@@ -89,8 +89,8 @@ void CCBSceneEntry::renderSelectedRealm() {
     CCBUnitButton* button = m_realmBtn.get();
     if (!button) return;
     RealmItemVO* picked = RealmsModel::getInstance()->getPickedItem();
-    const int status = picked ? picked->getServerStatus() : 0;
-    button->config(picked ? picked->getServerName() : std::string());
+    const int status = picked ? picked->serverStatus : 0;
+    button->config(picked ? picked->serverName : std::string());
     if (engine::Node* mark = button->getChildByTag(kNewMarkTag)) mark->setVisible(status == kStatusNew);
     if (engine::Node* mark = button->getChildByTag(kHotMarkTag)) mark->setVisible(status == kStatusHot);
 }
@@ -100,8 +100,8 @@ void CCBSceneEntry::runAction() {
     if (!logo) return;
     const engine::Vec2 home = logo->getPosition();
     logo->setPosition(home.x, View::designHeight() * kLogoDropHeight);
-    logo->runAction(engine::Ease::create(engine::MoveTo::create(kLogoDropSeconds, home),
-                                         engine::EaseCurve::ElasticOut, kLogoElasticPeriod));
+    logo->runAction(engine::Ease::create(engine::MoveTo::create(kLogoDropSeconds, home), engine::EaseCurve::ElasticOut,
+                                         kLogoElasticPeriod));
 }
 
 void CCBSceneEntry::showLoginBtn() {

@@ -30,7 +30,7 @@ void CCBSceneServer::onCCBLoaded() {
     RealmsModel* realms = RealmsModel::getInstance();
     RealmItemVO* last = realms->getLastItem();
     if (CCBUnitButton* main = m_serverMainBtn.get()) {
-        if (last) main->config(last->getServerName(), this, &CCBSceneServer::serverBtnSelector);
+        if (last) main->config(last->serverName, this, &CCBSceneServer::serverBtnSelector);
         main->setVisible(last != nullptr);
     }
     if (engine::Label* now = m_nowServerLabel.get()) now->setVisible(last != nullptr);
@@ -41,8 +41,8 @@ void CCBSceneServer::onCCBLoaded() {
         if (!button) continue;
         RealmItemVO* item = items[j].get();
         button->setVisible(true);
-        button->config(item->getServerName(), this, &CCBSceneServer::serverBtnSelector);
-        const int status = item->getServerStatus();
+        button->config(item->serverName, this, &CCBSceneServer::serverBtnSelector);
+        const int status = item->serverStatus;
         if (status == kStatusNew || status == kStatusHot)
             if (engine::Node* mark = button->getChildByTag(status + kMarkBase)) mark->setVisible(true);
     }

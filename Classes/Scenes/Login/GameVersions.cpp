@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Label.h"
+#include "frame/PageBase.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
 #include "net/GameSettings.h"
@@ -74,8 +75,9 @@ void GameVersions::add(const std::string& address) {
 }
 
 void GameVersions::addItemTo(GameVersionItem* item, std::vector<engine::RefPtr<GameVersionItem>>& list) {
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const engine::RefPtr<GameVersionItem>& o) { return o->getVersion() < item->getVersion(); });
+    auto it = std::find_if(list.begin(), list.end(), [&](const engine::RefPtr<GameVersionItem>& o) {
+        return o->getVersion() < item->getVersion();
+    });
     list.insert(it, engine::RefPtr<GameVersionItem>(item));
 }
 

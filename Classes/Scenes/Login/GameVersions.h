@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "Scenes/Login/GameVersionItem.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/TextMenu.h"
 #include "frame/PNNodeLoader.h"
-#include "Scenes/Login/GameVersionItem.h"
 
 namespace engine {
 class Label;
@@ -23,10 +23,10 @@ public:
     static constexpr int kCoverPriority = -399;
     static constexpr int kMenuPriority = -400;
     static constexpr float kMenuOffsetX = 120;
-    static constexpr const char* kPackages[] = {
-        "pn_develop_49.apk",          "pn_release_13081302_22.apk", "pn_release_13081302_23.apk",
-        "pn_release_13081302_24.apk", "pn_release_13081302_25.apk", "pn_release_13081302_26.apk",
-        "pn_release_13081302_33.apk", "pn_release_13081302_51.apk"};
+    static constexpr const char* kPackages[] = {"pn_develop_49.apk",          "pn_release_13081302_22.apk",
+                                                "pn_release_13081302_23.apk", "pn_release_13081302_24.apk",
+                                                "pn_release_13081302_25.apk", "pn_release_13081302_26.apk",
+                                                "pn_release_13081302_33.apk", "pn_release_13081302_51.apk"};
 
     static GameVersions* create() { return engine::make<GameVersions>(); }
     bool init() override;
