@@ -10,6 +10,7 @@
 /// and one line in LayoutKinds.cpp. Kinds come before the common node properties, so that a
 /// kind may read a common name ("size", "color") its own way.
 
+#include <type_traits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,9 +45,17 @@ public:
                                [] { return static_cast<NodeLoader*>(NodeLoaderOf<T>::loader()); });
     }
     template <class T>
+    static bool isA(Node& n) {
+        if constexpr (std::is_same_v<T, Node>) {
+            return true;
+        } else {
+            return dynamic_cast<T*>(&n) != nullptr;
+        }
+    }
+    template <class T>
     void property(std::string name, std::string expected, std::function<bool(T&, const LayoutValue&)> fn) {
         m_properties.push_back({std::move(name), std::move(expected),
-                                [](Node& n) { return dynamic_cast<T*>(&n) != nullptr; },
+                                [](Node& n) { return isA<T>(n); },
                                 [fn = std::move(fn)](Node& n, const LayoutValue& v) {
                                     return fn(static_cast<T&>(*dynamic_cast<T*>(&n)), v);
                                 }});
