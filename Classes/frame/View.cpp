@@ -182,6 +182,8 @@ PageBase* View::toPage(PageBase* page, const PageData& data) {
     return page;
 }
 
+void View::setSubPage(PageBase* page) { s_subPage = page; }
+
 PageBase* View::back() {
     engine::logInfo("[View::back] {}", s_currentTag);
     if (s_currentTag == kNoBackPage) return nullptr;

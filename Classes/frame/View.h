@@ -65,7 +65,7 @@ public:
 
     [[nodiscard]] static PageBase* currentPage();
     [[nodiscard]] static int currentPageTag() { return s_currentTag; }
-    static void setSubPage(PageBase* page) { s_subPage = page; }
+    static void setSubPage(PageBase* page);
     /// The sub-page a container shows; null once it has gone.
     [[nodiscard]] static PageBase* getSubPage() { return s_subPage.get(); }
     [[nodiscard]] static engine::Node* getbackgroundNode() { return s_background.get(); }

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "frame/CMD5.h"
+#include "frame/View.h"
 #include "net/DownLoadManager.h"
 #include "net/GameSettings.h"
 #include "net/PNHttpClient.h"
@@ -43,9 +44,9 @@ LinkState& link() {
 
 Server::Presenter defaultPresenter() {
     Server::Presenter p;
-    p.waiting = [] {};
-    p.waitingEnd = [] {};
-    p.prompt = [](const std::string& text) { engine::logInfo("[Server] prompt: {}", text); };
+    p.waiting = [] { View::waiting(); };
+    p.waitingEnd = [] { View::waitingEnd(); };
+    p.prompt = [](const std::string& text) { View::prompt(text); };
     p.upgrade = [](const std::string& address, bool forced) {
         engine::logInfo("[Server] upgrade to {} (forced {})", address, forced);
     };

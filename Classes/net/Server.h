@@ -31,9 +31,9 @@ public:
     static constexpr float kTimeoutSeconds = 60.0f;
     static constexpr const char* kSlowReplyText = "网络延迟，请在网络顺畅的环境下进行游戏！";
 
-    /// What the link shows the player, and the forced upgrade it starts. The application sets
-    /// these at start-up (the navigator's spinner and prompt, the platform's upgrade); tests
-    /// watch them. Each defaults to doing nothing but a log line.
+    /// What the link shows the player, and the forced upgrade it starts: the navigator's
+    /// spinner and prompt unless replaced; the platform layer sets the upgrade (until then it
+    /// is only logged); tests watch them all. An empty member keeps its default.
     struct Presenter {
         std::function<void()> waiting;
         std::function<void()> waitingEnd;

@@ -6,12 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
-
-#if __has_include("engine/PackagePath.h")
-#include "engine/PackagePath.h"
-#define PELNO_AUDIO_PACKAGE_PATH 1
-#endif
 
 namespace engine {
 
@@ -22,13 +18,7 @@ constexpr int kChunkBytes = 2048;
 constexpr int kMixChannels = 32;
 
 /// Sounds are package names unless a resolver says otherwise.
-std::string defaultPath(const std::string& name) {
-#ifdef PELNO_AUDIO_PACKAGE_PATH
-    return packagePath(name);
-#else
-    return name;
-#endif
-}
+std::string defaultPath(const std::string& name) { return FileUtils::get().resolvePath(name); }
 
 int mixVolume(float v) { return static_cast<int>(std::lround(Audio::clampVolume(v) * MIX_MAX_VOLUME)); }
 }  // namespace

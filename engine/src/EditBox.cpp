@@ -84,6 +84,15 @@ void EditBox::layoutBackgrounds() {
     }
 }
 
+void EditBox::setBackground(Node* normal) {
+    if (normal == m_normal) return;
+    if (m_normal) m_normal->removeFromParent();
+    m_normal = normal;
+    if (normal) addChild(normal, kBackgroundZ);
+    layoutBackgrounds();
+    showBackground();
+}
+
 void EditBox::showBackground() {
     Node* shown = m_normal;
     if (!m_enabled && m_disabled)

@@ -120,6 +120,17 @@ std::string FileUtils::fullPath(std::string_view name, FileSearch search) const 
     return packagePath(name);
 }
 
+std::string FileUtils::resolvePath(std::string_view nameOrPath) const {
+    if (nameOrPath.empty()) return {};
+    if (nameOrPath.front() == '/') return std::string(nameOrPath);
+    return fullPath(nameOrPath);
+}
+
+std::string FileUtils::folderOf(std::string_view name) {
+    const auto slash = name.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(name.substr(0, slash + 1));
+}
+
 bool FileUtils::exists(std::string_view name, FileSearch search) const {
     const std::string path = fullPath(name, search);
     return !path.empty() && isRegularFile(path);

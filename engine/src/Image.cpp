@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "ImageDecode.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/PackagePath.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ bool decodePictureFile(const std::string& file, Image& out) {
 }
 
 bool Image::load(const std::string& path) {
-    if (decodePictureFile(packagePath(path), *this)) return true;
+    if (decodePictureFile(FileUtils::get().resolvePath(path), *this)) return true;
     logMissing(fmt::format("picture {} ({})", path, IMG_GetError()));
     return false;
 }

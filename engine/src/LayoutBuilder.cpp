@@ -9,6 +9,7 @@
 #include "engine/LayoutSelectorTarget.h"
 #include "engine/MemberBinder.h"
 #include "engine/NodeLoaderListener.h"
+#include "engine/ScrollView.h"
 #include "engine/SelectorBinder.h"
 
 namespace engine {
@@ -24,6 +25,12 @@ constexpr std::string_view kZ = "z";
 /// Keys the builder reads itself rather than through the property table.
 bool handledByBuilder(std::string_view key) {
     return key == kClass || key == kMember || key == kSelector || key == kCustom || key == kZ;
+}
+
+/// Where the children of a node go: a scroll view's into its container, so that they scroll.
+Node* childHolder(Node& node) {
+    if (auto* scroll = dynamic_cast<ScrollView*>(&node)) return scroll->getContainer();
+    return &node;
 }
 
 std::string className(const LayoutSpec& spec) { return LayoutValue(spec.props)[kClass].asString(); }
@@ -72,9 +79,10 @@ Node* LayoutBuilder::buildNode(LayoutSpec& spec, Node* parent) {
         if (spec.scope->owner) m_owners.push_back(spec.scope.get());
     }
     applyProperties(*node, spec);
+    Node* holder = childHolder(*node);
     for (auto& childSpec : spec.children) {
-        Node* child = buildNode(childSpec, node);
-        if (child) node->addChild(child, LayoutValue(childSpec.props)[kZ].asInt(0));
+        Node* child = buildNode(childSpec, holder);
+        if (child) holder->addChild(child, LayoutValue(childSpec.props)[kZ].asInt(0));
     }
     applyCustom(*node, spec);
     record(*node, spec);

@@ -10,10 +10,37 @@ const LayoutKinds& LayoutKinds::engine() {
     static const LayoutKinds kinds = [] {
         LayoutKinds k;
         // Kinds with properties of their own first; the common node properties last.
+        addSpriteKinds(k);
+        addScale9SpriteKinds(k);
+        addLayerColorKinds(k);
+        addLabelKinds(k);
+        addLabelAtlasKinds(k);
+        addEditBoxKinds(k);
+        addScrollViewKinds(k);
+        addProgressTimerKinds(k);
+        addParticleSystemKinds(k);
+        addTextMenuKinds(k);
         addNodeKinds(k);
         return k;
     }();
     return kinds;
+}
+
+namespace {
+/// The loader of a kind made by a function.
+class MadeLoader : public NodeLoader {
+public:
+    explicit MadeLoader(std::function<Node*()> make) : m_make(std::move(make)) {}
+    Node* createNode(Node* /*parent*/, LayoutReader& /*reader*/) override { return m_make(); }
+
+private:
+    std::function<Node*()> m_make;
+};
+}  // namespace
+
+void LayoutKinds::kind(std::string className, std::function<Node*()> make) {
+    m_loaders.emplace_back(std::move(className),
+                           [make = std::move(make)] { return static_cast<NodeLoader*>(makeWith<MadeLoader>(make)); });
 }
 
 void LayoutKinds::registerLoaders(NodeLoaderLibrary& library) const {

@@ -44,6 +44,9 @@ public:
         m_loaders.emplace_back(std::move(className),
                                [] { return static_cast<NodeLoader*>(NodeLoaderOf<T>::loader()); });
     }
+    /// A kind whose class has no plain create(): `make` builds it with defaults, and the
+    /// properties of the file fill it in.
+    void kind(std::string className, std::function<Node*()> make);
     template <class T>
     static bool isA(Node& n) {
         if constexpr (std::is_same_v<T, Node>) {
@@ -75,5 +78,15 @@ private:
 
 // One function per kind file.
 void addNodeKinds(LayoutKinds& kinds);
+void addSpriteKinds(LayoutKinds& kinds);
+void addScale9SpriteKinds(LayoutKinds& kinds);
+void addLayerColorKinds(LayoutKinds& kinds);
+void addLabelKinds(LayoutKinds& kinds);
+void addLabelAtlasKinds(LayoutKinds& kinds);
+void addEditBoxKinds(LayoutKinds& kinds);
+void addScrollViewKinds(LayoutKinds& kinds);
+void addProgressTimerKinds(LayoutKinds& kinds);
+void addParticleSystemKinds(LayoutKinds& kinds);
+void addTextMenuKinds(LayoutKinds& kinds);
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "Plist.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/PackagePath.h"
 
 namespace engine {
 
@@ -47,7 +47,7 @@ bool ParticleSystem::init(const std::string& plist) {
 
 bool ParticleSystem::load(const std::string& plist) {
     std::string error;
-    const PlistValue d = readPlistFile(packagePath(plist), error);
+    const PlistValue d = readPlistFile(FileUtils::get().resolvePath(plist), error);
     if (!d.isDict()) {
         reportOnce(fmt::format("particle file {} ({})", plist, error));
         return false;
@@ -89,7 +89,7 @@ bool ParticleSystem::load(const std::string& plist) {
     m_blend = int(d["blendFuncDestination"].number()) == kGlOne ? BlendMode::Additive : BlendMode::Normal;
     const std::string tex = d["textureFileName"].text();
     if (!tex.empty()) {
-        const std::string beside = packageFolderOf(plist) + tex;
+        const std::string beside = FileUtils::folderOf(plist) + tex;
         Texture* t = TextureCache::get().exists(beside) ? TextureCache::get().addImage(beside)
                                                         : TextureCache::get().addImage(tex);
         if (!t) return false;

@@ -9,8 +9,8 @@
 // "originalHeight" are read too.
 
 #include "Plist.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/PackagePath.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ std::string textureNameOf(const std::string& plist, const PlistValue& root) {
     const PlistValue& meta = root["metadata"];
     std::string name = meta["textureFileName"].text();
     if (name.empty()) name = meta["realTextureFileName"].text();
-    if (!name.empty()) return name.front() == '/' ? name : packageFolderOf(plist) + name;
+    if (!name.empty()) return name.front() == '/' ? name : FileUtils::folderOf(plist) + name;
     const auto dot = plist.rfind('.');
     return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
 }
@@ -59,7 +59,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return true;
     }
     std::string error;
-    const PlistValue root = readPlistFile(packagePath(plist), error);
+    const PlistValue root = readPlistFile(FileUtils::get().resolvePath(plist), error);
     if (!root.isDict() || !root["frames"].isDict()) {
         logMissing(fmt::format("sprite sheet {} ({})", plist, error.empty() ? "no frames" : error));
         return false;

@@ -5,8 +5,8 @@
 
 #include "ImageDecode.h"
 #include "SdlDevice.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/PackagePath.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ TextureCache& TextureCache::get() {
 
 Texture* TextureCache::tryAddImage(const std::string& path) {
     if (auto it = m_textures.find(path); it != m_textures.end()) return it->second.get();
-    const std::string file = packagePath(path);
+    const std::string file = FileUtils::get().resolvePath(path);
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(file, ec)) return nullptr;
     Image img;
@@ -72,7 +72,7 @@ Texture* TextureCache::addImage(const std::string& path) {
 bool TextureCache::exists(const std::string& path) const {
     if (m_textures.count(path)) return true;
     std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(packagePath(path), ec);
+    return !path.empty() && std::filesystem::is_regular_file(FileUtils::get().resolvePath(path), ec);
 }
 
 void TextureCache::remove(const std::string& path) { m_textures.erase(path); }

@@ -8,6 +8,7 @@
 #include "WindowRenderer.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/HostBridge.h"
 #include "engine/HostBridgeInProcess.h"
 #include "engine/Log.h"
@@ -15,11 +16,6 @@
 #include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "engine/Touch.h"
-
-#if __has_include("engine/PackagePath.h")
-#include "engine/PackagePath.h"
-#define PELNO_HAS_PACKAGE_PATH 1
-#endif
 
 namespace {
 constexpr int kMouseTouchId = 0;
@@ -79,11 +75,9 @@ bool DesktopHost::openWindow() {
 }
 
 bool DesktopHost::startGame() {
-#ifdef PELNO_HAS_PACKAGE_PATH
-    if (!m_options.packageDir.empty()) engine::setPackageRoot(m_options.packageDir);
-#endif
     engine::HostBridge::get().setLaunchOptions(
-        {m_options.settingsFile, m_options.dataDir, m_options.account, m_options.page});
+        {m_options.settingsFile, m_options.dataDir, m_options.account, m_options.page, m_options.packageDir});
+    if (!useLaunchFolders()) return false;
     auto bridge = std::make_unique<engine::HostBridgeInProcess>();
     m_platform.install(*bridge);
     engine::HostBridge::get().setBackend(std::move(bridge));
@@ -96,6 +90,13 @@ bool DesktopHost::startGame() {
         return false;
     }
     return true;
+}
+
+bool DesktopHost::useLaunchFolders() {
+    const auto& launch = engine::HostBridge::get().launchOptions();
+    auto& files = engine::FileUtils::get();
+    if (!launch.packageDir.empty()) files.setPackageRoot(launch.packageDir);
+    return files.setWritableDir(launch.dataDir);
 }
 
 void DesktopHost::loop() {
@@ -173,7 +174,7 @@ void DesktopHost::handleEvent(const SDL_Event& e) {
             editBoxInsertText(e.text.text);
             break;
         case SDL_TEXTEDITING:
-            editBoxSetComposition(e.edit.text, e.edit.start);
+            editBoxSetComposition(e.edit.text);
             break;
         default:
             break;
@@ -270,6 +271,8 @@ void DesktopHost::handleKey(const SDL_KeyboardEvent& e) {
     if (!editBoxWantsText()) return;
     if (key == SDLK_BACKSPACE) {
         editBoxDeleteBackward();
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        editBoxReturn();
     } else if (key == SDLK_v && (e.keysym.mod & KMOD_CTRL)) {
         if (char* text = SDL_GetClipboardText()) {
             editBoxPaste(text);

@@ -32,6 +32,8 @@ public:
 private:
     bool openWindow();
     bool startGame();
+    /// The package and writable folders of the launch options become those of the files.
+    bool useLaunchFolders();
     void loop();
     void shutdown();
 

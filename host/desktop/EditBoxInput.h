@@ -6,7 +6,9 @@
 /// Whether some edit box wants typed text now (the host turns the input method on and off).
 bool editBoxWantsText();
 void editBoxInsertText(const std::string& utf8);
-/// The input method's text still being composed, with the cursor in characters.
-void editBoxSetComposition(const std::string& utf8, int cursor);
+/// The input method's text still being composed.
+void editBoxSetComposition(const std::string& utf8);
 void editBoxDeleteBackward();
 void editBoxPaste(const std::string& utf8);
+/// The return key: the box hears it and stops editing.
+void editBoxReturn();

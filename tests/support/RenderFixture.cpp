@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Director.h"
-#include "engine/PackagePath.h"
+#include "engine/FileUtils.h"
 #include "engine/platform/SdlBackend.h"
 
 namespace testing_support {
@@ -37,7 +37,7 @@ void RenderFixture::open(int widthPx, int heightPx, engine::Size design) {
     d.runWithScene(m_scene);
     m_dir = std::filesystem::temp_directory_path() / ("pelno-render-" + std::to_string(getpid()));
     std::filesystem::create_directories(m_dir);
-    engine::setPackageRoot(m_dir.string());
+    engine::FileUtils::get().setPackageRoot(m_dir.string());
 }
 
 void RenderFixture::TearDown() {

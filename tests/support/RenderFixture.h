@@ -1,6 +1,7 @@
 #pragma once
 /// A hidden window with a real SDL renderer behind the Director, so that tests can draw a
-/// scene and read back its pixels. Also a scratch package folder for pictures and sheets.
+/// scene and read back its pixels. Also a scratch package folder for pictures and sheets; a
+/// test that draws the real art calls testing_support::usePackageFolder() instead.
 
 #include <gtest/gtest.h>
 

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] const std::string& getComposition() const { return m_composition; }
 
     // --- look -------------------------------------------------------------------------------
+    /// Replaces the normal background (the old one is removed); stretched to the size, centred.
+    void setBackground(Node* normal);
+    [[nodiscard]] Node* getBackground() const { return m_normal; }
     void setFont(const std::string& name, float size);
     void setFontColor(Color3B c);
     void setPlaceholderFont(const std::string& name, float size);

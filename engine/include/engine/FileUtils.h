@@ -38,6 +38,12 @@ public:
     [[nodiscard]] std::optional<std::string> readText(std::string_view name,
                                                       FileSearch search = FileSearch::Package) const;
 
+    /// The file a picture, sheet, sound or particle name reads from: an absolute path stands as
+    /// it is, anything else is a package name (empty when unsafe, logged).
+    [[nodiscard]] std::string resolvePath(std::string_view nameOrPath) const;
+    /// The folder part of a name ("a/b.plist" → "a/"), for files named beside it.
+    [[nodiscard]] static std::string folderOf(std::string_view name);
+
     // --- absolute paths (a picture the player chose, a file the host names) --------------------
     [[nodiscard]] static bool existsAbsolute(const std::string& path);
     [[nodiscard]] static std::optional<Bytes> readAbsolute(const std::string& path);

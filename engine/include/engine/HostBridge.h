@@ -39,6 +39,8 @@ struct HostLaunchOptions {
     std::string dataDir;
     std::string account;
     std::string page;
+    /// The built package's folder; empty for the working directory.
+    std::string packageDir;
 };
 
 class HostBridge {

@@ -30,6 +30,10 @@ public:
     void setString(const std::string& text);
     [[nodiscard]] const std::string& getString() const { return m_text; }
     [[nodiscard]] Texture* getTexture() const { return m_texture.get(); }
+    /// Cell size in pixels of the picture, and the character of the first cell.
+    [[nodiscard]] int getItemWidth() const { return m_itemWidth; }
+    [[nodiscard]] int getItemHeight() const { return m_itemHeight; }
+    [[nodiscard]] char getStartChar() const { return m_startChar; }
     /// Cells shown now, in order (index into the strip).
     [[nodiscard]] const std::vector<int>& cells() const { return m_cells; }
 

@@ -1,0 +1,86 @@
+#include "Data/FriendsModel.h"
+
+#include <algorithm>
+
+FriendItem::FriendItem(Json::Value json) : m_json(std::move(json)) { m_userId = JsonView(m_json)["userId"].asString(); }
+
+FriendsModel* FriendsModel::getInstance() {
+    static auto* instance = [] {
+        auto* model = new FriendsModel;  // lives as long as the process
+        model->reset();
+        model->m_applyInfo = 0;
+        return model;
+    }();
+    return instance;
+}
+
+void FriendsModel::parse(JsonView json) {
+    parseBless(json["blessInfo"]);
+    parseFriends(json["friendList"]);
+    m_applyInfo = json["requestMsgNumber"].asInt();
+    m_hasData = true;
+}
+
+void FriendsModel::parseBless(JsonView json) {
+    m_giveValue = json["dayBless"].asInt();
+    m_giveMax = json["dayMaxBless"].asInt();
+    m_receiveValue = json["bless"].asInt();
+    m_receiveMax = json["maxBless"].asInt();
+    m_canGive = m_giveValue < m_giveMax;
+    m_canReceive = m_receiveValue < m_receiveMax;
+}
+
+void FriendsModel::parseFriends(JsonView list) {
+    m_friends.clear();
+    m_blesses.clear();
+    for (const JsonView& e : list.elements()) {
+        addFriendItem(e.value(), false);
+        if (e["award"]["status"].isNumber() && e["award"]["status"].asInt() == 1)
+            m_blesses.emplace_back(FriendItem::create(e.value()));
+    }
+    m_incomeBless = static_cast<int>(m_blesses.size());
+}
+
+void FriendsModel::addFriendItem(const Json::Value& json, bool changed) {
+    m_friends.emplace_back(FriendItem::create(json));
+    if (changed) m_friendsChanged = true;
+}
+
+namespace {
+bool removeFirst(FriendItems& items, const std::string& userId) {
+    auto it = std::find_if(items.begin(), items.end(), [&](auto& f) { return f->getUserId() == userId; });
+    if (it == items.end()) return false;
+    items.erase(it);
+    return true;
+}
+}  // namespace
+
+void FriendsModel::removeFriendItem(const std::string& userId, bool changed) {
+    if (removeFirst(m_friends, userId) && changed) m_friendsChanged = true;
+}
+
+void FriendsModel::removeBlessItem(const std::string& userId) {
+    removeFirst(m_blesses, userId);
+    --m_incomeBless;
+}
+
+void FriendsModel::receiveBless(const std::vector<std::string>& userIds) {
+    m_receiveValue += static_cast<int>(userIds.size());
+    m_canReceive = m_receiveValue < m_receiveMax;
+    for (const auto& id : userIds) removeBlessItem(id);
+}
+
+void FriendsModel::giveBless(const std::string& userId) {
+    ++m_giveValue;
+    m_canGive = m_giveValue < m_giveMax;
+    auto it = std::find_if(m_friends.begin(), m_friends.end(), [&](auto& f) { return f->getUserId() == userId; });
+    if (it != m_friends.end()) (*it)->markBlessGave();
+}
+
+void FriendsModel::reset() {
+    m_friends.clear();
+    m_blesses.clear();
+    m_incomeBless = 0;
+    m_hasData = false;
+    m_friendsChanged = false;
+}
