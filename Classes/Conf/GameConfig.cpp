@@ -2,6 +2,7 @@
 
 #include "Data/PNUserData.h"
 #include "frame/Lang.h"
+#include "frame/PageBase.h"
 #include "frame/View.h"
 
 namespace {

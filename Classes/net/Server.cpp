@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "frame/CMD5.h"
+#include "frame/PageBase.h"
 #include "frame/View.h"
 #include "net/DownLoadManager.h"
 #include "net/GameSettings.h"
