@@ -8,6 +8,7 @@
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
+#include "frame/PageBase.h"
 #include "frame/PageData.h"
 
 class PageBase;

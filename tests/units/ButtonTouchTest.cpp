@@ -23,14 +23,30 @@ TEST_F(ButtonTouch, WhenATouchFires) {
     };
     const std::vector<Case> cases = {
         {"tap inside", [](auto&, auto&) {}, [](auto&) { tap(kAt); }, 1},
-        {"slide off and release", [](auto&, auto&) {}, [](auto&) { press(kAt); move(kOff); release(kOff); }, 0},
-        {"slide off and back", [](auto&, auto&) {}, [](auto&) { press(kAt); move(kOff); move(kAt); release(kAt); }, 0},
-        {"tap beside", [](auto&, auto&) {}, [](auto&) { tap({240 + kGroundW, 400}); }, 0},
+        {"slide off and release", [](auto&, auto&) {},
+         [](auto&) {
+             press(kAt);
+             move(kOff);
+             release(kOff);
+         },
+         0},
+        {"slide off and back", [](auto&, auto&) {},
+         [](auto&) {
+             press(kAt);
+             move(kOff);
+             move(kAt);
+             release(kAt);
+         },
+         0},
+        {"tap beside", [](auto&, auto&) {},
+         [](auto&) {
+             tap({240 + kGroundW, 400});
+         },
+         0},
         {"disabled", [](CCBUnitButton& b, auto&) { b.setEnabled(false); }, [](auto&) { tap(kAt); }, 0},
         {"hidden", [](CCBUnitButton& b, auto&) { b.setVisible(false); }, [](auto&) { tap(kAt); }, 0},
         {"parent hidden", [](auto&, engine::Node& parent) { parent.setVisible(false); }, [](auto&) { tap(kAt); }, 0},
-        {"list scrolled under the finger",
-         [](CCBUnitButton& b, auto&) { b.setEndTouchWhenScroll(true); },
+        {"list scrolled under the finger", [](CCBUnitButton& b, auto&) { b.setEndTouchWhenScroll(true); },
          [](engine::Node& list) {
              press(kAt);
              // The list moves the button by 2 while the finger rests on it.

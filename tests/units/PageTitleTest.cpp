@@ -17,6 +17,7 @@ class PageTitle : public UnitFixture {
 protected:
     void SetUp() override {
         UnitFixture::SetUp();
+        writePicture("p01_common/public_loadprocess.png", 8, 8, {226, 181, 82, 255});  // the spinner
         title = CCBUnitPageTitle::create();
         scene()->addChild(title);
         back = labelledButton(kBack, "返回");

@@ -43,8 +43,8 @@ TEST_F(Groups, TappedItemBecomesTheOneSelection) {
     group->config(owner, &TapCounter::onTap);
     group->configItem(1, nullptr, true);
     group->configItem(2, "新");
-    EXPECT_EQ(group->getLabelByTag(101)->getString(), "旧") << "a null text leaves the label";
-    EXPECT_EQ(group->getLabelByTag(102)->getString(), "新");
+    EXPECT_EQ(group->getLabelByTag(1)->getString(), "旧") << "a null text leaves the label";
+    EXPECT_EQ(group->getLabelByTag(2)->getString(), "新");
     EXPECT_EQ(group->getSelectedTag(), 1);
     EXPECT_EQ(owner->taps, 1);
 
