@@ -1,0 +1,183 @@
+#include "List/CCBListContainer.h"
+
+#include <algorithm>
+
+#include "List/CCBListItem.h"
+#include "engine/ActionsMotion.h"
+
+void CCBListContainer::initialize(engine::ScrollView* view, engine::Size viewSize, int touchPriority) {
+    m_scrollView = view;
+    m_viewRect = {0, 0, viewSize.width, viewSize.height};
+    setTouchPriority(touchPriority);
+    m_rowPriority = touchPriority + kRowPriorityOffset;
+}
+
+void CCBListContainer::setItemCount(float count) {
+    m_itemCount = count;
+    if (m_itemHeight == 0) m_itemHeight = CCBListItem::height();
+    if (m_itemGap == 0) m_itemGap = CCBListItem::gap();
+    m_distance = m_itemHeight + m_itemGap;
+    const float contentHeight = std::max(m_viewRect.size.height, m_distance * count - m_itemGap);
+    m_topPosition = contentHeight - m_itemHeight;
+    if (auto* view = m_scrollView.get()) {
+        view->setContentSize({m_viewRect.size.width, contentHeight});
+        view->setContentOffset(view->minContainerOffset(), false);
+    } else {
+        setContentSize({m_viewRect.size.width, contentHeight});
+    }
+}
+
+void CCBListContainer::addItem(engine::Node* row) {
+    if (!row) return;
+    const auto k = static_cast<float>(m_items.size());
+    row->setPosition(0, m_topPosition - k * m_distance);
+    if (m_animate && m_items.size() < static_cast<std::size_t>(kAnimatedRows)) {
+        row->setPositionX(m_viewRect.size.width);
+        row->runAction(engine::MoveBy::create(kSlideSeconds, {-m_viewRect.size.width, 0}));
+    }
+    addChild(row);
+    m_items.emplace_back(row);
+}
+
+void CCBListContainer::renderItems(const std::vector<engine::RefPtr<engine::Node>>& rows, bool animate) {
+    const auto keep = rows;  // the rows may be the caller's list that a reset empties
+    reset(static_cast<float>(keep.size()), animate);
+    for (const auto& row : keep) addItem(row.get());
+}
+
+void CCBListContainer::renderItemRenderers(const std::shared_ptr<const ListRenderers>& source, bool animate) {
+    const ListRenderers held = source ? *source : ListRenderers();
+    reset(static_cast<float>(held.size()), animate);
+    m_renderers = held;
+    m_source = source;
+    if (m_renderers.empty()) return;
+    m_rendering = true;
+    schedule(&CCBListContainer::renderNextRow);
+}
+
+bool CCBListContainer::sourceUnchanged() const {
+    auto source = m_source.lock();
+    return source && source->size() == m_renderers.size();
+}
+
+CCBListContainer::Step CCBListContainer::buildNextRow() {
+    if (!sourceUnchanged()) return Step::Stop;
+    const std::size_t index = m_items.size();
+    if (index >= m_renderers.size()) return Step::Stop;
+    engine::RefPtr<ScrollListItemRenderer> renderer = m_renderers[index];
+    const unsigned generation = m_generation;
+    renderer->setTouchPriorityInList(m_rowPriority);
+    engine::RefPtr<CCBListItem> row = renderer->createAndRenderItem(static_cast<unsigned>(index));
+    // The row's renderer may have reset this container or emptied the page's list meanwhile.
+    if (generation != m_generation) return Step::Superseded;
+    if (!sourceUnchanged()) return Step::Stop;
+    addItem(row.get());
+    return Step::Built;
+}
+
+void CCBListContainer::renderNextRow(float) {
+    engine::RefPtr<CCBListContainer> keep(this);
+    switch (buildNextRow()) {
+        case Step::Superseded:
+            return;
+        case Step::Stop:
+            stopRendering();
+            return;
+        case Step::Built:
+            break;
+    }
+    if (m_items.size() < m_renderers.size()) return;
+    stopRendering();
+    invokeSelector(this);
+}
+
+void CCBListContainer::renderLeftRenderers() {
+    if (m_items.size() >= m_renderers.size()) return;
+    engine::RefPtr<CCBListContainer> keep(this);
+    stopRendering();
+    while (m_items.size() < m_renderers.size()) {
+        const Step step = buildNextRow();
+        if (step != Step::Built) break;
+    }
+}
+
+void CCBListContainer::stopRendering() {
+    if (!m_rendering) return;
+    m_rendering = false;
+    unschedule(&CCBListContainer::renderNextRow);
+}
+
+void CCBListContainer::reset() {
+    ++m_generation;
+    stopRendering();
+    removeAllChildren(true);
+    m_items.clear();
+    m_renderers.clear();
+    m_source.reset();
+}
+
+void CCBListContainer::reset(float count) {
+    reset();
+    setItemCount(count);
+}
+
+void CCBListContainer::reset(bool animate) {
+    reset();
+    m_animate = animate;
+}
+
+void CCBListContainer::reset(float count, bool animate) {
+    reset();
+    m_animate = animate;
+    setItemCount(count);
+}
+
+// --- touches ----------------------------------------------------------------------------------
+
+bool CCBListContainer::checkTouched(engine::Touch* touch) {
+    auto* view = m_scrollView.get();
+    if (!view) return false;
+    const engine::Vec2 inContent = convertToNodeSpace(touch->getLocation());
+    const engine::Rect content(0, 0, getContentSize().width, getContentSize().height);
+    if (!content.contains(inContent)) return false;
+    return !m_viewRect.contains(view->convertToNodeSpace(touch->getLocation()));
+}
+
+void CCBListContainer::onEnter() {
+    Node::onEnter();
+    startDelegateTouch();
+}
+
+void CCBListContainer::onExit() {
+    stopDelegateTouch();
+    Node::onExit();
+}
+
+// --- drawing ----------------------------------------------------------------------------------
+
+engine::Rect CCBListContainer::windowInContent() const {
+    const engine::Vec2 offset = getPosition();
+    return {-offset.x, -offset.y, m_viewRect.size.width, m_viewRect.size.height};
+}
+
+void CCBListContainer::visit(engine::Renderer& r, const engine::Affine& parentToWorld, bool parentDirty) {
+    if (!isVisible()) return;
+    if (getSubtreeEffect() || !m_scrollView || getScaleX() != 1.f || getScaleY() != 1.f)
+        return Node::visit(r, parentToWorld, parentDirty);
+    // Rows far outside the window cost nothing: a long list draws like a short one.
+    const engine::Rect window = windowInContent();
+    const float margin = std::max(m_distance, 1.f);
+    const engine::Rect near(window.origin.x - margin, window.origin.y - margin, window.size.width + 2 * margin,
+                            window.size.height + 2 * margin);
+    const engine::Affine toWorld = parentToWorld.concat(nodeToParentTransform());
+    engine::RefPtr<engine::Node> keep(this);
+    const std::vector<engine::Node*>& children = getChildren();
+    for (bool negative : {true, false}) {
+        if (!negative) draw(r, toWorld);
+        for (engine::Node* child : children) {
+            if ((child->getLocalZOrder() < 0) != negative) continue;
+            if (!child->getBoundingBox().intersects(near)) continue;
+            child->visit(r, toWorld, parentDirty);
+        }
+    }
+}
