@@ -125,6 +125,16 @@ const TargetedTouchDelegate* TouchDispatcher::claimant(int id) const {
     return nullptr;
 }
 
+std::vector<const TargetedTouchDelegate*> TouchDispatcher::claimants(int id) const {
+    std::vector<const TargetedTouchDelegate*> out;
+    const Active* a = findActive(id);
+    if (!a) return out;
+    const_cast<TouchDispatcher*>(this)->sortHandlers();
+    for (const Handler& h : m_handlers)
+        if (std::ranges::find(a->claimedBy, h.order) != a->claimedBy.end()) out.push_back(h.targeted);
+    return out;
+}
+
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
     if (!m_enabled) return;
     if (const Active* old = findActive(id)) dispatch(Phase::Cancelled, id, old->touch->getLocation());

@@ -101,6 +101,9 @@ public:
 
     /// Which targeted delegate holds touch `id` now (the first in priority order), or null.
     [[nodiscard]] const TargetedTouchDelegate* claimant(int id) const;
+    /// Every targeted delegate holding touch `id`, in priority order (those that do not swallow
+    /// it come before the one that does).
+    [[nodiscard]] std::vector<const TargetedTouchDelegate*> claimants(int id) const;
     /// Touches in progress.
     [[nodiscard]] std::size_t activeTouchCount() const { return m_active.size(); }
 

@@ -1,0 +1,170 @@
+#include "Player.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "StandIn.h"
+#include "TapProbe.h"
+#include "engine/EditBox.h"
+#include "engine/Touch.h"
+#include "frame/PageBase.h"
+#include "frame/View.h"
+
+namespace game_test {
+
+namespace {
+
+OffscreenGame::Options gameOptions(const Player::Options& o) {
+    OffscreenGame::Options g;
+    g.width = o.width;
+    g.height = o.height;
+    g.packageDir = o.packageDir;
+    if (g.packageDir.empty())
+        if (const char* package = std::getenv("PELNO_PACKAGE")) g.packageDir = package;
+    g.settingsFile = o.settingsFile;
+    g.dataDir = o.dataDir;
+    g.account = o.account;
+    return g;
+}
+
+}  // namespace
+
+Player::Player(int width, int height)
+    : Player([&] {
+          Options o;
+          o.width = width;
+          o.height = height;
+          return o;
+      }()) {}
+
+Player::Player(Options options) : m_options(std::move(options)) {}
+
+Player::Player(StandIn& standIn, int width, int height) : Player(width, height) {
+    m_options.settingsFile = standIn.settingsFile();
+    m_options.dataDir = standIn.gameDataDir();
+}
+
+Player::~Player() = default;
+
+bool Player::start() {
+    if (m_game) return true;
+    m_game = std::make_unique<OffscreenGame>(gameOptions(m_options));
+    if (m_game->options().packageDir.empty()) ADD_FAILURE() << "no package: PELNO_PACKAGE is not set";
+    if (!m_game->start()) {
+        ADD_FAILURE() << "the game did not start at " << m_options.width << "x" << m_options.height;
+        return false;
+    }
+    step();
+    return true;
+}
+
+bool Player::loginAs(const std::string& account) {
+    if (m_game) {
+        ADD_FAILURE() << "loginAs must come before the game starts";
+        return false;
+    }
+    if (m_options.settingsFile.empty()) ADD_FAILURE() << "loginAs needs a StandIn";
+    m_options.account = account;
+    if (!start()) return false;
+    return waitForPage(kHomePage, kLoginWait);
+}
+
+void Player::step(int frames) {
+    if (m_game) m_game->step(frames);
+}
+
+bool Player::waitUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        step();
+    }
+    if (done()) return true;
+    ADD_FAILURE() << "waited " << maxFrames << " frames for " << (what.empty() ? "a condition" : what) << "; showing "
+                  << describeScreen();
+    return false;
+}
+
+bool Player::waitForPage(int id, int maxFrames) {
+    return waitUntil([id] { return View::currentPageTag() == id && View::currentPage(); }, maxFrames,
+                     "page " + std::to_string(id));
+}
+
+engine::Node* Player::find(const std::string& memberName) const {
+    return OffscreenGame::findByName(topScreen(), memberName);
+}
+
+bool Player::tap(const std::string& memberName) {
+    engine::Node* node = find(memberName);
+    if (!node) {
+        ADD_FAILURE() << "cannot tap \"" << memberName << "\": no such member on " << describeScreen();
+        return false;
+    }
+    return tap(node);
+}
+
+bool Player::tap(engine::Node* node) {
+    const std::string name = node ? "\"" + node->getName() + "\"" : "a null node";
+    if (std::string why = TapProbe::whyNotTappable(node); !why.empty()) {
+        ADD_FAILURE() << "cannot tap " << name << ": " << why;
+        return false;
+    }
+    const engine::Vec2 centre = TapProbe::centreOf(node);
+    auto& touches = engine::TouchDispatcher::get();
+    touches.touchBegan(TapProbe::kTouchId, centre);
+    const TapProbe::Claimants claimants = touches.claimants(TapProbe::kTouchId);
+    if (!TapProbe::reaches(claimants, TapProbe::handlerOf(node))) {
+        touches.cancelAll();
+        step();
+        ADD_FAILURE() << "cannot tap " << name << ": the touch went to " << TapProbe::describe(claimants);
+        return false;
+    }
+    step();
+    touches.touchEnded(TapProbe::kTouchId, centre);
+    step();
+    return true;
+}
+
+void Player::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
+    auto& touches = engine::TouchDispatcher::get();
+    touches.touchBegan(TapProbe::kTouchId, from);
+    step();
+    const int n = steps > 0 ? steps : 1;
+    for (int i = 1; i <= n; ++i) {
+        const float t = float(i) / float(n);
+        touches.touchMoved(TapProbe::kTouchId, from + (to - from) * t);
+        step();
+    }
+    touches.touchEnded(TapProbe::kTouchId, to);
+    step();
+}
+
+void Player::back() {
+    engine::KeypadDispatcher::get().dispatchBack();
+    step();
+}
+
+bool Player::type(const std::string& text) {
+    engine::EditBox* box = engine::EditBox::activeBox();
+    if (!box) {
+        ADD_FAILURE() << "cannot type \"" << text << "\": no edit box has the focus";
+        return false;
+    }
+    box->insertText(text);
+    step();
+    return true;
+}
+
+bool Player::screenshot(const std::filesystem::path& file) {
+    if (m_game && m_game->screenshot(file)) return true;
+    ADD_FAILURE() << "cannot write the screenshot " << file;
+    return false;
+}
+
+std::string Player::describeScreen() {
+    engine::Node* top = topScreen();
+    if (!top) return "nothing";
+    return "screen " + std::to_string(top->getTag()) + " over page " + std::to_string(View::currentPageTag());
+}
+
+}  // namespace game_test

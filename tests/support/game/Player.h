@@ -1,0 +1,89 @@
+#pragma once
+/// Plays the real game as a person would, for journeys: starts it in this process on a hidden
+/// window of a given size over the package of PELNO_PACKAGE, steps frames without sleeping, and
+/// touches what is on the topmost screen (the popup over the page) through the real touch
+/// dispatch. A step that a player could not take fails the test and returns false: a hidden,
+/// disabled, covered or scrolled-away button cannot be tapped.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "OffscreenGame.h"
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+
+namespace game_test {
+
+class StandIn;
+
+class Player {
+public:
+    /// About ten seconds of game time.
+    static constexpr int kDefaultWait = 600;
+    /// Logging in runs the loading page, the platform login and the first replies.
+    static constexpr int kLoginWait = 3000;
+    /// The page the login road ends on.
+    static constexpr int kHomePage = 100;
+    static constexpr int kDragSteps = 8;
+
+    struct Options {
+        int width = 480;
+        int height = 800;
+        /// Empty: PELNO_PACKAGE.
+        std::string packageDir;
+        /// Empty: none (no server); a StandIn's file points the game at it.
+        std::string settingsFile;
+        std::string dataDir;
+        /// The platform account the desktop host logs in as.
+        std::string account = "new";
+    };
+
+    Player() : Player(Options()) {}
+    Player(int width, int height);
+    explicit Player(Options options);
+    /// Plays against `standIn`: its settings and a data folder of its own.
+    Player(StandIn& standIn, int width = 480, int height = 800);
+    ~Player();
+
+    /// Launches the game as the host does; false (and a failure) when it does not start.
+    bool start();
+    /// Starts the game as `account` and follows the login road to the home page.
+    bool loginAs(const std::string& account);
+
+    void step(int frames = 1);
+    /// Steps until `done` holds; fails with `what` after maxFrames.
+    bool waitUntil(const std::function<bool()>& done, int maxFrames = kDefaultWait, const std::string& what = "");
+    bool waitForPage(int id, int maxFrames = kDefaultWait);
+
+    /// The node of that layout member name on the topmost screen, null when there is none.
+    [[nodiscard]] engine::Node* find(const std::string& memberName) const;
+    template <class T>
+    [[nodiscard]] T* find(const std::string& memberName) const {
+        return dynamic_cast<T*>(find(memberName));
+    }
+    [[nodiscard]] static engine::Node* topScreen() { return OffscreenGame::topScreen(); }
+
+    /// A tap at the centre of the member on the topmost screen.
+    bool tap(const std::string& memberName);
+    /// A tap at the centre of `node`, which must be the one to take the touch.
+    bool tap(engine::Node* node);
+    /// A finger put down at `from`, moved to `to` over a few frames, and lifted.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = kDragSteps);
+    /// The back key.
+    void back();
+    /// Text typed into the edit box that has the focus.
+    bool type(const std::string& text);
+    bool screenshot(const std::filesystem::path& file);
+
+    [[nodiscard]] OffscreenGame& game() { return *m_game; }
+
+private:
+    [[nodiscard]] static std::string describeScreen();
+
+    Options m_options;
+    std::unique_ptr<OffscreenGame> m_game;
+};
+
+}  // namespace game_test

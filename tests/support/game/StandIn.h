@@ -1,0 +1,57 @@
+#pragma once
+/// The stand-in server of one test, in its own process on a free port with its own accounts,
+/// and its test hooks: edit an account, hold, release or replace a reply, list what was sent.
+/// It writes a settings file that points the game at it; stopped and cleaned up at the end.
+
+#include <sys/types.h>
+
+#include <string>
+
+#include <json/json.h>
+
+namespace game_test {
+
+class StandIn {
+public:
+    StandIn();
+    ~StandIn();
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+    [[nodiscard]] bool running() const { return m_port > 0; }
+    [[nodiscard]] int port() const { return m_port; }
+    /// The game's settings: every address of the source settings on this stand-in's port.
+    [[nodiscard]] const std::string& settingsFile() const { return m_settingsFile; }
+    /// A folder of this test for the game's own data (device id, saved settings).
+    [[nodiscard]] const std::string& gameDataDir() const { return m_gameDataDir; }
+
+    /// The account document; null when there is none.
+    [[nodiscard]] Json::Value account(const std::string& name) const;
+    /// Merges `patch` into the account (null removes a member); the result, null on failure.
+    Json::Value editAccount(const std::string& name, const Json::Value& patch);
+    /// The next reply of the action waits until released.
+    bool hold(const std::string& mod, const std::string& action);
+    bool release(const std::string& mod, const std::string& action);
+    /// Replies of the action held now.
+    [[nodiscard]] int heldCount(const std::string& mod, const std::string& action) const;
+    /// The next reply of the action is exactly `body`; the action does not run.
+    bool replace(const std::string& mod, const std::string& action, const std::string& body);
+    /// Every game request received, as objects of their parameters.
+    [[nodiscard]] Json::Value requests() const;
+    [[nodiscard]] Json::Value reports() const;
+
+private:
+    [[nodiscard]] Json::Value getJson(const std::string& path) const;
+    bool post(const std::string& path, const std::string& body, Json::Value* reply = nullptr);
+    bool writeSettings();
+    void stop();
+
+    pid_t m_pid = -1;
+    int m_stdout = -1;
+    int m_port = 0;
+    std::string m_root;
+    std::string m_settingsFile;
+    std::string m_gameDataDir;
+};
+
+}  // namespace game_test

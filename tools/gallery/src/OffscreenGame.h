@@ -1,0 +1,66 @@
+#pragma once
+/// The real game started in this process on a hidden window of a given size: the application
+/// delegate's launch over a package folder, with the desktop platform's stand-in behind the host
+/// calls. Frames are stepped at once, never waited for; the clock moves by the frame time.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+class DesktopPlatform;
+
+namespace engine {
+class Application;
+}
+
+class OffscreenGame {
+public:
+    static constexpr double kFrameTime = 1.0 / 60;
+    /// While a request is pending, each frame first waits this long for network news.
+    static constexpr int kNetworkWaitMs = 20;
+
+    struct Options {
+        int width = 480;
+        int height = 800;
+        std::string packageDir;
+        std::string settingsFile;
+        std::string dataDir;
+        std::string account = "new";
+    };
+
+    explicit OffscreenGame(Options options);
+    ~OffscreenGame();
+    OffscreenGame(const OffscreenGame&) = delete;
+    OffscreenGame& operator=(const OffscreenGame&) = delete;
+
+    /// Opens the window and launches the game; false (with a line on the log) when it cannot.
+    bool start();
+    [[nodiscard]] bool started() const { return m_app != nullptr; }
+    /// Runs `frames` frames of kFrameTime each.
+    void step(int frames = 1);
+    /// Steps until no request is pending and `frames` more have run, at most `maxFrames` in all.
+    void settle(int frames, int maxFrames);
+
+    /// The screen a player sees on top: the open popup, else the current page.
+    [[nodiscard]] static engine::Node* topScreen();
+    /// The first node of that name under `root`, depth first; null when there is none.
+    [[nodiscard]] static engine::Node* findByName(engine::Node* root, const std::string& name);
+    /// Draws the scene now and writes it as a PNG; false when it could not.
+    bool screenshot(const std::filesystem::path& file);
+
+    [[nodiscard]] const Options& options() const { return m_options; }
+
+private:
+    void stop();
+
+    Options m_options;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdl = nullptr;
+    std::unique_ptr<DesktopPlatform> m_platform;
+    std::unique_ptr<engine::Application> m_app;
+};
