@@ -12,6 +12,7 @@
 #include "Scenes/Login/CCBSceneCreate.h"
 #include "Scenes/Login/CCBSceneEntry.h"
 #include "Scenes/Login/CCBSceneServer.h"
+#include "Tutorial/CCBPageTutorialEnterAnimation.h"
 #include "platform/GamePlatform.h"
 
 // One row per page, in identifier order; each page adds its own line here.
@@ -24,6 +25,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupAlert>(723),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
+        pageRow<CCBPageTutorialEnterAnimation>(792),
         pageRow<CCBSceneEntry>(793),
         pageRow<CCBSceneAvatar>(794).named("ccb/login_pick_avatar", "SceneAvatar"),
         pageRow<CCBSceneCreate>(795).named("ccb/login_create", "SceneCreate"),

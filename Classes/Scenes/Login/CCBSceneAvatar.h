@@ -14,7 +14,7 @@
 #include "frame/QxEventListener.h"
 
 class CCBUnitButton;
-class SceneCover;
+#include "frame/SceneCover.h"
 
 class CCBSceneAvatar final : public PageBase,
                              public CCNode_CCBNode,

@@ -125,7 +125,7 @@ void CCBSceneCreate::User_Self_newUserGuide(int code, JsonView) {
         CCBPageTutorialEnterAnimation::getInstance()->senMessage(kStoryDone);
         Guider::getInstance()->setAnimationComplete(true);
         TutorialManager* tutorial = TutorialManager::getInstance();
-        if (!tutorial->getActive() && !tutorial->isComplete(TutorialManager::kPlayerGuide))
+        if (!Guider::getInstance()->getActive() && !tutorial->isComplete(TutorialManager::kPlayerGuide))
             tutorial->activate(TutorialManager::kPlayerGuide);
         return;
     }

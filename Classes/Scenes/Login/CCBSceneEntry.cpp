@@ -39,6 +39,8 @@ CCBSceneEntry::CCBSceneEntry() : PageBase(kPageId) {
     m_bgTag = kEntryBackground;
 }
 
+CCBSceneEntry::~CCBSceneEntry() = default;
+
 void CCBSceneEntry::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("realmBtn", m_realmBtn);
     bind("enterBtn", m_enterBtn);

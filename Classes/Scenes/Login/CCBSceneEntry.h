@@ -30,6 +30,7 @@ public:
 
     static CCBSceneEntry* create() { return engine::make<CCBSceneEntry>(); }
     CCBSceneEntry();
+    ~CCBSceneEntry() override;
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;

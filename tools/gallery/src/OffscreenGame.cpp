@@ -10,7 +10,6 @@
 #include "engine/HostBridgeInProcess.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
-#include "engine/PackagePath.h"
 #include "engine/Time.h"
 #include "engine/platform/SdlBackend.h"
 #include "frame/PageBase.h"
@@ -39,7 +38,6 @@ bool OffscreenGame::start() {
     director.setRenderer(engine::createSdlRenderer(m_sdl));
 
     if (!m_options.packageDir.empty()) {
-        engine::setPackageRoot(m_options.packageDir);
         engine::FileUtils::get().setPackageRoot(m_options.packageDir);
     }
     engine::HostBridge::get().setLaunchOptions(
