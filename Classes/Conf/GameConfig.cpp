@@ -11,8 +11,8 @@ struct OpenLevel {
     int level;
 };
 /// Page 120 holds a stage (205, whose clearing opens pets), not a level.
-constexpr OpenLevel kOpenLevels[] = {{110, 8},  {118, 9},  {120, 205}, {190, 20}, {191, 20},
-                                     {201, 7},  {243, 30}, {400, 6},   {998, 11}};
+constexpr OpenLevel kOpenLevels[] = {{110, 8}, {118, 9},  {120, 205}, {190, 20}, {191, 20},
+                                     {201, 7}, {243, 30}, {400, 6},   {998, 11}};
 constexpr int kAnyLevel = 1;
 }  // namespace
 

@@ -36,7 +36,8 @@ bool JobConfig::initWithValue(const Json::Value& value) {
     numEffectionFrames = getInt("numEffectionFrames");
     effectOffsetX = static_cast<float>(getDouble("effectOffsetX"));
     effectOffsetY = static_cast<float>(getDouble("effectOffsetY"));
-    effectAnimateDelay = v.has("effectAnimateDelay") ? static_cast<float>(getDouble("effectAnimateDelay")) : kFrameDelay;
+    effectAnimateDelay =
+        v.has("effectAnimateDelay") ? static_cast<float>(getDouble("effectAnimateDelay")) : kFrameDelay;
     numBulletFrames = getInt("numBulletFrames");
     effectType = getInt("effectType");
     hasActorEffect = getBool("hasActorEffect");

@@ -152,32 +152,3 @@ void CCBListContainer::onExit() {
     stopDelegateTouch();
     Node::onExit();
 }
-
-// --- drawing ----------------------------------------------------------------------------------
-
-engine::Rect CCBListContainer::windowInContent() const {
-    const engine::Vec2 offset = getPosition();
-    return {-offset.x, -offset.y, m_viewRect.size.width, m_viewRect.size.height};
-}
-
-void CCBListContainer::visit(engine::Renderer& r, const engine::Affine& parentToWorld, bool parentDirty) {
-    if (!isVisible()) return;
-    if (getSubtreeEffect() || !m_scrollView || getScaleX() != 1.f || getScaleY() != 1.f)
-        return Node::visit(r, parentToWorld, parentDirty);
-    // Rows far outside the window cost nothing: a long list draws like a short one.
-    const engine::Rect window = windowInContent();
-    const float margin = std::max(m_distance, 1.f);
-    const engine::Rect near(window.origin.x - margin, window.origin.y - margin, window.size.width + 2 * margin,
-                            window.size.height + 2 * margin);
-    const engine::Affine toWorld = parentToWorld.concat(nodeToParentTransform());
-    engine::RefPtr<engine::Node> keep(this);
-    const std::vector<engine::Node*>& children = getChildren();
-    for (bool negative : {true, false}) {
-        if (!negative) draw(r, toWorld);
-        for (engine::Node* child : children) {
-            if ((child->getLocalZOrder() < 0) != negative) continue;
-            if (!child->getBoundingBox().intersects(near)) continue;
-            child->visit(r, toWorld, parentDirty);
-        }
-    }
-}

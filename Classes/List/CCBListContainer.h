@@ -1,7 +1,7 @@
 #pragma once
 /// The column of a scrolling list: lays its rows out from the top, slides the first ones in,
-/// builds rows from renderers one a frame, draws only the rows in the window and swallows taps
-/// on rows scrolled out of it.
+/// builds rows from renderers one a frame and swallows taps on rows scrolled out of the window.
+/// Each row's box holds all it draws, so the scroll view skips the rows outside the window.
 
 #include <memory>
 #include <vector>
@@ -65,7 +65,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void visit(engine::Renderer& r, const engine::Affine& parentToWorld, bool parentDirty) override;
 
 private:
     /// What one step of the walk came to: a row, the end of the walk, or a new walk begun by
@@ -76,8 +75,6 @@ private:
     Step buildNextRow();
     void stopRendering();
     [[nodiscard]] bool sourceUnchanged() const;
-    /// The window in this container's coordinates.
-    [[nodiscard]] engine::Rect windowInContent() const;
 
     engine::WeakPtr<engine::ScrollView> m_scrollView;
     engine::Rect m_viewRect;

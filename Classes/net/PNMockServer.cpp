@@ -10,7 +10,8 @@ void PNMockServer::setReply(int code, Json::Value value) {
     m_value = std::move(value);
 }
 
-void PNMockServer::call(const std::string&, const std::string&, const RequestParams&, const ServerCall::Handler& handler) {
+void PNMockServer::call(const std::string&, const std::string&, const RequestParams&,
+                        const ServerCall::Handler& handler) {
     const Json::Value copy = m_value;
     handler(m_code, JsonView(copy));
 }

@@ -312,11 +312,10 @@ bool Server::applyEnvelope(JsonView reply) {
 
 void Server::sendError(const std::string& content) {
     const RealmItemVO* picked = RealmsModel::getInstance()->getPickedItem();
-    const std::string address = GameSettings::get().reportServer + "?user_id=" +
-                                percentEncode(PNUserData::getInstance()->getId()) +
-                                "&p_id=" + std::to_string(link().platformTag) +
-                                "&server_id=" + std::to_string(picked ? picked->serverId : 0) +
-                                "&content=" + percentEncode(content);
+    const std::string address =
+        GameSettings::get().reportServer + "?user_id=" + percentEncode(PNUserData::getInstance()->getId()) +
+        "&p_id=" + std::to_string(link().platformTag) + "&server_id=" + std::to_string(picked ? picked->serverId : 0) +
+        "&content=" + percentEncode(content);
     engine::logInfo("RTPN Alert {}", maskSecrets(address));
     PNHttpClient::getInstance()->send(engine::HttpRequest::create(address, engine::HttpRequest::Handler()));
 }

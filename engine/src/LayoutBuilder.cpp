@@ -74,9 +74,13 @@ Node* LayoutBuilder::buildNode(LayoutSpec& spec, Node* parent) {
     Node* node = makeNode(spec, parent);
     if (!node) return nullptr;
     if (spec.scopeRoot) {
-        spec.scope->rootNode = node;
-        spec.scope->owner = dynamic_cast<LayoutOwner*>(node);
-        if (spec.scope->owner) m_owners.push_back(spec.scope.get());
+        // A file whose root is itself an include (a popup standing in its frame) is owned by
+        // that root as one file: the outermost file takes it, and the files inside defer to it.
+        LayoutScope* scope = spec.scope.get();
+        while (!parent && scope->parent && !scope->parent->rootNode) scope = scope->parent.get();
+        scope->rootNode = node;
+        scope->owner = dynamic_cast<LayoutOwner*>(node);
+        if (scope->owner) m_owners.push_back(scope);
     }
     applyProperties(*node, spec);
     Node* holder = childHolder(*node);

@@ -10,10 +10,10 @@
 /// and one line in LayoutKinds.cpp. Kinds come before the common node properties, so that a
 /// kind may read a common name ("size", "color") its own way.
 
-#include <type_traits>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,8 +57,7 @@ public:
     }
     template <class T>
     void property(std::string name, std::string expected, std::function<bool(T&, const LayoutValue&)> fn) {
-        m_properties.push_back({std::move(name), std::move(expected),
-                                [](Node& n) { return isA<T>(n); },
+        m_properties.push_back({std::move(name), std::move(expected), [](Node& n) { return isA<T>(n); },
                                 [fn = std::move(fn)](Node& n, const LayoutValue& v) {
                                     return fn(static_cast<T&>(*dynamic_cast<T*>(&n)), v);
                                 }});

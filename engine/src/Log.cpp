@@ -5,8 +5,9 @@
 namespace engine {
 
 namespace {
+// Never destroyed: a node torn down at exit may still log, after every other static has gone.
 LogSink& sink() {
-    static LogSink s;
+    static LogSink& s = *new LogSink;
     return s;
 }
 const char* levelName(LogLevel l) {

@@ -328,8 +328,13 @@ bool Node::isShownOnScreen() const {
 }
 
 void Node::visitChildren(Renderer& r, const Affine& toWorld, bool dirty, bool negative) {
+    const Rect clip = m_cullsChildren ? r.currentClip() : Rect();
     for (Node* c : m_children) {
         if ((c->m_z < 0) != negative) continue;
+        if (m_cullsChildren && c->m_contentSize.width > 0 && c->m_contentSize.height > 0) {
+            const Rect box = toWorld.concat(c->nodeToParentTransform()).applyRect({{0, 0}, c->m_contentSize});
+            if (!box.intersects(clip)) continue;
+        }
         c->visit(r, toWorld, dirty);
     }
 }

@@ -33,6 +33,8 @@ void ScrollView::setContainer(Node* container) {
     m_container = container;
     container->setIgnoreAnchorPointForPosition(false);
     container->setAnchorPoint({0, 0});
+    // Rows outside the window cost nothing to draw.
+    container->setCullsChildren(true);
     addChild(container);
 }
 

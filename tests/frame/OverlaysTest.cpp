@@ -54,7 +54,6 @@ protected:
 };
 
 TEST_F(Overlays, SpinnerIsAFlagAndSwallowsTouchesWhileUp) {
-    LogGuard::expect("public_loadprocess.png");
     QxTopLayer* top = QxTopLayer::getInstance();
     scene->addChild(top, 50);
     top->RemoveWaiting();
@@ -88,7 +87,6 @@ TEST_F(Overlays, CoverSwallowsWhileVisibleAndCallsItsSelector) {
 }
 
 TEST_F(Overlays, PromptGoesOnATapOrAfterTwoSeconds) {
-    LogGuard::expect("layer_prompt");  // the test package has no layouts
     engine::RefPtr<PromptView> prompt = PromptView::create();
     prompt->show("体力不足");
     EXPECT_EQ(prompt->label()->getString(), "体力不足");
@@ -98,7 +96,6 @@ TEST_F(Overlays, PromptGoesOnATapOrAfterTwoSeconds) {
     frames(15);
     EXPECT_EQ(prompt->getParent(), nullptr);
 
-    LogGuard::expect("layer_prompt");  // the test package has no layouts
     engine::RefPtr<PromptView> second = PromptView::create();
     scene->addChild(second, 60);
     tap();

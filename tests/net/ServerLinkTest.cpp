@@ -62,7 +62,8 @@ TEST(ServerAddress, KeysSortAsBytes) {
 
 TEST(ServerAddress, SecretsAreMaskedInQueriesAndReplies) {
     const std::string masked = Server::maskSecrets(
-        "x?hashKey=abc&password=pw&checkPassword=pw2&sessionKey=s&name=ok {\"hashKey\": \"abc\", \"sessionKey\":\"s\"}");
+        "x?hashKey=abc&password=pw&checkPassword=pw2&sessionKey=s&name=ok {\"hashKey\": \"abc\", "
+        "\"sessionKey\":\"s\"}");
     for (const char* secret : {"abc", "pw", "pw2", "=s&", "\"s\""}) EXPECT_EQ(masked.find(secret), std::string::npos);
     EXPECT_NE(masked.find("name=ok"), std::string::npos);
 }
@@ -97,7 +98,8 @@ TEST_F(ServerLink, ASignedRequestIsAcceptedAndNoLogLineHoldsTheSession) {
     ASSERT_TRUE(runUntil([&] { return !r->replies.empty(); }));
     EXPECT_GT(r->replies[0].code, Server::kSuccessAbove);
     EXPECT_TRUE(r->replies[0].payload["powerInfo"].isObject());
-    for (const auto& line : testing_support::LogGuard::lines()) EXPECT_EQ(line.find(hashKey), std::string::npos) << line;
+    for (const auto& line : testing_support::LogGuard::lines())
+        EXPECT_EQ(line.find(hashKey), std::string::npos) << line;
 
     // A wrong key is refused by the server: the signature is really checked.
     GameSettings s = GameSettings::get();
@@ -196,8 +198,11 @@ TEST_F(ServerLink, AStalledServerPromptsAt15sTimesOutAt60sAndTheLateReplyIsIgnor
     ASSERT_EQ(hook("/_test/hold/User/getServerList"), 200);
     engine::RefPtr<Recorder> r = Recorder::create();
     Server::request("User", "getServerList", {}, r.get(), &Recorder::handler);
-    ASSERT_TRUE(runUntil([&] { return hookGet("/_test/hold/User/getServerList").find("\"waiting\":1") != std::string::npos; }, 600));
-    auto prompts = [&] { return std::count(m_shown.begin(), m_shown.end(), std::string("prompt: ") + Server::kSlowReplyText); };
+    ASSERT_TRUE(runUntil(
+        [&] { return hookGet("/_test/hold/User/getServerList").find("\"waiting\":1") != std::string::npos; }, 600));
+    auto prompts = [&] {
+        return std::count(m_shown.begin(), m_shown.end(), std::string("prompt: ") + Server::kSlowReplyText);
+    };
     step(14.5f);
     EXPECT_EQ(prompts(), 0);
     step(1.0f);
@@ -250,9 +255,9 @@ TEST_F(ServerLink, LogoutWithARequestInFlightLetsNothingReachTheNextAccount) {
     engine::RefPtr<Applier> a = engine::makeWith<Applier>();
     Server::request("User_Self", "getAutoRecoverData", {{"type", 1}}, a.get(), &Applier::handler);
     Server::request("User_Self", "getAutoRecoverData", {{"type", 1}}, a.get(), &Applier::handler);
-    ASSERT_TRUE(runUntil([&] {
-        return hookGet("/_test/hold/User_Self/getAutoRecoverData").find("\"waiting\":1") != std::string::npos;
-    }, 600));
+    ASSERT_TRUE(runUntil(
+        [&] { return hookGet("/_test/hold/User_Self/getAutoRecoverData").find("\"waiting\":1") != std::string::npos; },
+        600));
     PlayerStores::logout();
     EXPECT_FALSE(Server::isBusy());
     EXPECT_EQ(Server::queuedCount(), 0u);

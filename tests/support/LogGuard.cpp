@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -11,10 +12,14 @@
 namespace testing_support {
 
 namespace {
-std::vector<std::string> g_lines;
-std::vector<std::string> g_expected;
+// Never destroyed, and watched only until the last test has ended: what is torn down at exit (a
+// scene that a singleton held, a page's destructor) may log after the test framework has gone.
+std::vector<std::string>& g_lines = *new std::vector<std::string>;
+std::vector<std::string>& g_expected = *new std::vector<std::string>;
+bool g_watching = false;
 
 void onLine(engine::LogLevel level, std::string_view text) {
+    if (!g_watching) return;
     g_lines.emplace_back(text);
     const bool watched = level == engine::LogLevel::Error || text.starts_with("missing:");
     if (!watched) return;
@@ -35,6 +40,7 @@ class Listener : public ::testing::EmptyTestEventListener {
         engine::Director::get().runWithScene(nullptr);
         engine::AutoreleasePool::current().drain();
     }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { LogGuard::uninstall(); }
 };
 }  // namespace
 
@@ -48,8 +54,15 @@ void LogGuard::clear() {
 }
 
 void LogGuard::install() {
+    g_watching = true;
     engine::setLogSink(onLine);
+    std::atexit(uninstall);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Listener);
+}
+
+void LogGuard::uninstall() {
+    g_watching = false;
+    engine::setLogSink(nullptr);
 }
 
 void LogGuard::verify() {

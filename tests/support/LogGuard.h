@@ -16,6 +16,8 @@ public:
     static void clear();
     /// Installs the guard; called once by the test main.
     static void install();
+    /// Stops watching and removes the sink: after the last test, and at exit.
+    static void uninstall();
     /// Checks that every expected line arrived; called after each test.
     static void verify();
 };

@@ -165,6 +165,10 @@ public:
     /// A post effect (the battle's wave) that draws the subtree through a render target.
     void setSubtreeEffect(std::shared_ptr<SubtreeEffect> effect);
     [[nodiscard]] SubtreeEffect* getSubtreeEffect() const { return m_effect.get(); }
+    /// For rows of a list, whose box holds all they draw: a child with a size whose box lies
+    /// wholly outside the current clip is skipped with its subtree.
+    void setCullsChildren(bool on) { m_cullsChildren = on; }
+    [[nodiscard]] bool cullsChildren() const { return m_cullsChildren; }
 
     /// Something visible changed: the next frame must be drawn.
     static void markDirty();
@@ -208,6 +212,7 @@ private:
     std::shared_ptr<SubtreeEffect> m_effect;
     bool m_updateScheduled = false;
     bool m_effectRunning = false;
+    bool m_cullsChildren = false;
 };
 
 /// A drawing pass over a whole subtree, e.g. a wave distortion (see SubtreeEffect.h).

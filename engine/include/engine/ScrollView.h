@@ -20,7 +20,9 @@ public:
 };
 
 /// The scrolling window. Its own content size is the view size; getContentSize and
-/// setContentSize through a ScrollView are the container's.
+/// setContentSize through a ScrollView are the container's. A row (a child of the container)
+/// with a size is skipped whole while its box lies outside the window, so its box should hold
+/// what it draws.
 class ScrollView : public Layer {
 public:
     /// Movement under this distance (design units) keeps the touch a tap for the rows.

@@ -1,5 +1,8 @@
 #include "OffscreenGame.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <SDL.h>
 
 #include "DesktopPlatform.h"
@@ -40,6 +43,12 @@ bool OffscreenGame::start() {
     if (!m_options.packageDir.empty()) {
         engine::FileUtils::get().setPackageRoot(m_options.packageDir);
     }
+    if (m_options.dataDir.empty()) {
+        // Each run gets a data folder of its own, so settings and downloads never leak between runs.
+        std::string pattern = (std::filesystem::temp_directory_path() / "pelno-gallery-XXXXXX").string();
+        if (mkdtemp(pattern.data())) m_options.dataDir = pattern;
+    }
+    engine::FileUtils::get().setWritableDir(m_options.dataDir);
     engine::HostBridge::get().setLaunchOptions(
         {m_options.settingsFile, m_options.dataDir, m_options.account, std::string()});
     m_platform = std::make_unique<DesktopPlatform>(m_options.dataDir, m_options.account);
