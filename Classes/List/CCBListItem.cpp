@@ -186,8 +186,9 @@ void CCBListItem::addCurrency(const char* member, int tag, engine::Vec2 place, i
         return;
     }
     engine::Sprite* source = m_stub->sprite(member);
-    engine::Sprite* mark = source && source->getSpriteFrame() ? engine::Sprite::createWithSpriteFrame(source->getSpriteFrame())
-                                                              : engine::Sprite::create();
+    engine::Sprite* mark = source && source->getSpriteFrame()
+                               ? engine::Sprite::createWithSpriteFrame(source->getSpriteFrame())
+                               : engine::Sprite::create();
     mark->setAnchorPoint({0, 0.5f});
     mark->setPosition(place);
     const auto* sourceNumber = source ? source->getChildByTag<engine::Label>(kCurrencyNumberTag) : nullptr;

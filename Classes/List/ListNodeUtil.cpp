@@ -2,9 +2,9 @@
 
 engine::Label* ListNodeUtil::copyLabel(const engine::Label* source, const std::string& text) {
     if (!source) return engine::Label::create(text, engine::Label::kDefaultFont, engine::Label::kDefaultFontSize);
-    engine::Label* label = engine::Label::create(text, source->getFontName(), source->getFontSize(),
-                                                 source->getDimensions(), source->getHorizontalAlignment(),
-                                                 source->getVerticalAlignment());
+    engine::Label* label =
+        engine::Label::create(text, source->getFontName(), source->getFontSize(), source->getDimensions(),
+                              source->getHorizontalAlignment(), source->getVerticalAlignment());
     label->setAnchorPoint(source->getAnchorPoint());
     label->setPosition(source->getPosition());
     label->setColor(source->getColor());

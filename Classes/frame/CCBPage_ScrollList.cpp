@@ -52,7 +52,9 @@ CCBPage_ScrollList::~CCBPage_ScrollList() = default;
 
 // --- creating the list --------------------------------------------------------------------------
 
-void CCBPage_ScrollList::createList(PageBase* page, int touchPriority) { createListWithImage(page, touchPriority, true); }
+void CCBPage_ScrollList::createList(PageBase* page, int touchPriority) {
+    createListWithImage(page, touchPriority, true);
+}
 
 void CCBPage_ScrollList::createListWithImage(PageBase* page, int touchPriority, bool showEmptyImage) {
     m_showEmptyImage = showEmptyImage;
@@ -158,9 +160,7 @@ PageData CCBPage_ScrollList::itemRequestData() const {
 
 // --- rendering --------------------------------------------------------------------------------------
 
-bool CCBPage_ScrollList::usesRenderers() const {
-    return m_rendererMode && (!m_renderers->empty() || m_items.empty());
-}
+bool CCBPage_ScrollList::usesRenderers() const { return m_rendererMode && (!m_renderers->empty() || m_items.empty()); }
 
 void CCBPage_ScrollList::takeContainerRows() {
     m_items.clear();
@@ -248,8 +248,8 @@ void CCBPage_ScrollList::buildEmptyMessage() {
     engine::Node* templateLabel = stub ? stub->getChildByTag(kEmptyTemplateTag) : nullptr;
 
     m_emptySprite = engine::Sprite::create(kEmptyPicture);
-    m_emptyLabel = ListNodeUtil::copyLabel(dynamic_cast<engine::Label*>(templateLabel),
-                                           Lang::getString(kEmptyBundle, m_emptyKey));
+    m_emptyLabel =
+        ListNodeUtil::copyLabel(dynamic_cast<engine::Label*>(templateLabel), Lang::getString(kEmptyBundle, m_emptyKey));
     placeEmptyMessage(templateLabel);
 
     engine::Node* parent = m_scrollView->getParent();
