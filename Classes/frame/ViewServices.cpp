@@ -1,5 +1,8 @@
 // The navigator's screen services: the prompt, the reaction to error codes, the waiting
 // spinner, the touch lock, and logout.
+#include "Data/PlayerStores.h"
+#include "Tutorial/CCBPageTutorialEnterAnimation.h"
+#include "platform/GamePlatform.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -65,6 +68,10 @@ void View::logout(bool platformToo) {
     waiting();
     PageBase::tryToReload = false;
     TutorialManager::getInstance()->reset();
+    // The session ends: its calls are dropped and the player's stores are made anew.
+    PlayerStores::logout();
+    CCBPageTutorialEnterAnimation::reload();
+    if (platformToo) GamePlatform::getInstance()->logout();
     QxAudioManager::stopBGMusic(false);
     unlock();
     PopupManager::getInstance()->closeAll();

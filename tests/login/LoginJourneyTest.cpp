@@ -7,6 +7,7 @@
 #include "Data/PNEquipData.h"
 #include "Data/PNUserData.h"
 #include "Data/RealmsModel.h"
+#include "LogGuard.h"
 #include "Player.h"
 #include "StandIn.h"
 #include "Units/CCBUnitButton.h"
@@ -42,6 +43,8 @@ class LoginJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
+        // The information bar's layout comes with the bars; the way in never shows it.
+        testing_support::LogGuard::expect("layout ccb/panel_info.json");
         // Any small layout serves: the stand-in binds nothing.
         PageTable::addRow(pageRow<HomeStandIn>(kHomePage).named("ccb/page_792", "Page792"));
     }
@@ -98,6 +101,7 @@ TEST_F(LoginJourney, PicksAServerLogsInChoosesAHeroAndNamesThePlayer) {
     const Json::Value login = standIn.requests()[standIn.requests().size() - 1];
 
     // Skip the story, choose the first hero and go on to the home page.
+    player.step(30);  // the story's first save goes out and back
     ASSERT_TRUE(player.tap("passBtn"));
     ASSERT_TRUE(player.waitForPage(kFirstHeroPage));
     player.step(120);  // the heroes fly in and the frame drops
@@ -117,6 +121,7 @@ TEST_F(LoginJourney, PicksAServerLogsInChoosesAHeroAndNamesThePlayer) {
     // The name: a random Chinese name, sent and kept.
     View::popup(795);
     player.step();
+    player.step(30);  // the popup opens
     ASSERT_TRUE(player.tap("sureBtn"));
     player.waitUntil([] { return !PNUserData::getInstance()->getName().empty(); }, Player::kDefaultWait, "a name");
     const std::string name = PNUserData::getInstance()->getName();
@@ -158,7 +163,10 @@ TEST_F(LoginJourney, AfterLogoutAnotherAccountSeesNothingOfTheFirst) {
     standIn.editAccount("journey-veteran", Json::Value(Json::objectValue));
     {
         Player first(optionsFor("veteran"));
-        ASSERT_TRUE(first.loginAs("veteran"));
+        ASSERT_TRUE(first.start());
+        ASSERT_TRUE(first.waitForPage(kEntryPage));
+        ASSERT_TRUE(first.tap("enterBtn"));
+        ASSERT_TRUE(first.waitForPage(kHomePage, Player::kLoginWait));
         EXPECT_GT(PNAllHeroData::getInstance()->getAllHeros(0, 0).size(), 1u);
         EXPECT_GT(PNBagData::getInstance()->getAllBag().size(), 0u);
         const std::string firstId = PNUserData::getInstance()->getId();
