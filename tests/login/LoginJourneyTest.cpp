@@ -11,6 +11,7 @@
 #include "Player.h"
 #include "StandIn.h"
 #include "Units/CCBUnitButton.h"
+#include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "frame/PageBase.h"
 #include "frame/PageTable.h"
@@ -157,6 +158,9 @@ TEST_F(LoginJourney, AForcedUpgradeOffersThePackageAndGoesNoFurther) {
                                  Player::kDefaultWait, "the upgrade box"));
     player.step(60);
     EXPECT_EQ(View::currentPageTag(), 799);
+    EXPECT_EQ(requestsOf("User", "getServerList"), 1);
+    // Nothing is left in flight when the test ends.
+    player.waitUntil([] { return engine::HttpClient::get().pendingCount() == 0; });
 }
 
 TEST_F(LoginJourney, AfterLogoutAnotherAccountSeesNothingOfTheFirst) {
