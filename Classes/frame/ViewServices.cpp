@@ -2,6 +2,8 @@
 // spinner, the touch lock, and logout.
 #include "Data/PNUserData.h"
 #include "Data/PlayerStores.h"
+#include "Tutorial/CCBPageTutorialEnterAnimation.h"
+#include "platform/GamePlatform.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -69,6 +71,8 @@ void View::logout(bool platformToo) {
     TutorialManager::getInstance()->reset();
     // The session ends: its calls are dropped and the player's stores are made anew.
     PlayerStores::logout();
+    CCBPageTutorialEnterAnimation::reload();
+    if (platformToo) GamePlatform::getInstance()->logout();
     QxAudioManager::stopBGMusic(false);
     unlock();
     PopupManager::getInstance()->closeAll();
