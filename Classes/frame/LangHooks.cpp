@@ -5,6 +5,7 @@
 #include "frame/PopupManager.h"
 #include "net/GameSettings.h"
 #include "net/Server.h"
+#include "platform/DevicePlatform.h"
 
 namespace {
 /// The box the last failure opened, so that the retry closes that box and no other popup.
@@ -15,6 +16,7 @@ engine::WeakPtr<CCBPagePopupTip>& errorBox() {
 }  // namespace
 
 void LangHooks::install() {
+    Lang::setDeviceLocale(DevicePlatform::getLanguage());
     Lang::setErrorBox({&LangHooks::openErrorBox, &LangHooks::closeErrorBox});
     Lang::setLinkWaiting([] { return Server::isBusy(); });
     Lang::setContentServer(GameSettings::get().contentServer);

@@ -1,7 +1,7 @@
 #pragma once
 /// Connects the language service to the rest of the game at start-up: its failure box is the
-/// message box whose only way out is the retry, it knows when the server link is waiting, and it
-/// downloads from the content server of the settings.
+/// message box whose only way out is the retry, it knows when the server link is waiting, it
+/// downloads from the content server of the settings, and reads the device's language.
 
 class LangHooks {
 public:
