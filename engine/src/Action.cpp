@@ -40,8 +40,10 @@ void ActionInstant::update(float) {
 }
 
 ActionManager& ActionManager::get() {
-    static ActionManager m;
-    return m;
+    // Never destroyed, like the scene whose nodes its running actions hold: at exit the
+    // actions still running stay reachable instead of being dropped half-owned.
+    static auto* m = new ActionManager();
+    return *m;
 }
 
 void ActionManager::add(Action* action, Node* target, bool paused) {
