@@ -41,7 +41,9 @@ TEST(FightSimulator, SameSeedSameFightAndTheStepsAreWellFormed) {
             pet |= action > 30100;
             treasure |= action == -2;
             skill |= action == 3101;
-            if (action == 1 || action == 3101) EXPECT_EQ(step[2].size(), 1u);
+            if (action == 1 || action == 3101) {
+                EXPECT_EQ(step[2].size(), 1u);
+            }
             for (const auto& delta : step[3]) EXPECT_TRUE(delta[2].isInt());
             for (const auto& effect : step[11]) EXPECT_LE(effect[0].asInt(), 2999);
         }
