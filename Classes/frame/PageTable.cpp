@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
@@ -20,6 +21,7 @@ namespace {
 
 std::vector<PageRow> builtInRows() {
     return {
+        pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPagePopupTip>(711),
         pageRow<CCBPagePopupBuy>(712),
         pageRow<CCBPagePopupAlert>(723),
