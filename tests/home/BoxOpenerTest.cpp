@@ -73,7 +73,6 @@ TEST_F(BoxOpenerTest, SingleModeShowsTheFirstThingButEverythingReachesTheStores)
     PNUserData* user = PNUserData::getInstance();
     const double cash = user->getcash(), gold = user->getgold();
     const int pills = bagCount(kPill);
-    LogGuard::expect("icon_1101.png");  // the package draws hero pictures only, so far
     BoxOpener* opener = BoxOpener::create(
         JsonView(parse(R"({"change": [{"confId": 1101, "number": 2}], "delta": {"cash": 100, "mcash": 7}})")), true);
     EXPECT_EQ(bagCount(kPill), pills + 2);
