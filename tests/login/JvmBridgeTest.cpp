@@ -61,22 +61,25 @@ struct Jvm {
         jstring s = text.empty() ? nullptr : env->NewStringUTF(text.c_str());
         if (s) {
             env->CallStaticVoidMethod(c, m, s);
-            env->DeleteLocalRef(s);
         } else {
             env->CallStaticVoidMethod(c, m);
         }
+        const bool threw = clear();
+        if (s) env->DeleteLocalRef(s);
         env->DeleteLocalRef(c);
-        return !clear();
+        return !threw;
     }
     int intOf(const char* name) {
         jclass c = env->FindClass(kKit);
         const jint v = env->CallStaticIntMethod(c, env->GetStaticMethodID(c, name, "()I"));
+        const bool threw = clear();
         env->DeleteLocalRef(c);
-        return v;
+        return threw ? -1 : v;
     }
     std::string textOf(const char* name) {
         jclass c = env->FindClass(kKit);
         auto s = static_cast<jstring>(env->CallStaticObjectMethod(c, env->GetStaticMethodID(c, name, "()Ljava/lang/String;")));
+        if (clear()) s = nullptr;
         const char* chars = s ? env->GetStringUTFChars(s, nullptr) : nullptr;
         std::string out = chars ? chars : "";
         if (chars) env->ReleaseStringUTFChars(s, chars);
