@@ -13,6 +13,7 @@
 #include "Units/CCBUnitButton.h"
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
+#include "frame/Event.h"
 #include "frame/PageBase.h"
 #include "frame/PageTable.h"
 #include "frame/PopupManager.h"
@@ -161,6 +162,34 @@ TEST_F(LoginJourney, AForcedUpgradeOffersThePackageAndGoesNoFurther) {
     EXPECT_EQ(requestsOf("User", "getServerList"), 1);
     // Nothing is left in flight when the test ends.
     player.waitUntil([] { return engine::HttpClient::get().pendingCount() == 0; });
+    player.step(3700);  // past the link's own time-out of the call that got no answer
+}
+
+namespace {
+/// Counts the payment reports that reach the game.
+class MoneyWatch : public engine::Ref {
+public:
+    void onCheckMoney(engine::Ref*) { ++reports; }
+    int reports = 0;
+};
+}  // namespace
+
+TEST_F(LoginJourney, APaymentIsCreditedByTheServerBeforeTheGameHearsOfIt) {
+    Player player(optionsFor("journey-payer"));
+    ASSERT_TRUE(player.start());
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(player.waitUntil([] { return GamePlatform::getInstance()->getGameEntered(); }, Player::kLoginWait));
+    const int goldBefore = standIn.account("journey-payer")["userInfo"]["mcash"].asInt();
+
+    engine::RefPtr<MoneyWatch> watch(engine::makeWith<MoneyWatch>());
+    Event::add(watch.get(), &MoneyWatch::onCheckMoney, "checkMoney");
+    GamePlatform::getInstance()->pay(8);  // no such pay item: nothing is asked
+    GamePlatform::getInstance()->pay(2);  // 888 for 11000 gold
+    ASSERT_TRUE(player.waitUntil([&] { return watch->reports == 1; }, Player::kDefaultWait, "the payment report"));
+    EXPECT_EQ(standIn.account("journey-payer")["userInfo"]["mcash"].asInt(), goldBefore + 11000);
+    EXPECT_EQ(requestsOf("Pay", "getPayOrderId"), 1);
+    Event::remove(watch.get());
 }
 
 TEST_F(LoginJourney, AfterLogoutAnotherAccountSeesNothingOfTheFirst) {
