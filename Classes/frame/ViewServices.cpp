@@ -2,7 +2,6 @@
 // spinner, the touch lock, and logout.
 #include "Data/PlayerStores.h"
 #include "Tutorial/CCBPageTutorialEnterAnimation.h"
-#include "platform/GamePlatform.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "frame/QxTopLayer.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
+#include "platform/GamePlatform.h"
 
 namespace {
 

@@ -44,7 +44,8 @@ struct Jvm {
 
     explicit Jvm(const std::string& classPath) {
         std::string cp = "-Djava.class.path=" + classPath;
-        JavaVMOption options[] = {{const_cast<char*>(cp.c_str()), nullptr}, {const_cast<char*>("-Xcheck:jni"), nullptr}};
+        JavaVMOption options[] = {{const_cast<char*>(cp.c_str()), nullptr},
+                                  {const_cast<char*>("-Xcheck:jni"), nullptr}};
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_1_8;
         args.nOptions = 2;
@@ -78,7 +79,8 @@ struct Jvm {
     }
     std::string textOf(const char* name) {
         jclass c = env->FindClass(kKit);
-        auto s = static_cast<jstring>(env->CallStaticObjectMethod(c, env->GetStaticMethodID(c, name, "()Ljava/lang/String;")));
+        auto s = static_cast<jstring>(
+            env->CallStaticObjectMethod(c, env->GetStaticMethodID(c, name, "()Ljava/lang/String;")));
         if (clear()) s = nullptr;
         const char* chars = s ? env->GetStringUTFChars(s, nullptr) : nullptr;
         std::string out = chars ? chars : "";

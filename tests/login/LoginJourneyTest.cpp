@@ -154,9 +154,13 @@ TEST_F(LoginJourney, AForcedUpgradeOffersThePackageAndGoesNoFurther) {
                     R"("User":{"getServerList":{"data":{}}}})");
     Player player(optionsFor("journey-three"));
     ASSERT_TRUE(player.start());
-    ASSERT_TRUE(player.waitUntil([] { auto* box = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());
-        return box && box->getPageTag() == kMessageBox;; },
-                                 Player::kDefaultWait, "the upgrade box"));
+    ASSERT_TRUE(player.waitUntil(
+        [] {
+            auto* box = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());
+            return box && box->getPageTag() == kMessageBox;
+            ;
+        },
+        Player::kDefaultWait, "the upgrade box"));
     player.step(60);
     EXPECT_EQ(View::currentPageTag(), 799);
     EXPECT_EQ(requestsOf("User", "getServerList"), 1);
