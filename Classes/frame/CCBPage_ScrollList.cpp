@@ -4,7 +4,6 @@
 
 #include "List/CCBListContainer.h"
 #include "List/CCBListItem.h"
-#include "List/ListNodeUtil.h"
 #include "List/PNScrollView.h"
 #include "Tutorial/Guider.h"
 #include "engine/ActionsFlow.h"
@@ -13,6 +12,7 @@
 #include "engine/Log.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
+#include "frame/PNCCBUtil.h"
 #include "frame/PageBase.h"
 #include "frame/PageEvents.h"
 #include "frame/PopupBase.h"
@@ -84,7 +84,7 @@ void CCBPage_ScrollList::createList(PageBase* page, int touchPriority, const Lis
     engine::Node* placeholder = page->getChildByTag(kListAreaTag);
     engine::Rect area;
     if (placeholder) {
-        area = ListNodeUtil::takeRect(placeholder);
+        area = PNCCBUtil::getRect(placeholder);
     } else {
         engine::logMissing(fmt::format("[list] page {} has no list area {}", page->getPageTag(), kListAreaTag));
         area = {{0, 0}, page->getContentSize()};
@@ -249,7 +249,7 @@ void CCBPage_ScrollList::buildEmptyMessage() {
 
     m_emptySprite = engine::Sprite::create(kEmptyPicture);
     m_emptyLabel =
-        ListNodeUtil::copyLabel(dynamic_cast<engine::Label*>(templateLabel), Lang::getString(kEmptyBundle, m_emptyKey));
+        PNCCBUtil::copyLabel(dynamic_cast<engine::Label*>(templateLabel), Lang::getString(kEmptyBundle, m_emptyKey));
     placeEmptyMessage(templateLabel);
 
     engine::Node* parent = m_scrollView->getParent();

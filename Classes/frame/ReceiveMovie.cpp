@@ -1,6 +1,5 @@
 #include "frame/ReceiveMovie.h"
 
-#include "List/ListNodeUtil.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/ActionsEase.h"
 #include "engine/ActionsFlow.h"
@@ -12,6 +11,7 @@
 #include "engine/Texture.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
+#include "frame/PNCCBUtil.h"
 #include "frame/PageBase.h"
 #include "frame/QxAudioManager.h"
 #include "frame/SceneCover.h"
@@ -137,9 +137,9 @@ void ReceiveMovie::makeLabels(const std::string& text) {
     engine::Node* layout = stub();
     auto* textTemplate = layout ? layout->getChildByTag<engine::Label>(kTextTag) : nullptr;
     auto* hintTemplate = layout ? layout->getChildByTag<engine::Label>(kHintTag) : nullptr;
-    if (!text.empty()) m_label = ListNodeUtil::copyLabel(textTemplate, text);
-    m_alertLabel = ListNodeUtil::copyLabel(hintTemplate, kContinueText);
-    m_returnLabel = ListNodeUtil::copyLabel(hintTemplate, kReturnText);
+    if (!text.empty()) m_label = PNCCBUtil::copyLabel(textTemplate, text);
+    m_alertLabel = PNCCBUtil::copyLabel(hintTemplate, kContinueText);
+    m_returnLabel = PNCCBUtil::copyLabel(hintTemplate, kReturnText);
     m_alertLabel->setVisible(false);
     m_returnLabel->setVisible(false);
 }
