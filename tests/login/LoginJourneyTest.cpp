@@ -148,6 +148,19 @@ TEST_F(LoginJourney, AServerThatIsDownShowsTheRetryButtonAndARetryGoesOn) {
     EXPECT_EQ(requestsOf("User", "getServerList"), 2);
 }
 
+TEST_F(LoginJourney, WithoutServersTheCaptionIsEmptyAndNoLoginIsSent) {
+    standIn.replace("User", "getServerList",
+                    R"({"code":2001,"ts":1,"fv":[1,1],"User":{"getServerList":{"data":{"serverList":[]}}}})");
+    Player player(optionsFor("journey-nowhere"));
+    ASSERT_TRUE(player.start());
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    EXPECT_EQ(caption(player.find("realmBtn")), "");
+    ASSERT_TRUE(player.tap("enterBtn"));
+    player.step(30);
+    EXPECT_EQ(requestsOf("User_Self", "login"), 0);
+    EXPECT_FALSE(GamePlatform::getInstance()->getGameEntered());
+}
+
 TEST_F(LoginJourney, AForcedUpgradeOffersThePackageAndGoesNoFurther) {
     standIn.replace("User", "getServerList",
                     R"({"code":1997,"ts":1,"fv":[1,1],"appFile":"http://127.0.0.1/builds/pelno.apk",)"
