@@ -33,10 +33,18 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBSceneCreate>(795).named("ccb/login_create", "SceneCreate"),
         pageRow<CCBSceneServer>(796).named("ccb/login_pick_server", "SceneServer"),
         // The platform registers its own account scenes and names their files.
-        PageRow{797, {}, {}, {}, [](engine::NodeLoaderLibrary& library) {
+        PageRow{797,
+                {},
+                {},
+                {},
+                [](engine::NodeLoaderLibrary& library) {
                     return GamePlatform::getInstance()->registerRegisterScene(&library);
                 }},
-        PageRow{798, {}, {}, {}, [](engine::NodeLoaderLibrary& library) {
+        PageRow{798,
+                {},
+                {},
+                {},
+                [](engine::NodeLoaderLibrary& library) {
                     return GamePlatform::getInstance()->registerLoginScene(&library);
                 }},
         pageRow<CCBPageLoading>(799),

@@ -3,7 +3,6 @@
 #include "Data/PNUserData.h"
 #include "Data/PlayerStores.h"
 #include "Tutorial/CCBPageTutorialEnterAnimation.h"
-#include "platform/GamePlatform.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -16,6 +15,7 @@
 #include "frame/QxTopLayer.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
+#include "platform/GamePlatform.h"
 
 namespace {
 

@@ -200,20 +200,21 @@ void DesktopPlatform::reportPaidOrder(int money, const std::string& orderId) {
     const std::string url =
         fmt::format("{}mod=Pay&do=platformPaid&orderId={}&money={}", server, encoded(orderId), money);
     auto call = m_callEntry;
-    engine::HttpClient::get().get(url, engine::HttpRequest::Handler::function([call](const engine::HttpResponse& r) {
-        Json::Value reply;
-        Json::CharReaderBuilder reader;
-        std::string errors;
-        const std::string text = r.text();
-        std::unique_ptr<Json::CharReader> parse(reader.newCharReader());
-        const bool json = r.succeeded && parse->parse(text.data(), text.data() + text.size(), &reply, &errors);
-        const Json::Value& code = json && reply.isObject() ? reply["code"] : Json::Value::nullSingleton();
-        if (!code.isIntegral() || code.asInt() <= kServerSuccessAbove) {
-            engine::logWarning("[host] the game server did not credit the payment");
-            return;
-        }
-        if (call) call(kPayDone);
-    }));
+    engine::HttpClient::get().get(
+        url, engine::HttpRequest::Handler::function([call](const engine::HttpResponse& r) {
+            Json::Value reply;
+            Json::CharReaderBuilder reader;
+            std::string errors;
+            const std::string text = r.text();
+            std::unique_ptr<Json::CharReader> parse(reader.newCharReader());
+            const bool json = r.succeeded && parse->parse(text.data(), text.data() + text.size(), &reply, &errors);
+            const Json::Value& code = json && reply.isObject() ? reply["code"] : Json::Value::nullSingleton();
+            if (!code.isIntegral() || code.asInt() <= kServerSuccessAbove) {
+                engine::logWarning("[host] the game server did not credit the payment");
+                return;
+            }
+            if (call) call(kPayDone);
+        }));
 }
 
 engine::BridgeValue DesktopPlatform::openBBS(const engine::BridgeArgs&) {

@@ -13,6 +13,7 @@
 #include "Units/CCBUnitButton.h"
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
+#include "frame/Event.h"
 #include "frame/PageBase.h"
 #include "frame/PageTable.h"
 #include "frame/PopupManager.h"
@@ -147,20 +148,65 @@ TEST_F(LoginJourney, AServerThatIsDownShowsTheRetryButtonAndARetryGoesOn) {
     EXPECT_EQ(requestsOf("User", "getServerList"), 2);
 }
 
+TEST_F(LoginJourney, WithoutServersTheCaptionIsEmptyAndNoLoginIsSent) {
+    standIn.replace("User", "getServerList",
+                    R"({"code":2001,"ts":1,"fv":[1,1],"User":{"getServerList":{"data":{"serverList":[]}}}})");
+    Player player(optionsFor("journey-nowhere"));
+    ASSERT_TRUE(player.start());
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    EXPECT_EQ(caption(player.find("realmBtn")), "");
+    ASSERT_TRUE(player.tap("enterBtn"));
+    player.step(30);
+    EXPECT_EQ(requestsOf("User_Self", "login"), 0);
+    EXPECT_FALSE(GamePlatform::getInstance()->getGameEntered());
+}
+
 TEST_F(LoginJourney, AForcedUpgradeOffersThePackageAndGoesNoFurther) {
     standIn.replace("User", "getServerList",
                     R"({"code":1997,"ts":1,"fv":[1,1],"appFile":"http://127.0.0.1/builds/pelno.apk",)"
                     R"("User":{"getServerList":{"data":{}}}})");
     Player player(optionsFor("journey-three"));
     ASSERT_TRUE(player.start());
-    ASSERT_TRUE(player.waitUntil([] { auto* box = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());
-        return box && box->getPageTag() == kMessageBox;; },
-                                 Player::kDefaultWait, "the upgrade box"));
+    ASSERT_TRUE(player.waitUntil(
+        [] {
+            auto* box = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());
+            return box && box->getPageTag() == kMessageBox;
+            ;
+        },
+        Player::kDefaultWait, "the upgrade box"));
     player.step(60);
     EXPECT_EQ(View::currentPageTag(), 799);
     EXPECT_EQ(requestsOf("User", "getServerList"), 1);
     // Nothing is left in flight when the test ends.
     player.waitUntil([] { return engine::HttpClient::get().pendingCount() == 0; });
+    player.step(3700);  // past the link's own time-out of the call that got no answer
+}
+
+namespace {
+/// Counts the payment reports that reach the game.
+class MoneyWatch : public engine::Ref {
+public:
+    void onCheckMoney(engine::Ref*) { ++reports; }
+    int reports = 0;
+};
+}  // namespace
+
+TEST_F(LoginJourney, APaymentIsCreditedByTheServerBeforeTheGameHearsOfIt) {
+    Player player(optionsFor("journey-payer"));
+    ASSERT_TRUE(player.start());
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(player.waitUntil([] { return GamePlatform::getInstance()->getGameEntered(); }, Player::kLoginWait));
+    const int goldBefore = standIn.account("journey-payer")["userInfo"]["mcash"].asInt();
+
+    engine::RefPtr<MoneyWatch> watch(engine::makeWith<MoneyWatch>());
+    Event::add(watch.get(), &MoneyWatch::onCheckMoney, "checkMoney");
+    GamePlatform::getInstance()->pay(8);  // no such pay item: nothing is asked
+    GamePlatform::getInstance()->pay(2);  // 888 for 11000 gold
+    ASSERT_TRUE(player.waitUntil([&] { return watch->reports == 1; }, Player::kDefaultWait, "the payment report"));
+    EXPECT_EQ(standIn.account("journey-payer")["userInfo"]["mcash"].asInt(), goldBefore + 11000);
+    EXPECT_EQ(requestsOf("Pay", "getPayOrderId"), 1);
+    Event::remove(watch.get());
 }
 
 TEST_F(LoginJourney, AfterLogoutAnotherAccountSeesNothingOfTheFirst) {
