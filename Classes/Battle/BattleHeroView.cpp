@@ -1,7 +1,7 @@
 #include "Battle/BattleHeroView.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "Battle/BattleDeltaVO.h"
 #include "Battle/BattleStepVO.h"
@@ -10,6 +10,8 @@
 #include "engine/Actions.h"
 #include "engine/Animation.h"
 #include "engine/LabelAtlas.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
 #include "frame/CCLabelAtlasUtil.h"
@@ -101,15 +103,13 @@ bool BattleHeroView::init() {
     return true;
 }
 
-int BattleHeroView::phaseOf(const BattleHeroVO& vo) {
-    return std::max(static_cast<int>(vo.skills.size()) - 1, 0);
-}
+int BattleHeroView::phaseOf(const BattleHeroVO& vo) { return std::max(static_cast<int>(vo.skills.size()) - 1, 0); }
 
 void BattleHeroView::buildCard() {
     auto* card = Node::create();
     m_card = card;
     HeroConfig* conf = HeroConfig::getByTag(m_vo->confId);
-    if (!conf) logMissing(fmt::format("hero configuration {} of fighter {}", m_vo->confId, m_vo->hId));
+    if (!conf) engine::logMissing(fmt::format("hero configuration {} of fighter {}", m_vo->confId, m_vo->hId));
     int star = m_vo->star > kOwnStarAbove || !conf ? m_vo->star : conf->star;
     if (m_vo->bossKind == BattleHeroVO::kBossDevil) star = kMostRim;
     bool second = static_cast<int>(m_vo->skills.size()) >= kSecondPictureSkills;
@@ -216,21 +216,20 @@ void BattleHeroView::showDamageNumber(Node* number, int style, float ratio) {
     float peak = style == BattleDeltaVO::kStyleLarger ? kLargerNumberScale : kNumberScale;
     float wait = style == BattleDeltaVO::kStyleDelayed ? kDelayedDamage : 0.f;
     BezierPath path{{30, 400}, {50, -250}, {number->getPositionX() + 30.f, 0}};
-    number->runAction(Sequence::create(
-        DelayTime::create(wait), Show::create(), ScaleTo::create(ratio * 0.5f, peak),
-        ScaleTo::create(ratio * 0.2f, kNumberScale), DelayTime::create(ratio * 0.5f),
-        Spawn::create(BezierBy::create(kNumberFlight, path),
-                      Sequence::create(ScaleTo::create(kNumberShrink, 0.1f), Hide::create())),
-        RemoveSelf::create()));
+    number->runAction(
+        Sequence::create(DelayTime::create(wait), Show::create(), ScaleTo::create(ratio * 0.5f, peak),
+                         ScaleTo::create(ratio * 0.2f, kNumberScale), DelayTime::create(ratio * 0.5f),
+                         Spawn::create(BezierBy::create(kNumberFlight, path),
+                                       Sequence::create(ScaleTo::create(kNumberShrink, 0.1f), Hide::create())),
+                         RemoveSelf::create()));
 }
 
 void BattleHeroView::showHealNumber(Node* number, int style, float ratio) {
     float wait = style == BattleDeltaVO::kStyleDelayed ? kDelayedHeal : 0.f;
-    number->runAction(Sequence::create(DelayTime::create(wait), Show::create(),
-                                       ScaleTo::create(ratio * 0.5f, kHealPeakScale),
-                                       Ease::out(ScaleTo::create(ratio * 0.2f, kNumberScale)),
-                                       Spawn::create(MoveBy::create(0.5f, {0, 20}), FadeOut::create(0.5f)),
-                                       RemoveSelf::create()));
+    number->runAction(
+        Sequence::create(DelayTime::create(wait), Show::create(), ScaleTo::create(ratio * 0.5f, kHealPeakScale),
+                         Ease::out(ScaleTo::create(ratio * 0.2f, kNumberScale)),
+                         Spawn::create(MoveBy::create(0.5f, {0, 20}), FadeOut::create(0.5f)), RemoveSelf::create()));
 }
 
 void BattleHeroView::showCritical(float ratio, int value, Vec2 at) {
@@ -267,8 +266,9 @@ void BattleHeroView::flashRed(float ratio, int style) {
 
 ActionInterval* BattleHeroView::wobble(float ratio) {
     float away = -20.f * towardsEnemy();
-    auto* one = Sequence::create(Spawn::create(MoveBy::create(ratio * 0.1f, {0, away}), RotateTo::create(ratio * 0.1f, -15)),
-                                 Spawn::create(MoveBy::create(ratio * 0.1f, {0, -away}), RotateTo::create(ratio * 0.1f, 20)));
+    auto* one =
+        Sequence::create(Spawn::create(MoveBy::create(ratio * 0.1f, {0, away}), RotateTo::create(ratio * 0.1f, -15)),
+                         Spawn::create(MoveBy::create(ratio * 0.1f, {0, -away}), RotateTo::create(ratio * 0.1f, 20)));
     return Sequence::create(Repeat::create(one, 3),
                             Spawn::create(MoveTo::create(ratio * 0.1f, m_home), RotateTo::create(ratio * 0.1f, 0)));
 }
@@ -321,9 +321,9 @@ void BattleHeroView::applyAttackDelta(const BattleStepVO& step, float ratio) {
     pct->setPosition(getPosition() + Vec2(pic->getContentSize().width * 0.5f, 0));
     for (Node* n : {static_cast<Node*>(pic), static_cast<Node*>(pct)}) {
         addToField(n, 5);
-        n->runAction(Sequence::create(DelayTime::create(ratio * 0.5f),
-                                      Spawn::create(MoveBy::create(ratio * 1.5f, {0, 30}), FadeOut::create(ratio * 1.5f)),
-                                      RemoveSelf::create()));
+        n->runAction(Sequence::create(
+            DelayTime::create(ratio * 0.5f),
+            Spawn::create(MoveBy::create(ratio * 1.5f, {0, 30}), FadeOut::create(ratio * 1.5f)), RemoveSelf::create()));
     }
 }
 
@@ -331,9 +331,10 @@ void BattleHeroView::applyAttackDelta(const BattleStepVO& step, float ratio) {
 
 void BattleHeroView::playSkillAction(float ratio) {
     Vec2 towards(20.f * towardsEnemy(), 20.f * towardsEnemy());
-    runAction(Sequence::create(Spawn::create(ScaleTo::create(ratio * 0.6f, 1.2f), MoveBy::create(ratio * 0.6f, towards)),
-                               DelayTime::create(0.1f),
-                               Ease::out(Spawn::create(ScaleTo::create(ratio * 0.2f, 1.f), MoveTo::create(ratio * 0.2f, m_home)))));
+    runAction(Sequence::create(
+        Spawn::create(ScaleTo::create(ratio * 0.6f, 1.2f), MoveBy::create(ratio * 0.6f, towards)),
+        DelayTime::create(0.1f),
+        Ease::out(Spawn::create(ScaleTo::create(ratio * 0.2f, 1.f), MoveTo::create(ratio * 0.2f, m_home)))));
 }
 
 void BattleHeroView::playHitAction(std::function<void()> onImpact, std::function<void()> onHit, float ratio,
@@ -352,14 +353,14 @@ void BattleHeroView::playHitAction(std::function<void()> onImpact, std::function
                                ScaleTo::create(ratio * 0.3f, 2.5f))),
         Ease::out(Spawn::create(MoveTo::create(ratio * 0.1f, strike), RotateTo::create(ratio * 0.1f, 30),
                                 ScaleTo::create(ratio * 0.1f, 1.f))),
-        call(this, [onImpact, onHit] {
-            if (onImpact) onImpact();
-            QxAudioManager::playEffect(kHitSound);
-            if (onHit) onHit();
-        }),
+        call(this,
+             [onImpact, onHit] {
+                 if (onImpact) onImpact();
+                 QxAudioManager::playEffect(kHitSound);
+                 if (onHit) onHit();
+             }),
         DelayTime::create(ratio * 0.3f),
-        Spawn::create(MoveTo::create(ratio * 0.2f, m_home), RotateTo::create(ratio * 0.2f, 0)),
-        call(this, [this, z] {
+        Spawn::create(MoveTo::create(ratio * 0.2f, m_home), RotateTo::create(ratio * 0.2f, 0)), call(this, [this, z] {
             setPosition(m_home);
             if (getParent()) getParent()->reorderChild(this, z);
         })));
@@ -370,7 +371,8 @@ void BattleHeroView::playHitAction(std::function<void()> onImpact, std::function
     auto* anim = Animation::create();
     for (int i = 1; i <= kCollisionFrames; ++i) anim->addSpriteFrameWithName(fmt::format(kCollisionFrame, i));
     anim->setDelayPerUnit(ratio * 0.05f);
-    collision->runAction(Sequence::create(DelayTime::create(ratio * 0.5f), Animate::create(anim), RemoveSelf::create()));
+    collision->runAction(
+        Sequence::create(DelayTime::create(ratio * 0.5f), Animate::create(anim), RemoveSelf::create()));
 }
 
 void BattleHeroView::playLocked(std::function<void()> onDone, float ratio) {
@@ -404,16 +406,14 @@ void BattleHeroView::relive(int hp, float ratio) {
     if (m_buffLayer) m_buffLayer->removeAllChildren();
     m_buffCounts.clear();
     if (!m_card) return;
-    runAction(Sequence::create(DelayTime::create(0.01f), Show::create(), call(this, [] {
-                                   QxAudioManager::playEffect(kReliveSound);
-                               })));
-    m_card->runAction(Sequence::create(DelayTime::create(0.01f), OrbitY::create(ratio * 0.3f, 0, 360),
-                                       OrbitY::create(ratio * 0.3f, 0, 360), DelayTime::create(ratio * 0.1f),
-                                       call(this, [this] {
-                                           redrawBar();
-                                           auto* heal = ParticleSystem::create(
-                                               FileUtil::battleSource(fmt::format("skill{}_effect.plist", kHealJob)));
-                                           heal->setAutoRemoveOnFinish(true);
-                                           addChild(heal, 2);
-                                       })));
+    runAction(Sequence::create(DelayTime::create(0.01f), Show::create(),
+                               call(this, [] { QxAudioManager::playEffect(kReliveSound); })));
+    m_card->runAction(Sequence::create(
+        DelayTime::create(0.01f), OrbitY::create(ratio * 0.3f, 0, 360), OrbitY::create(ratio * 0.3f, 0, 360),
+        DelayTime::create(ratio * 0.1f), call(this, [this] {
+            redrawBar();
+            auto* heal = ParticleSystem::create(FileUtil::battleSource(fmt::format("skill{}_effect.plist", kHealJob)));
+            heal->setAutoRemoveOnFinish(true);
+            addChild(heal, 2);
+        })));
 }

@@ -6,13 +6,14 @@
 #include <functional>
 
 #include "Battle/BattleBuffCounts.h"
+#include "Battle/BattleDeltaVO.h"
 #include "Battle/BattleHeroVO.h"
+#include "engine/Action.h"
 #include "engine/Callback.h"
 #include "engine/Node.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 
-class BattleDeltaVO;
 class BattleStepVO;
 
 class BattleHeroView : public engine::Node {
