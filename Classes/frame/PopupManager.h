@@ -48,11 +48,14 @@ private:
     enum CoverUser : unsigned { kPopupUser = 1, kColorUser = 2, kPetUser = 4 };
     void showCover(CoverUser user);
     void hideCover(CoverUser user);
+    /// The pet animation's nodes and its claim on the cover.
+    void removePetScene();
 
     engine::RefPtr<SceneCover> m_cover;
     unsigned m_coverUsers = 0;
     engine::RefPtr<engine::Node> m_currentPopup;
     bool m_hasPopup = false;
+    bool m_closing = false;
 
     bool m_petShown = false;
     engine::WeakPtr<engine::Node> m_petBlack;
