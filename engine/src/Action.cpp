@@ -39,8 +39,9 @@ void ActionInstant::update(float) {
     fire();
 }
 
+// Never destroyed: actions of nodes that live until the process ends stay reachable at exit.
 ActionManager& ActionManager::get() {
-    static ActionManager m;
+    static auto& m = *new ActionManager;
     return m;
 }
 

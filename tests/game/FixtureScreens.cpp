@@ -75,7 +75,6 @@ void addRow(game_test::PackageOverlay& package, int id) {
 }  // namespace
 
 void install(game_test::PackageOverlay& package) {
-    package.write("ccb/panel_info.json", R"({ "class": "InfoPanel" })");
     if (PageTable::find(kLoadingPage)) {
         writeLayout(package, kLoadingPage);
     } else {
