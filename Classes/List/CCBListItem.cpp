@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "List/CCBListItemStub.h"
-#include "List/ListNodeUtil.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitListIconButton.h"
 #include "Units/CCBUnitListItemBG.h"
 #include "frame/Lang.h"
+#include "frame/PNCCBUtil.h"
 #include "frame/ScrollListItemRenderer.h"
 
 namespace {
@@ -96,7 +96,7 @@ CCBUnitButton* CCBListItem::getBtn2() const { return m_btn2.get(); }
 // --- labels -----------------------------------------------------------------------------------
 
 engine::Label* CCBListItem::copyOf(const char* member, const std::string& text) {
-    engine::Label* label = ListNodeUtil::copyLabel(m_stub->label(member), text);
+    engine::Label* label = PNCCBUtil::copyLabel(m_stub->label(member), text);
     addChild(label, 2);
     return label;
 }
@@ -186,12 +186,13 @@ void CCBListItem::addCurrency(const char* member, int tag, engine::Vec2 place, i
         return;
     }
     engine::Sprite* source = m_stub->sprite(member);
-    engine::Sprite* mark = source && source->getSpriteFrame() ? engine::Sprite::createWithSpriteFrame(source->getSpriteFrame())
-                                                              : engine::Sprite::create();
+    engine::Sprite* mark = source && source->getSpriteFrame()
+                               ? engine::Sprite::createWithSpriteFrame(source->getSpriteFrame())
+                               : engine::Sprite::create();
     mark->setAnchorPoint({0, 0.5f});
     mark->setPosition(place);
     const auto* sourceNumber = source ? source->getChildByTag<engine::Label>(kCurrencyNumberTag) : nullptr;
-    engine::Label* number = ListNodeUtil::copyLabel(sourceNumber, text);
+    engine::Label* number = PNCCBUtil::copyLabel(sourceNumber, text);
     if (!sourceNumber) {
         number->setAnchorPoint({0, 0.5f});
         number->setPosition(mark->getContentSize().width + 4, mark->getContentSize().height * 0.5f);

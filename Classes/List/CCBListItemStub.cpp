@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr std::array kSpriteMembers = {"bg",        "icon",  "sign", "btn",      "btn2",   "gap",
+constexpr std::array kSpriteMembers = {"bg",         "icon",  "sign", "btn",      "btn2",   "gap",
                                        "traitional", "stone", "cash", "bg_input", "cashpic"};
-constexpr std::array kLabelMembers = {"nameLabel",    "descLabel",  "tipLabel",        "plusLabel",  "titleLabel",
-                                      "contentLabel", "signLabel",  "stateLabel",      "stateLabel2", "traitionalLabel",
-                                      "stoneLabel",   "cashLabel",  "bitInfo",         "cashnum",    "vipTip"};
+constexpr std::array kLabelMembers = {"nameLabel",    "descLabel", "tipLabel",   "plusLabel",   "titleLabel",
+                                      "contentLabel", "signLabel", "stateLabel", "stateLabel2", "traitionalLabel",
+                                      "stoneLabel",   "cashLabel", "bitInfo",    "cashnum",     "vipTip"};
 
 }  // namespace
 

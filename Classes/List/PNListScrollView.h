@@ -12,8 +12,8 @@ public:
     /// Touches count only inside the page area, whatever the view's own window.
     static constexpr engine::Rect kTouchArea{0, 0, 480, 800};
 
-    static PNListScrollView* create(int startIndex, int pageCount, float pageWidth, int priority,
-                                    engine::Size viewSize, engine::Node* container) {
+    static PNListScrollView* create(int startIndex, int pageCount, float pageWidth, int priority, engine::Size viewSize,
+                                    engine::Node* container) {
         return engine::make<PNListScrollView>(startIndex, pageCount, pageWidth, priority, viewSize, container);
     }
     bool init(int startIndex, int pageCount, float pageWidth, int priority, engine::Size viewSize,

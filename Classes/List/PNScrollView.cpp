@@ -6,9 +6,7 @@ bool PNScrollView::init(int priority, engine::Size viewSize, engine::Node* conta
     return true;
 }
 
-engine::Rect PNScrollView::getVisableRect() const {
-    return {0, 0, getViewSize().width, getViewSize().height};
-}
+engine::Rect PNScrollView::getVisableRect() const { return {0, 0, getViewSize().width, getViewSize().height}; }
 
 engine::Vec2 PNScrollView::getContainLayerPoi() const {
     return getContainer() ? getContainer()->getPosition() : engine::Vec2();

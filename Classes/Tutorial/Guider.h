@@ -9,8 +9,12 @@ public:
     static Guider* getInstance();
     [[nodiscard]] bool getActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }
+    /// Whether the opening story has been seen (or skipped) to its end.
+    [[nodiscard]] bool getAnimationComplete() const { return m_animationComplete; }
+    void setAnimationComplete(bool complete) { m_animationComplete = complete; }
 
 private:
     Guider() = default;
     bool m_active = false;
+    bool m_animationComplete = false;
 };

@@ -1,5 +1,8 @@
 #include "Tutorial/TutorialManager.h"
 
+#include "engine/Log.h"
+#include "platform/PelnoKqBridge.h"
+
 namespace {
 constexpr int kKindSpan = 100;
 constexpr int kPlayerSteps = 36;
@@ -39,6 +42,14 @@ int TutorialManager::getCurrentStepIndex(int kind) {
     if (reached == kind) m_currentStep = m_position - reached * kKindSpan;
     if (reached > kind) m_currentStep = stepCount(reached);
     return reached < kind ? 0 : m_currentStep;
+}
+
+void TutorialManager::activate(int kind) {
+    if (m_position / kKindSpan != kind) return;
+    // The platform's floating button would cover the guide's pointer.
+    hideFloatBtn();
+    m_currentStep = m_position - kind * kKindSpan;
+    engine::logInfo("guide {} starts at step {}", kind, m_currentStep);
 }
 
 void TutorialManager::reset() {

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool isCompleteAhead(int kind) const;
     /// The step within guide `kind`: 0 before it, its step count after it.
     int getCurrentStepIndex(int kind);
+    /// Starts the guide of `kind` at the saved step, when the position belongs to that guide.
+    void activate(int kind);
     /// Forgets the position (logout).
     void reset();
 

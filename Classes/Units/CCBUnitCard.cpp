@@ -4,6 +4,7 @@
 #include "Conf/ObjectConfig.h"
 #include "Units/UnitLayout.h"
 #include "Units/UnitPicture.h"
+#include "Units/UnitRecord.h"
 #include "engine/Log.h"
 #include "frame/Display.h"
 #include "frame/FileUtil.h"
@@ -144,7 +145,7 @@ void CCBUnitCard::addHero(int confId, bool withName, bool withType) {
     if (!config) {
         addHero(FileUtil::itemImg(confId), rim, false);
         hideType();
-        const ObjectConfig* item = ObjectConfig::getByTag(confId);
+        const ObjectConfig* item = UnitRecord::of(confId);
         if (withName && item) {
             addName(item->getName());
         } else {
@@ -233,7 +234,7 @@ void CCBUnitCard::addItem(int tag, bool withName) {
     // An item has no type and no phase; what a hero showed before goes.
     hideType();
     hidePhaseRim();
-    const ObjectConfig* record = ObjectConfig::getByTag(tag);
+    const ObjectConfig* record = UnitRecord::of(tag);
     addItem(FileUtil::itemImg(tag), record ? record->star : 0);
     if (record && withName) {
         addName(record->getName());

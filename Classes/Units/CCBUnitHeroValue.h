@@ -30,13 +30,13 @@ public:
 
     [[nodiscard]] engine::Label* getTitleLabel() const { return m_titleLabel.get(); }
     [[nodiscard]] engine::Label* getValueLabel() const { return m_valueLabel.get(); }
-    [[nodiscard]] engine::Sprite* getBG() const { return m_bg.get(); }
+    [[nodiscard]] engine::Node* getBG() const { return m_bg.get(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;
 
 private:
-    engine::WeakPtr<engine::Sprite> m_bg;
+    engine::WeakPtr<engine::Node> m_bg;
     engine::WeakPtr<engine::Label> m_titleLabel;
     engine::WeakPtr<engine::Label> m_valueLabel;
     engine::Vec2 m_valuePlace;

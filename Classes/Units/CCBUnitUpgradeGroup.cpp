@@ -2,6 +2,7 @@
 
 #include "Conf/ObjectConfig.h"
 #include "Data/PNAllHeroData.h"
+#include "Units/UnitRecord.h"
 #include "engine/ActionsFlow.h"
 #include "engine/ActionsInstant.h"
 #include "engine/ActionsMotion.h"
@@ -109,7 +110,7 @@ void CCBUnitUpgradeGroup::fillSlot(int slot, const PNHeroAndEquipInfo* material)
     CCBUnitHead* head = getSlotHead(slot);
     if (!head) return;
     head->setVisible(true);
-    const ObjectConfig* record = ObjectConfig::getByTag(confId);
+    const ObjectConfig* record = UnitRecord::of(confId);
     const std::string icon = record ? record->getIcon() : FileUtil::itemIcon(confId);
     head->addIcon(icon, record ? record->star : 0, hero);
 }

@@ -5,6 +5,7 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "frame/LangHooks.h"
 #include "frame/LocalData.h"
 #include "frame/PageBase.h"
 #include "frame/View.h"
@@ -28,6 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const bool hd = View::isHDWindow(window.width, window.height);
     const engine::Size design = View::designSizeFor(window.width, window.height);
     director.setDesignResolution(design.width, design.height, engine::ResolutionPolicy::ShowAll);
+    LangHooks::install();
     View::launch(design.width, design.height, hd);
     return true;
 }

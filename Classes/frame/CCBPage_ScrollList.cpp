@@ -4,7 +4,6 @@
 
 #include "List/CCBListContainer.h"
 #include "List/CCBListItem.h"
-#include "List/ListNodeUtil.h"
 #include "List/PNScrollView.h"
 #include "Tutorial/Guider.h"
 #include "engine/ActionsFlow.h"
@@ -13,6 +12,7 @@
 #include "engine/Log.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
+#include "frame/PNCCBUtil.h"
 #include "frame/PageBase.h"
 #include "frame/PageEvents.h"
 #include "frame/PopupBase.h"
@@ -52,7 +52,9 @@ CCBPage_ScrollList::~CCBPage_ScrollList() = default;
 
 // --- creating the list --------------------------------------------------------------------------
 
-void CCBPage_ScrollList::createList(PageBase* page, int touchPriority) { createListWithImage(page, touchPriority, true); }
+void CCBPage_ScrollList::createList(PageBase* page, int touchPriority) {
+    createListWithImage(page, touchPriority, true);
+}
 
 void CCBPage_ScrollList::createListWithImage(PageBase* page, int touchPriority, bool showEmptyImage) {
     m_showEmptyImage = showEmptyImage;
@@ -82,7 +84,7 @@ void CCBPage_ScrollList::createList(PageBase* page, int touchPriority, const Lis
     engine::Node* placeholder = page->getChildByTag(kListAreaTag);
     engine::Rect area;
     if (placeholder) {
-        area = ListNodeUtil::takeRect(placeholder);
+        area = PNCCBUtil::getRect(placeholder);
     } else {
         engine::logMissing(fmt::format("[list] page {} has no list area {}", page->getPageTag(), kListAreaTag));
         area = {{0, 0}, page->getContentSize()};
@@ -158,9 +160,7 @@ PageData CCBPage_ScrollList::itemRequestData() const {
 
 // --- rendering --------------------------------------------------------------------------------------
 
-bool CCBPage_ScrollList::usesRenderers() const {
-    return m_rendererMode && (!m_renderers->empty() || m_items.empty());
-}
+bool CCBPage_ScrollList::usesRenderers() const { return m_rendererMode && (!m_renderers->empty() || m_items.empty()); }
 
 void CCBPage_ScrollList::takeContainerRows() {
     m_items.clear();
@@ -248,8 +248,8 @@ void CCBPage_ScrollList::buildEmptyMessage() {
     engine::Node* templateLabel = stub ? stub->getChildByTag(kEmptyTemplateTag) : nullptr;
 
     m_emptySprite = engine::Sprite::create(kEmptyPicture);
-    m_emptyLabel = ListNodeUtil::copyLabel(dynamic_cast<engine::Label*>(templateLabel),
-                                           Lang::getString(kEmptyBundle, m_emptyKey));
+    m_emptyLabel =
+        PNCCBUtil::copyLabel(dynamic_cast<engine::Label*>(templateLabel), Lang::getString(kEmptyBundle, m_emptyKey));
     placeEmptyMessage(templateLabel);
 
     engine::Node* parent = m_scrollView->getParent();

@@ -49,13 +49,12 @@ public:
     void createList(PageBase* page, int touchPriority);
     /// Only a real bool selects this form; anything else is no picture switch.
     template <class B>
-        requires std::same_as<B, bool>
+    requires std::same_as<B, bool>
     void createList(PageBase* page, int touchPriority, B showEmptyImage) {
         createListWithImage(page, touchPriority, showEmptyImage);
     }
     virtual void createList(PageBase* page, int touchPriority, const ListEmptyKey& emptyKey);
-    virtual void createList(PageBase* page, int touchPriority, const ListEmptyKey& emptyKey,
-                            engine::Node* emptyAnchor);
+    virtual void createList(PageBase* page, int touchPriority, const ListEmptyKey& emptyKey, engine::Node* emptyAnchor);
 
     // --- rows ---------------------------------------------------------------------------------
     CCBListItem* addItem(bool named);

@@ -1,11 +1,18 @@
 #include "frame/PageBase.h"
 
+#include "Data/PNUserData.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "frame/View.h"
+#include "net/Server.h"
 
 namespace {
 constexpr const char* kNetReload = "netReload";
-}
+constexpr const char* kRecoverModule = "User_Self";
+constexpr const char* kRecoverAction = "getAutoRecoverData";
+constexpr const char* kPowerType = "1";
+constexpr const char* kVigourType = "2";
+}  // namespace
 
 PageBase::PageBase(int pageTag) : m_pageTag(pageTag) { setKeypadEnabled(true); }
 
@@ -13,6 +20,18 @@ PageBase::~PageBase() { engine::logInfo("[PageBase::~PageBase] {}", m_pageTag); 
 
 void PageBase::userInfoReload() {
     if (!tryToReload) return;
-    // The power and vigour requests of the server link go out first (they are the link's to add).
+    Server::request(kRecoverModule, kRecoverAction, {{"type", kPowerType}}, this, &PageBase::reloadPower);
+    Server::request(kRecoverModule, kRecoverAction, {{"type", kVigourType}}, this, &PageBase::reloadVigour);
+    // Pages reload their own data at once; the regained power and vigour follow with the replies.
     engine::NotificationCenter::get().post(kNetReload);
+}
+
+void PageBase::reloadPower(int code, JsonView reply) {
+    if (code <= Server::kSuccessAbove) return View::error(code);
+    PNUserData::getInstance()->parsePowerInfo(reply["powerInfo"]);
+}
+
+void PageBase::reloadVigour(int code, JsonView reply) {
+    if (code <= Server::kSuccessAbove) return View::error(code);
+    PNUserData::getInstance()->parseVigourInfo(reply["vigorInfo"]);
 }

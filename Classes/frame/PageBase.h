@@ -42,6 +42,9 @@ public:
     /// and vigour regained meanwhile and posts "netReload".
     virtual void userInfoReload();
     virtual void netRelink() {}
+    /// Replies of the two requests of `userInfoReload`.
+    void reloadPower(int code, JsonView reply);
+    void reloadVigour(int code, JsonView reply);
 
     /// What the last prepare or refresh kept; `View::reload` prepares the rebuilt page with it.
     [[nodiscard]] const PageData& getPageData() const { return m_pageData; }

@@ -2,20 +2,44 @@
 
 #include <algorithm>
 
+#include "Pages/Home/CCBPageHome.h"
+#include "Pages/Loading/CCBPageLoading.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
 #include "Popup/CCBPagePopupTip.h"
+#include "Scenes/Login/CCBPropaganda.h"
+#include "Scenes/Login/CCBSceneAvatar.h"
+#include "Scenes/Login/CCBSceneCreate.h"
+#include "Scenes/Login/CCBSceneEntry.h"
+#include "Scenes/Login/CCBSceneServer.h"
+#include "Tutorial/CCBPageTutorialEnterAnimation.h"
+#include "platform/GamePlatform.h"
 
 // One row per page, in identifier order; each page adds its own line here.
 namespace {
 
 std::vector<PageRow> builtInRows() {
     return {
+        pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPagePopupTip>(711),
         pageRow<CCBPagePopupBuy>(712),
         pageRow<CCBPagePopupAlert>(723),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712),
+        pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
+        pageRow<CCBPageTutorialEnterAnimation>(792),
+        pageRow<CCBSceneEntry>(793),
+        pageRow<CCBSceneAvatar>(794).named("ccb/login_pick_avatar", "SceneAvatar"),
+        pageRow<CCBSceneCreate>(795).named("ccb/login_create", "SceneCreate"),
+        pageRow<CCBSceneServer>(796).named("ccb/login_pick_server", "SceneServer"),
+        // The platform registers its own account scenes and names their files.
+        PageRow{797, {}, {}, {}, [](engine::NodeLoaderLibrary& library) {
+                    return GamePlatform::getInstance()->registerRegisterScene(&library);
+                }},
+        PageRow{798, {}, {}, {}, [](engine::NodeLoaderLibrary& library) {
+                    return GamePlatform::getInstance()->registerLoginScene(&library);
+                }},
+        pageRow<CCBPageLoading>(799),
     };
 }
 

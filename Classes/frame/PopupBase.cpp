@@ -1,10 +1,8 @@
 #include "frame/PopupBase.h"
 
 #include "Tutorial/TutorialManager.h"
+#include "Units/CCBUnitButton.h"
 #include "engine/Label.h"
-#include "frame/CCNode_Enabled.h"
-#include "frame/CCNode_Selector.h"
-#include "frame/CCNode_Touch.h"
 #include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
 
@@ -14,17 +12,12 @@ void PopupBase::closePopup() { PopupManager::getInstance()->close(); }
 
 void PopupBase::closeBtnSelector(engine::Node*) { closePopup(); }
 
-namespace {
-bool isButton(engine::Node* node) {
-    return dynamic_cast<CCNode_Selector*>(node) && dynamic_cast<CCNode_Touch*>(node) &&
-           dynamic_cast<CCNode_Enabled*>(node);
-}
-}  // namespace
+CCBUnitButton* PopupBase::getPopupCloseBtn() const { return m_closeBtn.get(); }
 
-void PopupBase::configCloseBtn(engine::Node* button) {
-    if (!isButton(button)) return;
-    dynamic_cast<CCNode_Touch*>(button)->setTouchPriority(kPopupTouchPriority);
-    dynamic_cast<CCNode_Selector*>(button)->setSelector(this, &PopupBase::closeBtnSelector);
+void PopupBase::configCloseBtn(CCBUnitButton* button) {
+    if (!button) return;
+    button->setTouchPriority(kPopupTouchPriority);
+    button->setSelector(this, &PopupBase::closeBtnSelector);
 }
 
 void PopupBase::configPopupNode(engine::Node* node, const std::string& title) {
@@ -32,7 +25,7 @@ void PopupBase::configPopupNode(engine::Node* node, const std::string& title) {
         m_titleLabel = label;
         label->setString(title);
     }
-    if (engine::Node* button = node->getChildByTag(kCloseTag); button && isButton(button)) {
+    if (auto* button = node->getChildByTag<CCBUnitButton>(kCloseTag)) {
         m_closeBtn = button;
         configCloseBtn(button);
     }
@@ -41,9 +34,8 @@ void PopupBase::configPopupNode(engine::Node* node, const std::string& title) {
 void PopupBase::configPopupPage(PopupBase* popup) { configPopupNode(popup, Lang::getPageName(popup->getPageTag())); }
 
 bool PopupBase::closeButtonUsable() const {
-    engine::Node* button = m_closeBtn.get();
-    auto* enabled = dynamic_cast<CCNode_Enabled*>(button);
-    if (!enabled || !enabled->getEnabled() || !button->isShownOnScreen()) return false;
+    CCBUnitButton* button = m_closeBtn.get();
+    if (!button || !button->getEnabled() || !button->isShownOnScreen()) return false;
     if (QxTopLayer::getInstance()->getIsWating()) return false;
     auto* tutorial = TutorialManager::getInstance();
     return tutorial->isComplete(TutorialManager::kPlayerGuide);

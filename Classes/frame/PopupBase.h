@@ -9,6 +9,7 @@
 namespace engine {
 class Label;
 }
+class CCBUnitButton;
 
 class PopupBase : public PageBase {
 public:
@@ -19,15 +20,15 @@ public:
     explicit PopupBase(int pageTag);
 
     [[nodiscard]] virtual engine::Label* getPopupTitleLabel() const { return m_titleLabel.get(); }
-    [[nodiscard]] virtual engine::Node* getPopupCloseBtn() const { return m_closeBtn.get(); }
+    [[nodiscard]] virtual CCBUnitButton* getPopupCloseBtn() const;
     /// Closes this popup through the popup layer; a popup may do more before or instead.
     virtual void closePopup();
     virtual void onPopupOpen() {}
     virtual void onPopupClosed() {}
     virtual void closeBtnSelector(engine::Node* sender);
 
-    /// A button: a node with a handler, a touch priority and an enabled state.
-    void configCloseBtn(engine::Node* button);
+    /// The button closes this popup, at the popup priority.
+    void configCloseBtn(CCBUnitButton* button);
     /// Child 2001 (a label) shows the title; child 2002 (a button) closes the popup.
     void configPopupNode(engine::Node* node, const std::string& title);
     /// The popup's title is the "name" text of its own bundle.
@@ -41,5 +42,5 @@ private:
     [[nodiscard]] bool closeButtonUsable() const;
 
     engine::WeakPtr<engine::Label> m_titleLabel;
-    engine::WeakPtr<engine::Node> m_closeBtn;
+    engine::WeakPtr<CCBUnitButton> m_closeBtn;
 };

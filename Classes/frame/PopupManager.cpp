@@ -1,14 +1,12 @@
 #include "frame/PopupManager.h"
 
+#include "Units/CCBUnitButton.h"
 #include "engine/Actions.h"
 #include "engine/Animation.h"
-#include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
-#include "frame/CCNode_Selector.h"
-#include "frame/CCNode_Touch.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PetDialogHost.h"
@@ -32,7 +30,6 @@ constexpr const char* kBornSound = "sound/pet_1_1_1.mp3";
 constexpr const char* kFeedButtonLayout = "ccb/unit_button_page";
 constexpr const char* kPetBundle = "120";
 constexpr int kPopupPriority = -400;
-constexpr int kButtonLabelTag = 2;
 
 engine::ActionInterval* shake() {
     auto* once =
@@ -183,15 +180,11 @@ void PopupManager::petAnimation_2() {
 void PopupManager::petBornSelector(engine::Node*) {
     if (!m_petShown || m_feedBtn.get()) return;
     QxAudioManager::playEffect(kBornSound);
-    engine::Node* button = PNCCBLoader::loadUnit(kFeedButtonLayout, {}, nullptr, true);
-    auto* selector = dynamic_cast<CCNode_Selector*>(button);
-    auto* touch = dynamic_cast<CCNode_Touch*>(button);
-    if (!selector || !touch) return;
-    if (auto* label = button->getChildByTag<engine::Label>(kButtonLabelTag))
-        label->setString(Lang::getString(kPetBundle, "btn_feed"));
-    selector->setSelector(this, &PopupManager::petSceneSelector);
+    CCBUnitButton* button =
+        CCBUnitButton::loadFromCCB(kFeedButtonLayout, Lang::getString(kPetBundle, "btn_feed"),
+                                   CCNode_Selector::Selector(this, &PopupManager::petSceneSelector), kPopupPriority);
+    if (!button) return;
     button->setPosition(View::designWidth() * 0.5f, View::designHeight() / 5);
-    touch->setTouchPriority(kPopupPriority);
     addChild(button);
     m_feedBtn = button;
 }

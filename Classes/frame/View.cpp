@@ -16,6 +16,7 @@
 #include "frame/PageEvents.h"
 #include "frame/PopupManager.h"
 #include "frame/StartTabs.h"
+#include "platform/GamePlatform.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ void View::launch(float width, float height, bool hd) {
     addOverlays();
 
     engine::Director::get().runWithScene(s_scene);
+    // The platform sets the request address before the loading page asks for the server list.
+    GamePlatform::getInstance()->launch();
     toPage(kLoadingPage);
 }
 

@@ -1,5 +1,9 @@
 // The navigator's screen services: the prompt, the reaction to error codes, the waiting
 // spinner, the touch lock, and logout.
+#include "Data/PNUserData.h"
+#include "Data/PlayerStores.h"
+#include "Tutorial/CCBPageTutorialEnterAnimation.h"
+#include "platform/GamePlatform.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -65,6 +69,10 @@ void View::logout(bool platformToo) {
     waiting();
     PageBase::tryToReload = false;
     TutorialManager::getInstance()->reset();
+    // The session ends: its calls are dropped and the player's stores are made anew.
+    PlayerStores::logout();
+    CCBPageTutorialEnterAnimation::reload();
+    if (platformToo) GamePlatform::getInstance()->logout();
     QxAudioManager::stopBGMusic(false);
     unlock();
     PopupManager::getInstance()->closeAll();
@@ -79,6 +87,7 @@ void View::logout(bool platformToo) {
 namespace {
 
 constexpr int kMessageBox = 711;
+constexpr int kNoGold = 1004;
 
 struct ShortageBox {
     int code;
@@ -103,6 +112,10 @@ void View::error(int code) {
         engine::logInfo("{}", s.log);
         auto* box = dynamic_cast<MessageBoxFill*>(PopupManager::getInstance()->open(kMessageBox));
         if (!box) return;
+        if (code == kNoGold && !PNUserData::getInstance()->getFirstPay()) {
+            box->buyBtnSelector(s.page);
+            return;
+        }
         box->addTextWithKey(s.title, s.text);
         box->addPageBtnWithKey(s.caption, s.page);
         return;

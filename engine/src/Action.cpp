@@ -39,10 +39,11 @@ void ActionInstant::update(float) {
     fire();
 }
 
-// Never destroyed: actions of nodes that live until the process ends stay reachable at exit.
 ActionManager& ActionManager::get() {
-    static auto& m = *new ActionManager;
-    return m;
+    // Never destroyed, like the scene whose nodes its running actions hold: at exit the
+    // actions still running stay reachable instead of being dropped half-owned.
+    static auto* m = new ActionManager();
+    return *m;
 }
 
 void ActionManager::add(Action* action, Node* target, bool paused) {

@@ -132,7 +132,12 @@ void Node::addChild(Node* child, int z, int tag) {
         logError("addChild: the child already has a parent");
         return;
     }
-    if (child == this) return;
+    for (const Node* n = this; n; n = n->m_parent) {
+        if (n == child) {
+            logError("addChild: a node cannot become its own descendant");
+            return;
+        }
+    }
     child->retain();
     child->m_z = z;
     child->m_tag = tag;

@@ -11,6 +11,8 @@
 namespace engine {
 
 namespace {
+/// More than any effect needs; bounds what a particle file may ask for.
+constexpr int kMostParticles = 10000;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 constexpr int kGlOne = 1;
 constexpr int kRadiusEmitter = 1;
@@ -53,7 +55,7 @@ bool ParticleSystem::load(const std::string& plist) {
         return false;
     }
     Config& c = m_cfg;
-    c.maxParticles = std::max(0, int(d["maxParticles"].number()));
+    c.maxParticles = int(std::clamp(double(d["maxParticles"].number()), 0.0, double(kMostParticles)));
     c.duration = d["duration"].number(-1);
     c.emitterType = int(d["emitterType"].number());
     c.life = d["particleLifespan"].number();

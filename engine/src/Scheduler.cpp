@@ -85,7 +85,10 @@ void Scheduler::update(float dt) {
         const float due = t.runs == 0 ? t.delay + (t.delay > 0 ? 0 : t.interval) : t.interval;
         if (t.elapsed < due) continue;
         const float passed = t.elapsed;
-        t.elapsed = 0;
+        // Keep the overshoot, so a timer of one second fires sixty times a minute; a frame
+        // slower than the interval fires it once and starts afresh.
+        t.elapsed = t.interval > 0 ? std::max(0.f, t.elapsed - due) : 0.f;
+        if (t.elapsed >= t.interval) t.elapsed = 0;
         ++t.runs;
         if (t.repeat >= 0 && t.runs > t.repeat) t.dead = true;
         auto cb = t.cb;  // the call may unschedule this timer

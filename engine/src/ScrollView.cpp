@@ -195,11 +195,42 @@ void ScrollView::notifyScrolled() {
 
 // --- touches --------------------------------------------------------------------------------------
 
+namespace {
+/// Scroll views that take touches now, in the order they began to.
+std::vector<ScrollView*>& listening() {
+    static std::vector<ScrollView*> views;
+    return views;
+}
+}  // namespace
+
 void ScrollView::registerWithTouchDispatcher() {
     TouchDispatcher::get().addTargetedDelegate(this, getTouchPriority(), false);
+    listening().push_back(this);
+}
+
+bool ScrollView::scrollWheel(Vec2 world, Vec2 delta) {
+    ScrollView* best = nullptr;
+    for (ScrollView* view : listening()) {
+        if (!view->isShownOnScreen() || !view->isWorldPointInView(world)) continue;
+        // Lower priorities hear touches first; among equals the newest one is on top.
+        if (!best || view->getTouchPriority() <= best->getTouchPriority()) best = view;
+    }
+    if (!best) return false;
+    Vec2 step = delta;
+    if (best->m_direction == ScrollDirection::Horizontal) step.y = 0;
+    if (best->m_direction == ScrollDirection::Vertical) step.x = 0;
+    const Vec2 lo = best->minContainerOffset(), hi = best->maxContainerOffset();
+    const Vec2 now = best->getContentOffset();
+    const Vec2 to{std::clamp(now.x + step.x, std::min(lo.x, hi.x), std::max(lo.x, hi.x)),
+                  std::clamp(now.y + step.y, std::min(lo.y, hi.y), std::max(lo.y, hi.y))};
+    if (to == now) return true;
+    best->stopDeceleration();
+    best->setContentOffset(to, false);
+    return true;
 }
 
 void ScrollView::unregisterWithTouchDispatcher() {
+    std::erase(listening(), this);
     Layer::unregisterWithTouchDispatcher();
     // Touches held now will never end here.
     while (!m_touches.empty()) forgetTouch(m_touches.back());

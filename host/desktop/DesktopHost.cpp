@@ -8,18 +8,19 @@
 #include "WindowRenderer.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/FileUtils.h"
 #include "engine/HostBridge.h"
 #include "engine/HostBridgeInProcess.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
+#include "engine/ScrollView.h"
 #include "engine/Time.h"
 #include "engine/Touch.h"
 
 namespace {
 constexpr int kMouseTouchId = 0;
-constexpr int kWheelTouchId = 1;
 constexpr int kFirstFingerTouchId = 100;
 /// Design units one notch of the wheel drags the content.
 constexpr float kWheelStep = 60;
@@ -69,6 +70,11 @@ bool DesktopHost::openWindow() {
         return false;
     }
     SDL_StopTextInput();  // on only while an edit box has the focus
+    engine::EditBox::setTextInputHook([this](bool on, engine::Rect box) { placeTextInput(on, box); });
+    engine::Director::get().setMessageBoxHandler([this](const std::string& title, const std::string& text) {
+        // Without a display this fails at once instead of waiting for a click.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), m_window);
+    });
     engine::Director::get().setRenderer(createWindowRenderer(m_sdlRenderer));
     updateWindowSize();
     return true;
@@ -107,7 +113,16 @@ void DesktopHost::loop() {
         const double due = last + std::max(director.getAnimationInterval(), director.idleTime());
         const double wait = due - engine::Clock::monotonic();
         SDL_Event e;
-        if (wait > 0 && SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)))) handleEvent(e);
+        if (wait > 0 && SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)))) {
+            // After a long sleep the world first catches up with now, so that what the event
+            // starts (a timer, an animation) is not credited with the time slept before it.
+            const double woke = engine::Clock::monotonic();
+            if (woke - last > director.getAnimationInterval()) {
+                director.frame(std::min(woke - last, kMaxFrameStep));
+                last = woke;
+            }
+            handleEvent(e);
+        }
         while (SDL_PollEvent(&e)) handleEvent(e);
         if (m_quit) break;
         const double now = engine::Clock::monotonic();
@@ -249,17 +264,12 @@ void DesktopHost::handleFinger(const SDL_TouchFingerEvent& e) {
 void DesktopHost::handleWheel(const SDL_MouseWheelEvent& e) {
     if (m_mouseDown || e.which == SDL_TOUCH_MOUSEID) return;
     const float flip = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-    // Rolling up shows what is above: a drag downwards, and the same sideways.
-    const engine::Vec2 drag{-e.preciseX * flip * kWheelStep, -e.preciseY * flip * kWheelStep};
-    if (drag.x == 0 && drag.y == 0) return;
+    // Rolling up shows what is above: the content moves down, and the same sideways.
+    const engine::Vec2 delta{-e.preciseX * flip * kWheelStep, -e.preciseY * flip * kWheelStep};
+    if (delta.x == 0 && delta.y == 0) return;
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
-    const engine::Vec2 from = pointToDesign(float(x), float(y));
-    const engine::Vec2 to{from.x + drag.x, from.y + drag.y};
-    auto& touches = engine::TouchDispatcher::get();
-    touches.touchBegan(kWheelTouchId, from);
-    touches.touchMoved(kWheelTouchId, to);
-    touches.touchEnded(kWheelTouchId, to);
+    engine::ScrollView::scrollWheel(pointToDesign(float(x), float(y)), delta);
 }
 
 void DesktopHost::handleKey(const SDL_KeyboardEvent& e) {
@@ -279,6 +289,25 @@ void DesktopHost::handleKey(const SDL_KeyboardEvent& e) {
             SDL_free(text);
         }
     }
+}
+
+void DesktopHost::placeTextInput(bool on, const engine::Rect& box) {
+    if (!on) {
+        SDL_StopTextInput();
+        return;
+    }
+    // Design units to the window's own coordinates, which on a sharp screen are not pixels.
+    int pixelsWide = 0, pointsWide = 0, unused = 0;
+    SDL_GetRendererOutputSize(m_sdlRenderer, &pixelsWide, &unused);
+    SDL_GetWindowSize(m_window, &pointsWide, &unused);
+    const float toPoints = pixelsWide > 0 ? float(pointsWide) / float(pixelsWide) : 1.f;
+    const auto& director = engine::Director::get();
+    const engine::Vec2 topLeft = director.designToWindow({box.minX(), box.maxY()});
+    const engine::Vec2 bottomRight = director.designToWindow({box.maxX(), box.minY()});
+    SDL_Rect rect{int(topLeft.x * toPoints), int(topLeft.y * toPoints), int((bottomRight.x - topLeft.x) * toPoints),
+                  int((bottomRight.y - topLeft.y) * toPoints)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
 }
 
 void DesktopHost::syncTextInput() {

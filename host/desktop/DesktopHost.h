@@ -44,6 +44,8 @@ private:
     void handleWheel(const SDL_MouseWheelEvent& e);
     void handleKey(const SDL_KeyboardEvent& e);
     void syncTextInput();
+    /// Starts or stops text input for an edit box, placing the input method's window by it.
+    void placeTextInput(bool on, const engine::Rect& box);
     void updateWindowSize();
     void enterBackground();
     void enterForeground();

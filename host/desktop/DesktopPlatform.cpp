@@ -2,19 +2,38 @@
 
 #include <dlfcn.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include <json/json.h>
+
 #include "engine/Callback.h"
 #include "engine/Director.h"
 #include "engine/HostBridgeInProcess.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpResponse.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
 namespace {
 
 constexpr std::size_t kDeviceIdBytes = 16;
+constexpr int kServerSuccessAbove = 2000;
+
+/// Percent-encodes a query value.
+std::string encoded(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += fmt::format("%{:02X}", c);
+        }
+    }
+    return out;
+}
 
 bool isDeviceId(const std::string& s) {
     return s.size() == kDeviceIdBytes * 2 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -155,9 +174,46 @@ engine::BridgeValue DesktopPlatform::exitGame(const engine::BridgeArgs&) {
 }
 
 engine::BridgeValue DesktopPlatform::pay(const engine::BridgeArgs& args) {
-    notice(fmt::format("payment of {} for order {}", intArg(args, 0), textArg(args, 1)));
-    reportLater(kPayDone);
+    const int money = intArg(args, 0);
+    const std::string orderId = textArg(args, 1);
+    notice(fmt::format("payment of {} for order {}", money, orderId));
+    reportPaidOrder(money, orderId);
     return {};
+}
+
+std::string DesktopPlatform::gameServerAddress() {
+    std::ifstream in(engine::HostBridge::get().launchOptions().settingsFile);
+    Json::Value settings;
+    Json::CharReaderBuilder reader;
+    std::string errors;
+    if (!in || !Json::parseFromStream(reader, in, &settings, &errors) || !settings.isObject()) return {};
+    const Json::Value& address = settings["gameServer"];
+    return address.isString() ? address.asString() : std::string();
+}
+
+void DesktopPlatform::reportPaidOrder(int money, const std::string& orderId) {
+    const std::string server = gameServerAddress();
+    if (server.empty() || orderId.empty()) {
+        notice("the payment cannot be reported: no game server or no order");
+        return;
+    }
+    const std::string url =
+        fmt::format("{}mod=Pay&do=platformPaid&orderId={}&money={}", server, encoded(orderId), money);
+    auto call = m_callEntry;
+    engine::HttpClient::get().get(url, engine::HttpRequest::Handler::function([call](const engine::HttpResponse& r) {
+        Json::Value reply;
+        Json::CharReaderBuilder reader;
+        std::string errors;
+        const std::string text = r.text();
+        std::unique_ptr<Json::CharReader> parse(reader.newCharReader());
+        const bool json = r.succeeded && parse->parse(text.data(), text.data() + text.size(), &reply, &errors);
+        const Json::Value& code = json && reply.isObject() ? reply["code"] : Json::Value::nullSingleton();
+        if (!code.isIntegral() || code.asInt() <= kServerSuccessAbove) {
+            engine::logWarning("[host] the game server did not credit the payment");
+            return;
+        }
+        if (call) call(kPayDone);
+    }));
 }
 
 engine::BridgeValue DesktopPlatform::openBBS(const engine::BridgeArgs&) {

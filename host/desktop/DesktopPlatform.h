@@ -59,6 +59,11 @@ private:
     engine::BridgeValue noteValue(const engine::BridgeArgs&);
 
     void reportLater(const char* entryPoint);
+    /// The game server's address from the settings the game was started with; empty when unknown.
+    [[nodiscard]] static std::string gameServerAddress();
+    /// Tells the game server, as the platform's own server would, that the order is paid; the
+    /// game hears of the payment only once the server has credited it.
+    void reportPaidOrder(int money, const std::string& orderId);
     void notice(std::string line);
 
     std::string m_dataDir;

@@ -61,22 +61,23 @@ TEST_F(DesktopPlatformTest, DeviceIdIsStableAcrossRuns) {
     EXPECT_EQ(third.deviceId().size(), 32u);
 }
 
-TEST_F(DesktopPlatformTest, LoginAndPaymentReportBackInALaterFrame) {
+TEST_F(DesktopPlatformTest, LoginReportsBackInALaterFrameAndAnUncreditedPaymentNever) {
     EXPECT_TRUE(HostBridge::get().callStaticVoid(kHost, "login", "()V"));
     EXPECT_TRUE(reported.empty()) << "never inside the call";
     engine::Director::get().frame(1 / 60.0);
     ASSERT_EQ(reported, std::vector<std::string>{DesktopPlatform::kLoginDone});
     EXPECT_EQ(HostBridge::get().callStaticString(kHost, "getSID", "()Ljava/lang/String;"), "veteran");
 
+    // A payment is reported only once a game server has credited it (the login journeys pay
+    // through the stand-in); with no server to tell, the game hears nothing.
     EXPECT_TRUE(HostBridge::get().callStaticVoid(kHost, "pay", "(ILjava/lang/String;)V", 30, "order-9"));
     engine::Director::get().frame(1 / 60.0);
     engine::Director::get().frame(1 / 60.0);
-    EXPECT_EQ(reported.size(), 2u);
-    EXPECT_EQ(reported.back(), DesktopPlatform::kPayDone);
+    EXPECT_EQ(reported.size(), 1u);
 
     EXPECT_TRUE(HostBridge::get().callStaticVoid(kHost, "logOut", "()V"));
     engine::Director::get().frame(1 / 60.0);
-    EXPECT_EQ(reported.size(), 2u) << "a logout the game asked for is not reported back";
+    EXPECT_EQ(reported.size(), 1u) << "a logout the game asked for is not reported back";
     EXPECT_EQ(HostBridge::get().callStaticString(kHost, "getSID", "()Ljava/lang/String;"), "");
 }
 

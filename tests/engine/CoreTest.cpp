@@ -144,19 +144,20 @@ TEST(Node, TransformsRoundTripWithAnchorScaleAndRotation) {
     EXPECT_NEAR(anchorWorld.y, 80, 1e-3);
 }
 
-TEST(Scheduler, UnscheduleFromInsideAndRepeatCounts) {
+TEST(Scheduler, UnscheduleFromInsideRepeatCountsAndNoDrift) {
     Scene* scene = runScene();
     auto* n = Node::create();
     scene->addChild(n);
-    int a = 0, b = 0;
-    Callback<float> selfStop;
-    selfStop = Callback<float>(n, [&](float) {
+    int a = 0, b = 0, seconds = 0;
+    Callback<float> selfStop(n, [&](float) {
         ++a;
         Scheduler::get().unschedule(selfStop);
     });
-    // A lambda callback has no member identity, so unschedule by target instead.
+    Scheduler::get().schedule(selfStop, 0, -1, 0);
     Scheduler::get().schedule(Callback<float>(n, [&](float) { ++b; }), 0.5f, 2, 0);
-    for (int i = 0; i < 120; ++i) Director::get().frame(1 / 60.0);
-    EXPECT_EQ(b, 3);  // the first run and two repeats
-    (void)a;
+    Scheduler::get().schedule(Callback<float>(n, [&](float) { ++seconds; }), 1.0f, -1, 0);
+    for (int i = 0; i < 60 * 100; ++i) Director::get().frame(1 / 60.0);
+    EXPECT_EQ(a, 1);               // it stopped itself on its first run
+    EXPECT_EQ(b, 3);               // the first run and two repeats
+    EXPECT_NEAR(seconds, 100, 1);  // a one-second timer keeps time over 100 s of frames
 }

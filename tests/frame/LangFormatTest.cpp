@@ -24,7 +24,7 @@ TEST(LangFormat, MismatchesGiveTheTextUnformatted) {
         const char* format;
     };
     const char* const kFormats[] = {"%s 个", "%d 个", "剩余 %", "%200000000d", "%.200000000f", "%*d", "%d %d"};
-    for (const char* f : kFormats) LogGuard::expect("format refused");
+    for (std::size_t i = 0; i < std::size(kFormats); ++i) LogGuard::expect("format refused");
     const Case cases[] = {
         {"a number for %s", Lang::format(kFormats[0], 12), kFormats[0]},
         {"a real for %d", Lang::format(kFormats[1], 1.5), kFormats[1]},

@@ -56,7 +56,8 @@ void ListFixture::SetUp() {
 void ListFixture::writeLanguage(const std::string& extraBundles) {
     writeFile("lang/lang_map.json", R"({"zh_CN": "zh_cn", "defaultLocale": "zh_CN"})");
     writeFile("lang/zh_cn/string.json", R"({"version": "1", "common": {"font": "LXGW WenKai"},
-        "list_empty": {"0": "这里空空如也", "hero": "还没有武将"})" + extraBundles + "}");
+        "list_empty": {"0": "这里空空如也", "hero": "还没有武将"})" +
+                                            extraBundles + "}");
 }
 
 void ListFixture::addListArea(engine::Node* page) {

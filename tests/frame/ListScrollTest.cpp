@@ -4,8 +4,8 @@
 #include "List/CCBListItem.h"
 #include "List/PNScrollView.h"
 #include "ListFixture.h"
-#include "Units/CCBUnitButton.h"
 #include "Tutorial/Guider.h"
+#include "Units/CCBUnitButton.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Renderer.h"
@@ -239,8 +239,10 @@ TEST_F(ListScrollTest, TheEmptyMessageKeyComesFromThePageEntryOrAGivenText) {
         addListArea(other);
         scene()->addChild(other);
         // A string literal is a message key, never the picture switch.
-        if (c.literal) other->createList(other, -128, "hero");
-        else other->createList(other, -128);
+        if (c.literal)
+            other->createList(other, -128, "hero");
+        else
+            other->createList(other, -128);
         other->renderList();
         ASSERT_NE(other->getEmptyLabel(), nullptr);
         EXPECT_EQ(other->getEmptyLabel()->getString(), c.shown);

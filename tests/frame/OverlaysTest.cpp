@@ -2,6 +2,7 @@
 
 #include "LogGuard.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "frame/PromptView.h"
@@ -46,6 +47,10 @@ protected:
         engine::TouchDispatcher::get().touchBegan(1, {240, 400});
         engine::TouchDispatcher::get().touchEnded(1, {240, 400});
     }
+    /// The package sources carry the layout but not its drawn frame.
+    static void expectPromptGround() {
+        if (!engine::FileUtils::get().exists("p01_common/bg_prompt.png")) LogGuard::expect("bg_prompt.png");
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine::Director::get().frame(1 / 60.0);
     }
@@ -87,6 +92,7 @@ TEST_F(Overlays, CoverSwallowsWhileVisibleAndCallsItsSelector) {
 }
 
 TEST_F(Overlays, PromptGoesOnATapOrAfterTwoSeconds) {
+    expectPromptGround();
     engine::RefPtr<PromptView> prompt = PromptView::create();
     prompt->show("体力不足");
     EXPECT_EQ(prompt->label()->getString(), "体力不足");

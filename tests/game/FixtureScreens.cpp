@@ -75,11 +75,8 @@ void addRow(game_test::PackageOverlay& package, int id) {
 }  // namespace
 
 void install(game_test::PackageOverlay& package) {
-    if (PageTable::find(kLoadingPage)) {
-        writeLayout(package, kLoadingPage);
-    } else {
-        addRow<LoadingPage>(package, kLoadingPage);
-    }
+    // Fixture screens stand in for the real loading page, which would ask a server for its list.
+    addRow<LoadingPage>(package, kLoadingPage);
     addRow<ButtonsPage>(package, kButtonsPage);
     addRow<NextPage>(package, kNextPage);
     addRow<NextPage>(package, kCleanPage);

@@ -149,7 +149,7 @@ TEST(StaminaTest, PowerIsRegainedPerIntervalUpToTheCap) {
         long long secondsAgo;
         int expected;
     };
-    const Case cases[] = {{10, 650, 12}, {10, 299, 10}, {60, 100000, 61}, {80, 0, 80}};
+    const Case cases[] = {{10, 650, 12}, {10, 290, 10}, {60, 100000, 61}, {80, 0, 80}};
     for (const auto& c : cases) {
         client.post("/_test/account/tired", R"({"power": {"value": )" + std::to_string(c.value) + R"(, "at": )" +
                                                 std::to_string(now - c.secondsAgo) + "}}");

@@ -29,6 +29,7 @@ public:
         : m_weak(target),
           m_hasTarget(true),
           m_rawTarget(static_cast<const void*>(static_cast<Ref*>(target))),
+          m_identity(nextIdentity()),
           m_fn(std::move(fn)) {}
 
     /// A callback with no target, for the engine's own plumbing and tests.
@@ -36,6 +37,7 @@ public:
     static Callback function(F fn) {
         Callback cb;
         cb.m_fn = std::move(fn);
+        cb.m_identity = nextIdentity();
         return cb;
     }
 
@@ -61,8 +63,11 @@ public:
     [[nodiscard]] Ref* target() const { return m_weak.get(); }
 
     /// Same target and same member function: scheduling a selector twice keeps one timer.
+    /// Copies of one callback made from a function are the same as each other, too.
     [[nodiscard]] bool sameAs(const Callback& o) const {
-        return m_hasMember && o.m_hasMember && m_rawTarget == o.m_rawTarget && m_member == o.m_member;
+        if (m_rawTarget != o.m_rawTarget) return false;
+        if (m_hasMember && o.m_hasMember) return m_member == o.m_member;
+        return m_identity != 0 && m_identity == o.m_identity;
     }
     [[nodiscard]] const void* rawTarget() const { return m_rawTarget; }
 
@@ -79,11 +84,17 @@ private:
         m_fn = [target, fn](Args... args) { (target->*fn)(args...); };
     }
 
+    static unsigned long long nextIdentity() {
+        static unsigned long long counter = 0;
+        return ++counter;
+    }
+
     WeakPtr<Ref> m_weak;
     RefPtr<Ref> m_strong;
     bool m_hasTarget = false;
     bool m_hasMember = false;
     const void* m_rawTarget = nullptr;
+    unsigned long long m_identity = 0;  // set for callbacks made from a function
     std::array<unsigned char, 16> m_member{};
     std::function<void(Args...)> m_fn;
 };

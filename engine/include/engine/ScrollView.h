@@ -87,6 +87,10 @@ public:
     /// Whether a world point falls inside the window; rows outside it take no tap.
     [[nodiscard]] bool isWorldPointInView(Vec2 world) const;
 
+    /// The mouse wheel at a world point: the scroll view under it that would get a touch there
+    /// first moves its content by `delta`, kept within the content. False when none is there.
+    static bool scrollWheel(Vec2 world, Vec2 delta);
+
     // --- touches (subclasses may replace them) -------------------------------------------------
     bool ccTouchBegan(Touch* touch) override;
     void ccTouchMoved(Touch* touch) override;

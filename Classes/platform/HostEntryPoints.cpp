@@ -1,0 +1,60 @@
+// What the Java host calls: the library being loaded into its virtual machine, and the three
+// reports of the publishing platform (login done, payment done, logout). The host calls them on
+// the game's thread; they use nothing of what it passes.
+
+#include <jni.h>
+
+#include <memory>
+
+#include "Data/PNUserData.h"
+#include "engine/HostBridge.h"
+#include "engine/Log.h"
+#include "frame/Event.h"
+#include "frame/PageBase.h"
+#include "frame/View.h"
+#include "net/GameSettings.h"
+#include "platform/GamePlatform.h"
+#include "platform/JniHostBridge.h"
+#include "platform/PelnoKqBridge.h"
+
+namespace {
+
+constexpr jint kJniVersion = JNI_VERSION_1_6;
+constexpr std::size_t kShownSessionChars = 2;
+
+/// Enough of a session id to tell two apart in a log, never the id itself.
+std::string masked(const std::string& session) {
+    if (session.size() <= kShownSessionChars * 2) return std::string(session.size(), '*');
+    return session.substr(0, kShownSessionChars) + std::string(session.size() - kShownSessionChars, '*');
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    auto backend = std::make_unique<JniHostBridge>(vm);
+    backend->preloadClass(PelnoKqBridge::kHostClass);
+    engine::HostBridge::get().setBackend(std::move(backend));
+    return kJniVersion;
+}
+
+JNIEXPORT void JNICALL Java_com_halvik_pelno_kq_PelnoKq_loginKq(JNIEnv*, jclass) {
+    const std::string session = getSID();
+    PNUserData::getInstance()->setSessionKey(session);
+    engine::logInfo("platform login done, session {}", masked(session));
+    const std::string& placeholder = GameSettings::get().loginPlaceholder;
+    GamePlatform::getInstance()->callLogin(placeholder, placeholder);
+}
+
+JNIEXPORT void JNICALL Java_com_halvik_pelno_kq_PelnoKq_paySecess(JNIEnv*, jclass) {
+    engine::logInfo("platform payment done");
+    Event::post("checkMoney");
+}
+
+JNIEXPORT void JNICALL Java_com_halvik_pelno_kq_PelnoKq_logoutKq(JNIEnv*, jclass) {
+    engine::logInfo("platform logout reported");
+    View::logout(false);
+}
+
+}  // extern "C"
