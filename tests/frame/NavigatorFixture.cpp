@@ -81,6 +81,7 @@ void NavigatorFixture::SetUp() {
         writePicture(picture, 4, 4, {43, 26, 18, 255});
     lifecycle().clear();
     addPage(View::kLoadingPage, {.toStack = false, .bgTag = 1});
+    writeBeforeLaunch();
     linkRealPackage();
     engine::FileUtils::get().setWritableDir((packageDir() / "data").string());
     View::launch(480, 800, false);
