@@ -179,8 +179,8 @@ void CCBLayerGuilder::calculateHandCoord(int quadrant) {
     engine::Node* hand = getChildByTag(quadrant);
     const engine::Sprite* hole = m_clickHole.get();
     if (!hand || !hole) return;
-    const auto off = static_cast<float>(
-        (hole->getContentSize().width * hole->getScaleX() / 2.0 + m_edgeAllowance) * kHandDistance);
+    const auto off =
+        static_cast<float>((hole->getContentSize().width * hole->getScaleX() / 2.0 + m_edgeAllowance) * kHandDistance);
     const float hx = m_hole.x;
     const float hy = m_hole.y;
     switch (quadrant) {

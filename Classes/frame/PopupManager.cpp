@@ -137,8 +137,8 @@ void PopupManager::closeAll() {
 // --- the colour popup -------------------------------------------------------------------------------
 
 CCBUnitColorPopup* PopupManager::openColorPopup(bool side, const std::string& btnText, const std::string& npcFile,
-                                                float npcStretch, const std::string& titleFile,
-                                                const std::string& text, const std::string& imgFile) {
+                                                float npcStretch, const std::string& titleFile, const std::string& text,
+                                                const std::string& imgFile) {
     close();
     closeColorPopup();
     CCBUnitColorPopup* popup = CCBUnitColorPopup::loadFromCCB();

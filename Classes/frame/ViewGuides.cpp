@@ -21,8 +21,8 @@ engine::RefPtr<CCBLayerGuiderFree>& freeOverlay() {
 template <class Overlay, class Loader>
 Overlay* showOverlay(engine::RefPtr<Overlay>& kept) {
     if (!kept) {
-        engine::Node* root = PNCCBLoader::loadUnit(CCBLayerGuilder::kFile, CCBLayerGuilder::kReaderName,
-                                                   Loader::loader(), false);
+        engine::Node* root =
+            PNCCBLoader::loadUnit(CCBLayerGuilder::kFile, CCBLayerGuilder::kReaderName, Loader::loader(), false);
         kept = dynamic_cast<Overlay*>(root);
         if (!kept) return nullptr;
     }

@@ -2,7 +2,6 @@
 // before the retry, a later failure must show the box again.
 #include <gtest/gtest.h>
 
-#include "LogGuard.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "PopupFixture.h"
 #include "engine/Director.h"
@@ -13,8 +12,6 @@
 #include "frame/PopupManager.h"
 
 namespace {
-
-using testing_support::LogGuard;
 
 /// Nothing listens on this port of the loopback: every download fails at once.
 constexpr const char* kDeadServer = "http://127.0.0.1:1/";
@@ -27,7 +24,6 @@ protected:
         PopupFixture::SetUp();
         LangHooks::install();
         Lang::setContentServer(kDeadServer);
-        LogGuard::expect("lang");
     }
     /// Announces a newer table and lets its download fail.
     static void failDownloadFor(int version) {
