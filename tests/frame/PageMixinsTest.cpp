@@ -281,6 +281,7 @@ TEST_F(PageMixins, AStripOfPageIconsShowsItsSubPageAndLocksThePagesAboveThePlaye
     PNUserData::getInstance()->setLv(8);
     page->configSubNaviScrollBar(strip, {511, 520, 118}, PageBase::kPageTouchPriority, 1, false);
     ASSERT_EQ(strip->getItems().size(), 3u);
+    for (const auto& made : strip->getItems()) made->setHasClickSound(false);  // the scratch package has no sounds
     EXPECT_EQ(page->getCurrentSubPageTag(), 520);
     EXPECT_EQ(strip->getSelectedTag(), 520);
     auto item = [strip](std::size_t i) { return dynamic_cast<CCBUnitSelectorItem*>(strip->getItems()[i].get()); };
@@ -289,7 +290,6 @@ TEST_F(PageMixins, AStripOfPageIconsShowsItsSubPageAndLocksThePagesAboveThePlaye
     EXPECT_EQ(item(0)->getContentSize().width, 100);
 
     engine::RefPtr<PageBase> shown = page->getCurrentSubPage();
-    LogGuard::expect("music_click");  // the items click; the scratch package has no sounds
     tap(item(2));
     EXPECT_EQ(promptText(), "9级开启");
     EXPECT_EQ(page->getCurrentSubPage(), shown.get());
