@@ -98,6 +98,9 @@ protected:
                     const std::string& icon, Selector handler);
     void showCountButtons(bool shown);
     void showDiscount();
+    /// The plain price goes, and the discount's old and new prices come, when a discount applies.
+    void hideUI();
+    void showUI();
     [[nodiscard]] float budget() const;
 
     engine::WeakPtr<engine::Label> m_numLabel;

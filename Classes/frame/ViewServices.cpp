@@ -3,6 +3,8 @@
 #include "Data/PNUserData.h"
 #include "Data/PlayerStores.h"
 #include "Tutorial/CCBPageTutorialEnterAnimation.h"
+#include "Tutorial/Guider.h"
+#include "Tutorial/GuiderFree.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -71,6 +73,9 @@ void View::logout(bool platformToo) {
     Server::openCheck = false;
     PageBase::tryToReload = false;
     TutorialManager::getInstance()->reset();
+    // The guides are abandoned: a guided button gets its own handler back.
+    Guider::getInstance()->reset();
+    GuiderFree::getInstance()->reset();
     QxAudioManager::stopBGMusic(false);
     // The session ends: its calls are dropped, so no reply reaches the next player's stores.
     Server::resetEncrypt();
