@@ -20,14 +20,6 @@
 namespace {
 
 constexpr jint kJniVersion = JNI_VERSION_1_6;
-constexpr std::size_t kShownSessionChars = 2;
-
-/// Enough of a session id to tell two apart in a log, never the id itself.
-std::string masked(const std::string& session) {
-    if (session.size() <= kShownSessionChars * 2) return std::string(session.size(), '*');
-    return session.substr(0, kShownSessionChars) + std::string(session.size() - kShownSessionChars, '*');
-}
-
 }  // namespace
 
 extern "C" {
@@ -42,7 +34,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL Java_com_halvik_pelno_kq_PelnoKq_loginKq(JNIEnv*, jclass) {
     const std::string session = getSID();
     PNUserData::getInstance()->setSessionKey(session);
-    engine::logInfo("platform login done, session {}", masked(session));
+    engine::logInfo("platform login done, {} session", session.empty() ? "without a" : "with a");
     const std::string& placeholder = GameSettings::get().loginPlaceholder;
     GamePlatform::getInstance()->callLogin(placeholder, placeholder);
 }
