@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 5> kSecretNames{"hashKey", "sessionKey", "password", "checkPassword",
-                                                        "platformUser"};
+                                                       "platformUser"};
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 

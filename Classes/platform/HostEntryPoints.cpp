@@ -1,6 +1,6 @@
-// What the Java host calls: the library being loaded into its virtual machine, and the three
-// reports of the publishing platform (login done, payment done, logout). The host calls them on
-// the game's thread; they use nothing of what it passes.
+// What the Java host calls: the library being loaded into its virtual machine (which takes the
+// host's settings), and the three reports of the publishing platform (login done, payment done,
+// logout). The host calls them on the game's thread; they use nothing of what it passes.
 
 #include <jni.h>
 
@@ -20,6 +20,16 @@
 namespace {
 
 constexpr jint kJniVersion = JNI_VERSION_1_6;
+
+/// A Java host starts no settings file: it hands the settings over as text.
+void takeHostSettings() {
+    const std::string text = getSettings_JNI();
+    if (text.empty()) {
+        engine::logWarning("the Java host gave no settings; the game has no server to talk to");
+        return;
+    }
+    GameSettings::loadText(text, "the Java host's settings");
+}
 }  // namespace
 
 extern "C" {
@@ -28,6 +38,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     auto backend = std::make_unique<JniHostBridge>(vm);
     backend->preloadClass(PelnoKqBridge::kHostClass);
     engine::HostBridge::get().setBackend(std::move(backend));
+    takeHostSettings();
     return kJniVersion;
 }
 
