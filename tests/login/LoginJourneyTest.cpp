@@ -9,6 +9,7 @@
 #include "Data/RealmsModel.h"
 #include "LogGuard.h"
 #include "Player.h"
+#include "Scenes/Login/CCBSceneAvatar.h"
 #include "StandIn.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/HttpClient.h"
@@ -225,4 +226,56 @@ TEST_F(LoginJourney, AfterLogoutAnotherAccountSeesNothingOfTheFirst) {
         EXPECT_EQ(PNEquipData::getInstance()->size(), 0u);
         EXPECT_NE(PNUserData::getInstance()->getId(), firstId);
     }
+}
+
+TEST_F(LoginJourney, AHeroChosenAndEnteredAtOnceSendsOneChoiceAndLeavesNoCover) {
+    Player player(optionsFor("journey-hasty"));
+    ASSERT_TRUE(player.start());
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(player.waitForPage(kStoryPage, Player::kLoginWait));
+    player.step(30);
+    ASSERT_TRUE(player.tap("passBtn"));
+    ASSERT_TRUE(player.waitForPage(kFirstHeroPage));
+    player.step(120);  // the heroes fly in and the frame drops
+
+    // A hero is touched; enter is pressed twice while its animation still runs.
+    engine::Node* area = View::currentPage()->getChildByTag(52);
+    ASSERT_TRUE(area);
+    const engine::Size size = area->getContentSize();
+    const engine::Vec2 centre = area->getParent()->convertToWorldSpace(
+        area->getPosition() + engine::Vec2(size.width * area->getScaleX(), size.height * area->getScaleY()) * 0.5f);
+    player.drag(centre, centre, 1);
+    ASSERT_TRUE(player.tap("enterBtn"));
+    // The waiting layer swallows later taps; a second press that comes before it must not send.
+    auto* avatar = dynamic_cast<CCBSceneAvatar*>(View::currentPage());
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->getChosenHero(), 4353);  // the touch chose the third hero: its cover is up
+    avatar->sureBtnSelector(nullptr);
+    ASSERT_TRUE(player.waitForPage(kStoryScreen));
+    EXPECT_EQ(requestsOf("User_Self", "changeRole"), 1);
+    // Nothing is left over the story screen: its button takes the touch.
+    ASSERT_TRUE(player.tap("entry"));
+    ASSERT_TRUE(player.waitForPage(kHomePage));
+}
+
+TEST_F(LoginJourney, AHeroTableOlderThanAnnouncedFailsAndTheRetryButtonTriesAgain) {
+    // The server announces a table far newer than the content server has.
+    standIn.replace("User", "getServerList",
+                    R"({"code":2001,"ts":1,"fv":[1,999],"User":{"getServerList":{"data":{"serverList":[]}}}})");
+    Player player(optionsFor("journey-table"));
+    ASSERT_TRUE(player.start());
+    auto retryShown = [&] {
+        auto* retry = player.find<CCBUnitButton>("retryBtn");
+        return retry && retry->isVisible();
+    };
+    ASSERT_TRUE(player.waitUntil(retryShown, Player::kDefaultWait, "the retry button"));
+    EXPECT_EQ(View::currentPageTag(), 799);
+    player.step(150);  // the prompts go
+    const std::size_t children = View::currentPage()->getChildrenCount();
+    ASSERT_TRUE(player.tap("retryBtn"));
+    ASSERT_TRUE(player.waitUntil(retryShown, Player::kDefaultWait, "the retry button again"));
+    EXPECT_EQ(View::currentPageTag(), 799);
+    EXPECT_EQ(View::currentPage()->getChildrenCount(), children);  // one bar, not two
+    EXPECT_EQ(requestsOf("User", "getServerList"), 1);
 }

@@ -66,6 +66,15 @@ TEST(ServerAddress, SecretsAreMaskedInQueriesAndReplies) {
         "\"sessionKey\":\"s\"}");
     for (const char* secret : {"abc", "pw", "pw2", "=s&", "\"s\""}) EXPECT_EQ(masked.find(secret), std::string::npos);
     EXPECT_NE(masked.find("name=ok"), std::string::npos);
+
+    // The platform's user, a numeric key, and the session id under any name.
+    PNUserData::getInstance()->setSessionKey("sess-77");
+    const std::string reply = Server::maskSecrets(
+        R"(x?udid=sess-77&cv=3 {"platformUser": "pu-1", "hashKey": 123456, "other": "sess-77", "level": 12})");
+    for (const char* secret : {"pu-1", "123456", "sess-77"}) EXPECT_EQ(reply.find(secret), std::string::npos) << reply;
+    EXPECT_NE(reply.find("\"level\": 12"), std::string::npos) << reply;
+    EXPECT_NE(reply.find("cv=3"), std::string::npos) << reply;
+    PNUserData::getInstance()->setSessionKey("");
 }
 
 // --- against the stand-in --------------------------------------------------------------------------
