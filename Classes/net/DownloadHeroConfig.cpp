@@ -29,6 +29,7 @@ void DownloadHeroConfig::beginDownload() {
 void DownloadHeroConfig::downloadFail() {
     m_downloading = false;
     Server::presenter().prompt(kDownloadFailedText);
+    Event::post(kFailedEvent);
 }
 
 void DownloadHeroConfig::downloadSuccess() { m_downloading = false; }

@@ -16,8 +16,10 @@
 #include "frame/Event.h"
 #include "frame/PageBase.h"
 #include "frame/PageTable.h"
+#include "frame/PopupBase.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
+#include "net/Server.h"
 #include "platform/GamePlatform.h"
 
 using game_test::Player;
@@ -167,19 +169,26 @@ TEST_F(LoginJourney, AForcedUpgradeOffersThePackageAndGoesNoFurther) {
                     R"("User":{"getServerList":{"data":{}}}})");
     Player player(optionsFor("journey-three"));
     ASSERT_TRUE(player.start());
-    ASSERT_TRUE(player.waitUntil(
-        [] {
-            auto* box = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());
-            return box && box->getPageTag() == kMessageBox;
-            ;
-        },
-        Player::kDefaultWait, "the upgrade box"));
-    player.step(60);
+    auto upgradeBox = [] {
+        auto* box = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());
+        return box && box->getPageTag() == kMessageBox ? box : nullptr;
+    };
+    ASSERT_TRUE(player.waitUntil([&] { return upgradeBox() != nullptr; }, Player::kDefaultWait, "the upgrade box"));
+    // The reply has been handled: the call is done and nothing waits.
+    EXPECT_FALSE(Server::isBusy());
+    EXPECT_EQ(Server::queuedCount(), 0u);
+    EXPECT_FALSE(Server::isWaiting());
+    EXPECT_EQ(engine::HttpClient::get().pendingCount(), 0u);
+
+    // The box cannot be closed, by its button or by the back key, and the road goes no further.
+    engine::Node* close = upgradeBox()->getChildByTag(PopupBase::kCloseTag);
+    EXPECT_TRUE(!close || !close->isVisible());
+    player.back();
+    player.step(70 * 60);  // past the link's time-out: no call of the upgrade is left to time out
+    EXPECT_TRUE(upgradeBox());
     EXPECT_EQ(View::currentPageTag(), 799);
     EXPECT_EQ(requestsOf("User", "getServerList"), 1);
-    // Nothing is left in flight when the test ends.
-    player.waitUntil([] { return engine::HttpClient::get().pendingCount() == 0; });
-    player.step(3700);  // past the link's own time-out of the call that got no answer
+    EXPECT_FALSE(Server::isBusy());
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "frame/QxAudioManager.h"
 #include "frame/View.h"
 #include "frame/WkUtils.h"
+#include "net/DownloadHeroConfig.h"
 #include "net/GetAsset.h"
 #include "net/Server.h"
 #include "platform/GamePlatform.h"
@@ -52,6 +53,7 @@ bool CCBPageLoading::init() {
     Event::add(this, &CCBPageLoading::onProcessComplete, "loadAssetDown");
     Event::add(this, &CCBPageLoading::initDownloadAnimation, "loadAnimation");
     Event::add(this, &CCBPageLoading::retryContinueDownload, "loadContinueDownload");
+    Event::add(this, &CCBPageLoading::onDownloadFailed, DownloadHeroConfig::kFailedEvent);
     return true;
 }
 
@@ -121,6 +123,10 @@ void CCBPageLoading::showError(int code) {
 
 void CCBPageLoading::retryBtnSelector(engine::Node*) { getRealmList(); }
 
+void CCBPageLoading::onDownloadFailed(engine::Ref*) {
+    if (CCBUnitButton* retry = m_retryBtn.get()) retry->setVisible(true);
+}
+
 void CCBPageLoading::onProcessComplete(engine::Ref*) {
     --m_processCount;
     if (m_processCount <= 0) View::toPage(kEntryPage);
@@ -129,6 +135,10 @@ void CCBPageLoading::onProcessComplete(engine::Ref*) {
 void CCBPageLoading::retryContinueDownload(engine::Ref*) { GetAsset::getInstance()->start(); }
 
 void CCBPageLoading::initDownloadAnimation(engine::Ref*) {
+    if (engine::ProgressTimer* bar = m_progressBar.get()) {  // a retry: the bar is up already
+        bar->setPercentage(0);
+        return;
+    }
     const float w = View::designWidth();
     const float h = View::designHeight();
     const engine::Vec2 origin = View::pageOrigin();

@@ -42,6 +42,8 @@ public:
     void initDownloadAnimation(engine::Ref* sender);
     void downloadAnimation(float elapsed);
     void retryContinueDownload(engine::Ref* sender);
+    /// A failed hero-table download: the retry button asks again from the server list on.
+    void onDownloadFailed(engine::Ref* sender);
 
     [[nodiscard]] int getProcessCount() const { return m_processCount; }
     [[nodiscard]] CCBUnitButton* getRetryBtn() const { return m_retryBtn.get(); }
