@@ -128,10 +128,18 @@ void CCBPagePopupBuy::showItemIcon(const std::string& picture) {
     place->addChild(sprite, 0, kIconPictureTag);
 }
 
-void CCBPagePopupBuy::showDiscount() {
+void CCBPagePopupBuy::hideUI() {
     for (int tag : kPlainPriceTags) setShown(getChildByTag(tag), false);
     setShown(m_priceLabel.get(), false);
+}
+
+void CCBPagePopupBuy::showUI() {
     for (int tag = kDiscountFirstTag; tag <= kDiscountLastTag; ++tag) setShown(getChildByTag(tag), true);
+}
+
+void CCBPagePopupBuy::showDiscount() {
+    hideUI();
+    showUI();
     const float paid = m_perprice * static_cast<float>(m_count);
     const float discount = PurchasePrice::effectiveDiscount(PNUserData::getInstance()->getDiscounts());
     setText(m_oldPrice, std::to_string(PurchasePrice::cut(paid)));

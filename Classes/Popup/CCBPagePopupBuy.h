@@ -95,6 +95,9 @@ protected:
     void showCountButtons(bool shown);
     void showItemIcon(const std::string& picture);
     void showDiscount();
+    /// The plain price goes, and the discount's old and new prices come, when a discount applies.
+    void hideUI();
+    void showUI();
     [[nodiscard]] float budget() const;
 
     engine::WeakPtr<engine::Label> m_numLabel;

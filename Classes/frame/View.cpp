@@ -174,6 +174,7 @@ PageBase* View::toPage(PageBase* page, const PageData& data) {
     engine::RefPtr<PageBase> keep = page;
     placePage(page);
     page->prepare(data);
+    stopGuider();
     if (PageBase* current = currentPage()) {
         PageEvents::post(PageEvents::kOut, s_currentTag, current);
         current->removeFromParent(!current->getToStack());
@@ -196,6 +197,7 @@ PageBase* View::back() {
     const std::size_t below = currentOnTop ? 1 : 0;
     if (stack.size() <= below) return nullptr;
     engine::RefPtr<PageBase> target = stack[stack.size() - 1 - below];
+    stopGuider();
     if (currentPage()) PageEvents::post(PageEvents::kOut, s_currentTag, currentPage());
     removeCurrent();
     showPage(target);
@@ -209,6 +211,7 @@ PageBase* View::reload(const PageData& data) {
     engine::RefPtr<PageBase> page = PNCCBLoader::loadPage(s_currentTag);
     if (!page) return nullptr;  // the current page stays
     removeCurrent();
+    stopGuider();
     placePage(page);
     page->prepare(data);
     s_currentPageNode = page;

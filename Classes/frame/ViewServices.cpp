@@ -3,6 +3,8 @@
 #include "Data/PNUserData.h"
 #include "Data/PlayerStores.h"
 #include "Tutorial/CCBPageTutorialEnterAnimation.h"
+#include "Tutorial/Guider.h"
+#include "Tutorial/GuiderFree.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -69,6 +71,9 @@ void View::logout(bool platformToo) {
     waiting();
     PageBase::tryToReload = false;
     TutorialManager::getInstance()->reset();
+    // The guides are abandoned: a guided button gets its own handler back.
+    Guider::getInstance()->reset();
+    GuiderFree::getInstance()->reset();
     // The session ends: its calls are dropped and the player's stores are made anew.
     PlayerStores::logout();
     CCBPageTutorialEnterAnimation::reload();
