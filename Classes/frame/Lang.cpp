@@ -225,7 +225,9 @@ void Lang::downloadEnded() {
 }
 
 void Lang::downloadError() {
-    if (m_errorBoxOpen) return;
+    // A box that another popup has since replaced no longer tells the player anything.
+    const auto& shown = settings().errorBox.shown;
+    if (m_errorBoxOpen && (!shown || shown())) return;
     if (!settings().errorBox.open) {
         engine::logError("language download failed and no message box is installed");
         return;

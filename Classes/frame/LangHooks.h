@@ -12,4 +12,5 @@ public:
 private:
     static void openErrorBox(class Lang& lang);
     static void closeErrorBox();
+    static bool errorBoxShown();
 };

@@ -27,7 +27,7 @@ class BuyJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        testing_support::LogGuard::expect("panel_info");  // the bars come with other work
+        testing_support::LogGuard::expect("panel_info");   // the bars come with other work
         testing_support::LogGuard::expect("no page 737");  // and the notice a veteran is shown
         ASSERT_TRUE(player.loginAs(kAccount));
         player.step(150);  // the first prompts go

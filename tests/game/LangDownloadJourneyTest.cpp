@@ -17,6 +17,7 @@
 #include "StandIn.h"
 #include "frame/JsonUtil.h"
 #include "frame/Lang.h"
+#include "frame/PopupBase.h"
 #include "frame/PopupManager.h"
 
 using game_test::Player;
@@ -69,7 +70,7 @@ class LangJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        LogGuard::expect("panel_info");  // the bars come with other work
+        LogGuard::expect("panel_info");   // the bars come with other work
         LogGuard::expect("no page 737");  // and the notice a veteran is shown
         Player::Options o;
         o.settingsFile = settingsWithContent();
@@ -122,8 +123,10 @@ protected:
         player->step(kOpening);
         return dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->getCurrentPopup());
     }
-    void waitForDownload() {
-        player->waitUntil([] { return !Lang::isDownloading(); }, Player::kDefaultWait, "the download");
+    /// Steps until the content server has answered `requests` downloads and the last has ended.
+    void waitForDownload(int requests) {
+        player->waitUntil([&] { return content.requests() >= requests && !Lang::isDownloading(); },
+                          Player::kDefaultWait, "the download");
         player->step();
     }
 
@@ -139,7 +142,7 @@ TEST_F(LangJourney, GoodThenGarbageThenRetriesUntilGood) {
     // Good: the new table is live at once, and no box.
     content.answer(table(liveVersion + 1, "好的"));
     replyAnnouncing(liveVersion + 1);
-    waitForDownload();
+    waitForDownload(1);
     EXPECT_EQ(content.requests(), 1);
     EXPECT_EQ(Lang::getInstance()->tableVersion(), liveVersion + 1);
     EXPECT_EQ(Lang::btnConfirm(), "好的");
@@ -148,7 +151,6 @@ TEST_F(LangJourney, GoodThenGarbageThenRetriesUntilGood) {
 
     // Garbage: the box with its one retry button, and the table stays.
     content.answer("<html>oops</html>");
-    LogGuard::expect("language download refused");
     replyAnnouncing(liveVersion + 2);
     CCBPagePopupTip* box = failureBox();
     ASSERT_NE(box, nullptr);
@@ -158,6 +160,7 @@ TEST_F(LangJourney, GoodThenGarbageThenRetriesUntilGood) {
     EXPECT_EQ(Lang::btnConfirm(), "好的");
     player->back();
     EXPECT_EQ(PopupManager::getInstance()->getCurrentPopup(), box) << "the retry is the only way out";
+    player->step(kPromptGone);  // the refusal's prompt goes
 
     // A retry closes the box; the new failure opens it again.
     ASSERT_TRUE(player->tap(box->getBtn()));
@@ -170,10 +173,29 @@ TEST_F(LangJourney, GoodThenGarbageThenRetriesUntilGood) {
     // Good at last: the retry closes the box for good.
     content.answer(table(liveVersion + 2, "遵命"));
     ASSERT_TRUE(player->tap(again->getBtn()));
-    waitForDownload();
+    waitForDownload(4);
     player->step(kOpening);
     EXPECT_FALSE(PopupManager::getInstance()->getHasPopup());
     EXPECT_EQ(Lang::getInstance()->tableVersion(), liveVersion + 2);
     EXPECT_EQ(Lang::btnConfirm(), "遵命");
     EXPECT_EQ(content.requests(), 4);
+}
+
+TEST_F(LangJourney, ABoxThatAnotherPopupReplacedComesBackWithTheNextFailure) {
+    content.answer("<html>oops</html>");
+    replyAnnouncing(liveVersion + 1);
+    ASSERT_NE(failureBox(), nullptr);
+    player->step(kPromptGone);
+
+    // A late dialog takes the box's place, and the player closes it.
+    PopupBuyManager::getInstance()->buyPower();
+    player->step(kOpening);
+    ASSERT_TRUE(player->tap(dynamic_cast<PopupBase*>(Player::topScreen())->getPopupCloseBtn()));
+    ASSERT_FALSE(PopupManager::getInstance()->getHasPopup());
+
+    // The next announcement fails too: the player is told again.
+    replyAnnouncing(liveVersion + 2);
+    CCBPagePopupTip* box = failureBox();
+    ASSERT_NE(box, nullptr) << "the failure is shown";
+    EXPECT_EQ(content.requests(), 2);
 }

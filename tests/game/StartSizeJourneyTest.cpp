@@ -45,7 +45,7 @@ constexpr float kNear = 0.01f;
 
 TEST_P(StartSize, ShowsTheLoadingPageFittedAndGoesOnToTown) {
     const Window& w = GetParam();
-    testing_support::LogGuard::expect("panel_info");  // the bars come with other work
+    testing_support::LogGuard::expect("panel_info");   // the bars come with other work
     testing_support::LogGuard::expect("no page 737");  // and the notice a veteran is shown
     Player player(options());
     ASSERT_TRUE(player.start());
@@ -80,13 +80,10 @@ TEST_P(StartSize, ShowsTheLoadingPageFittedAndGoesOnToTown) {
     EXPECT_TRUE(player.waitForPage(Player::kHomePage, Player::kLoginWait));
 }
 
-INSTANTIATE_TEST_SUITE_P(ExampleWindows, StartSize,
-                         ::testing::Values(Window{720, 1280, 480, 853.333f, 0, 26.667f, false},
-                                           Window{1080, 1920, 480, 853.333f, 0, 26.667f, true},
-                                           Window{1536, 2048, 600, 800, 60, 0, true},
-                                           Window{800, 1280, 500, 800, 10, 0, false},
-                                           Window{480, 800, 480, 800, 0, 0, false},
-                                           Window{720, 1440, 480, 960, 0, 80, false}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ExampleWindows, StartSize,
+    ::testing::Values(Window{720, 1280, 480, 853.333f, 0, 26.667f, false},
+                      Window{1080, 1920, 480, 853.333f, 0, 26.667f, true}, Window{1536, 2048, 600, 800, 60, 0, true},
+                      Window{800, 1280, 500, 800, 10, 0, false}, Window{480, 800, 480, 800, 0, 0, false},
+                      Window{720, 1440, 480, 960, 0, 80, false}),
+    [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
