@@ -33,12 +33,12 @@ Node* childHolder(Node& node) {
     return &node;
 }
 
-std::string className(const LayoutSpec& spec) { return LayoutValue(spec.props)[kClass].asString(); }
+std::string className(const LayoutSpec& plan) { return LayoutValue(plan.props)[kClass].asString(); }
 
 /// The owner that a node's member and selector belong to: the nearest file whose root is an
 /// owner. A file's root node is seen from the file that includes it.
-LayoutScope* ownerScopeOf(const LayoutSpec& spec) {
-    LayoutScope* scope = spec.scopeRoot ? spec.scope->parent.get() : spec.scope.get();
+LayoutScope* ownerScopeOf(const LayoutSpec& plan) {
+    LayoutScope* scope = plan.scopeRoot ? plan.scope->parent.get() : plan.scope.get();
     while (scope && !scope->owner) scope = scope->parent.get();
     return scope;
 }
@@ -54,109 +54,109 @@ Node* LayoutBuilder::build(LayoutSpec& root) {
     return node.get();
 }
 
-Node* LayoutBuilder::makeNode(const LayoutSpec& spec, Node* parent) {
-    const std::string kind = className(spec);
+Node* LayoutBuilder::makeNode(const LayoutSpec& plan, Node* parent) {
+    const std::string kind = className(plan);
     if (kind.empty()) {
-        layoutError(spec.scope->file, spec.path, "node has no 'class'; left out");
+        layoutError(plan.scope->file, plan.path, "node has no 'class'; left out");
         return nullptr;
     }
     NodeLoader* loader = m_reader.library()->getNodeLoader(kind);
     if (!loader) {
-        layoutError(spec.scope->file, spec.path, "unknown class '" + kind + "'; left out");
+        layoutError(plan.scope->file, plan.path, "unknown class '" + kind + "'; left out");
         return nullptr;
     }
     Node* node = loader->createNode(parent, m_reader);
-    if (!node) layoutError(spec.scope->file, spec.path, "class '" + kind + "' could not be made; left out");
+    if (!node) layoutError(plan.scope->file, plan.path, "class '" + kind + "' could not be made; left out");
     return node;
 }
 
-Node* LayoutBuilder::buildNode(LayoutSpec& spec, Node* parent) {
-    Node* node = makeNode(spec, parent);
+Node* LayoutBuilder::buildNode(LayoutSpec& plan, Node* parent) {
+    Node* node = makeNode(plan, parent);
     if (!node) return nullptr;
-    if (spec.scopeRoot) {
+    if (plan.scopeRoot) {
         // A file whose root is itself an include (a popup standing in its frame) is owned by
         // that root as one file: the outermost file takes it, and the files inside defer to it.
-        LayoutScope* scope = spec.scope.get();
+        LayoutScope* scope = plan.scope.get();
         while (!parent && scope->parent && !scope->parent->rootNode) scope = scope->parent.get();
         scope->rootNode = node;
         scope->owner = dynamic_cast<LayoutOwner*>(node);
         if (scope->owner) m_owners.push_back(scope);
     }
-    applyProperties(*node, spec);
+    applyProperties(*node, plan);
     Node* holder = childHolder(*node);
-    for (auto& childSpec : spec.children) {
+    for (auto& childSpec : plan.children) {
         Node* child = buildNode(childSpec, holder);
         if (child) holder->addChild(child, LayoutValue(childSpec.props)[kZ].asInt(0));
     }
-    applyCustom(*node, spec);
-    record(*node, spec);
+    applyCustom(*node, plan);
+    record(*node, plan);
     if (dynamic_cast<NodeLoaderListener*>(node)) m_listeners.emplace_back(node);
     return node;
 }
 
-void LayoutBuilder::applyProperties(Node& node, const LayoutSpec& spec) {
+void LayoutBuilder::applyProperties(Node& node, const LayoutSpec& plan) {
     const auto& kinds = LayoutKinds::engine();
-    const LayoutValue props(spec.props);
+    const LayoutValue props(plan.props);
     std::vector<std::string> used;
     // In the table's order, so that a picture is set before the size and anchor that adjust it.
     for (const auto& property : kinds.properties()) {
-        if (!spec.props.isMember(property.name) || !property.appliesTo(node)) continue;
+        if (!plan.props.isMember(property.name) || !property.appliesTo(node)) continue;
         if (std::find(used.begin(), used.end(), property.name) != used.end()) continue;
         used.push_back(property.name);
         if (!property.apply(node, props[property.name]))
-            layoutError(spec.scope->file, spec.path,
+            layoutError(plan.scope->file, plan.path,
                         "property '" + property.name + "' wants " + property.expected + "; ignored");
     }
     for (const auto& key : props.memberNames()) {
         if (handledByBuilder(key) || std::find(used.begin(), used.end(), key) != used.end()) continue;
         if (kinds.knows(key))
-            layoutError(spec.scope->file, spec.path,
-                        "property '" + key + "' does not apply to class '" + className(spec) + "'; ignored");
+            layoutError(plan.scope->file, plan.path,
+                        "property '" + key + "' does not apply to class '" + className(plan) + "'; ignored");
         else
-            layoutError(spec.scope->file, spec.path, "unknown property '" + key + "'; ignored");
+            layoutError(plan.scope->file, plan.path, "unknown property '" + key + "'; ignored");
     }
     const LayoutValue z = props[kZ];
-    if (spec.props.isMember(std::string(kZ)) && !z.toInt())
-        layoutError(spec.scope->file, spec.path, "property 'z' wants a whole number; ignored");
+    if (plan.props.isMember(std::string(kZ)) && !z.toInt())
+        layoutError(plan.scope->file, plan.path, "property 'z' wants a whole number; ignored");
 }
 
-void LayoutBuilder::applyCustom(Node& node, const LayoutSpec& spec) {
-    const LayoutValue custom = LayoutValue(spec.props)[kCustom];
-    if (!spec.props.isMember(std::string(kCustom))) return;
+void LayoutBuilder::applyCustom(Node& node, const LayoutSpec& plan) {
+    const LayoutValue custom = LayoutValue(plan.props)[kCustom];
+    if (!plan.props.isMember(std::string(kCustom))) return;
     if (!custom.isObject()) {
-        layoutError(spec.scope->file, spec.path, "'custom' must be an object; ignored");
+        layoutError(plan.scope->file, plan.path, "'custom' must be an object; ignored");
         return;
     }
-    NodeLoader* loader = m_reader.library()->getNodeLoader(className(spec));
+    NodeLoader* loader = m_reader.library()->getNodeLoader(className(plan));
     for (const auto& name : custom.memberNames()) {
         if (!loader->onCustomProperty(node, name, custom[name]))
-            layoutError(spec.scope->file, spec.path,
-                        "custom property '" + name + "' is not read by class '" + className(spec) + "'");
+            layoutError(plan.scope->file, plan.path,
+                        "custom property '" + name + "' is not read by class '" + className(plan) + "'");
     }
 }
 
-void LayoutBuilder::record(Node& node, LayoutSpec& spec) {
-    const LayoutValue props(spec.props);
-    LayoutScope* owner = ownerScopeOf(spec);
+void LayoutBuilder::record(Node& node, LayoutSpec& plan) {
+    const LayoutValue props(plan.props);
+    LayoutScope* owner = ownerScopeOf(plan);
     if (const auto member = props[kMember]; member.exists()) {
         if (!member.isString() || member.asString().empty()) {
-            layoutError(spec.scope->file, spec.path, "'member' must be a name; ignored");
+            layoutError(plan.scope->file, plan.path, "'member' must be a name; ignored");
         } else {
-            if (!spec.props.isMember("name")) node.setName(member.asString());
+            if (!plan.props.isMember("name")) node.setName(member.asString());
             // The first file's root has nobody above it to bind it; its member name is only a name.
-            if (owner) m_members.push_back({owner, member.asString(), &node, &spec});
+            if (owner) m_members.push_back({owner, member.asString(), &node, &plan});
         }
     }
     if (const auto selector = props[kSelector]; selector.exists()) {
         if (!selector.isString() || selector.asString().empty()) {
-            layoutError(spec.scope->file, spec.path, "'selector' must be a name; ignored");
+            layoutError(plan.scope->file, plan.path, "'selector' must be a name; ignored");
         } else if (!dynamic_cast<LayoutSelectorTarget*>(&node)) {
-            layoutError(spec.siteFile, spec.path, "class '" + className(spec) + "' takes no selector; ignored");
+            layoutError(plan.siteFile, plan.path, "class '" + className(plan) + "' takes no selector; ignored");
         } else if (!owner) {
-            layoutError(spec.siteFile, spec.path,
+            layoutError(plan.siteFile, plan.path,
                         "selector '" + selector.asString() + "' has no owner class to resolve it; ignored");
         } else {
-            m_selectors.push_back({owner, selector.asString(), &node, &spec});
+            m_selectors.push_back({owner, selector.asString(), &node, &plan});
         }
     }
 }
@@ -167,7 +167,7 @@ void LayoutBuilder::bindMembers() {
         for (const auto& m : m_members) {
             if (m.owner != owner) continue;
             if (!members.emplace(m.name, m.node).second)
-                layoutError(m.spec->siteFile, m.spec->path, "member '" + m.name + "' is named twice; first kept");
+                layoutError(m.plan->siteFile, m.plan->path, "member '" + m.name + "' is named twice; first kept");
         }
         MemberBinder binder(owner->file, members);
         owner->owner->onAssignCCBMemberVariable(binder);
@@ -186,7 +186,7 @@ void LayoutBuilder::resolveSelectors() {
             if (const auto* handler = binder.find(s.name))
                 dynamic_cast<LayoutSelectorTarget*>(s.node)->onLayoutSelector(*handler);
             else
-                layoutError(s.spec->siteFile, s.spec->path,
+                layoutError(s.plan->siteFile, s.plan->path,
                             "selector '" + s.name + "' is not offered by the owner of " + owner->file);
         }
     }

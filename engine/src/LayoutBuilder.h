@@ -27,14 +27,14 @@ private:
         LayoutScope* owner;
         std::string name;
         Node* node;
-        const LayoutSpec* spec;
+        const LayoutSpec* plan;
     };
 
-    Node* buildNode(LayoutSpec& spec, Node* parent);
-    Node* makeNode(const LayoutSpec& spec, Node* parent);
-    void applyProperties(Node& node, const LayoutSpec& spec);
-    void applyCustom(Node& node, const LayoutSpec& spec);
-    void record(Node& node, LayoutSpec& spec);
+    Node* buildNode(LayoutSpec& plan, Node* parent);
+    Node* makeNode(const LayoutSpec& plan, Node* parent);
+    void applyProperties(Node& node, const LayoutSpec& plan);
+    void applyCustom(Node& node, const LayoutSpec& plan);
+    void record(Node& node, LayoutSpec& plan);
     void bindMembers();
     void resolveSelectors();
     void notifyLoaded();

@@ -91,9 +91,9 @@ void overlay(const Json::Value& from, Json::Value& into, std::string_view skip =
 }  // namespace
 
 std::optional<LayoutSpec> LayoutExpander::expand(const std::string& file) {
-    auto spec = expandFile(file, nullptr, {}, {});
-    if (spec) resolveStyles(*spec);
-    return spec;
+    auto plan = expandFile(file, nullptr, {}, {});
+    if (plan) resolveStyles(*plan);
+    return plan;
 }
 
 std::optional<LayoutSpec> LayoutExpander::expandFile(const std::string& file,
@@ -128,12 +128,12 @@ std::optional<LayoutSpec> LayoutExpander::expandFile(const std::string& file,
     scope->file = file;
     scope->parent = parent;
     m_including.push_back(file);
-    auto spec = expandNode(root, scope, top ? rootSegment(root) : sitePath);
+    auto plan = expandNode(root, scope, top ? rootSegment(root) : sitePath);
     m_including.pop_back();
-    if (!spec) return std::nullopt;
-    spec->scopeRoot = true;
-    spec->siteFile = top ? file : siteFile;
-    return spec;
+    if (!plan) return std::nullopt;
+    plan->scopeRoot = true;
+    plan->siteFile = top ? file : siteFile;
+    return plan;
 }
 
 std::optional<LayoutSpec> LayoutExpander::expandNode(const Json::Value& json, const std::shared_ptr<LayoutScope>& scope,
@@ -143,25 +143,25 @@ std::optional<LayoutSpec> LayoutExpander::expandNode(const Json::Value& json, co
         return std::nullopt;
     }
     if (member(json, kInclude)) return expandInclude(json, scope, path);
-    LayoutSpec spec;
-    spec.scope = scope;
-    spec.path = path;
-    spec.siteFile = scope->file;
+    LayoutSpec plan;
+    plan.scope = scope;
+    plan.path = path;
+    plan.siteFile = scope->file;
     for (const auto& key : json.getMemberNames()) {
         if (key == kChildren) continue;
         if (key == kOverrides || key == kExtraChildren) {
             layoutError(scope->file, path, "'" + key + "' belongs to an include; ignored");
             continue;
         }
-        spec.props[key] = json[key];
+        plan.props[key] = json[key];
     }
     if (const auto* children = member(json, kChildren)) {
         if (children->isArray())
-            expandChildren(*children, spec, scope, path);
+            expandChildren(*children, plan, scope, path);
         else
             layoutError(scope->file, path, "'children' must be a list; ignored");
     }
-    return spec;
+    return plan;
 }
 
 std::optional<LayoutSpec> LayoutExpander::expandInclude(const Json::Value& json,
@@ -172,28 +172,28 @@ std::optional<LayoutSpec> LayoutExpander::expandInclude(const Json::Value& json,
         layoutError(scope->file, path, "'include' must name a layout; left out");
         return std::nullopt;
     }
-    auto spec = expandFile(LayoutReader::fileName(name->asString()), scope, path, scope->file);
-    if (!spec) return std::nullopt;
+    auto plan = expandFile(LayoutReader::fileName(name->asString()), scope, path, scope->file);
+    if (!plan) return std::nullopt;
     for (const auto& key : json.getMemberNames()) {
         if (key == kChildren) {
             layoutError(scope->file, path, "an include takes 'extraChildren', not 'children'; ignored");
         } else if (!isStructural(key)) {
-            spec->props[key] = json[key];
+            plan->props[key] = json[key];
         }
     }
     if (const auto* overrides = member(json, kOverrides)) {
         if (overrides->isObject())
-            applyOverrides(*overrides, *spec, scope->file, path);
+            applyOverrides(*overrides, *plan, scope->file, path);
         else
             layoutError(scope->file, path, "'overrides' must be an object; ignored");
     }
     if (const auto* extra = member(json, kExtraChildren)) {
         if (extra->isArray())
-            expandChildren(*extra, *spec, scope, path);
+            expandChildren(*extra, *plan, scope, path);
         else
             layoutError(scope->file, path, "'extraChildren' must be a list; ignored");
     }
-    return spec;
+    return plan;
 }
 
 void LayoutExpander::expandChildren(const Json::Value& list, LayoutSpec& into,
@@ -201,8 +201,8 @@ void LayoutExpander::expandChildren(const Json::Value& list, LayoutSpec& into,
     const std::size_t first = into.children.size();
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const Json::Value& child = list[i];
-        auto spec = expandNode(child, scope, path + "/" + segment(child, first + i));
-        if (spec) into.children.push_back(std::move(*spec));
+        auto plan = expandNode(child, scope, path + "/" + segment(child, first + i));
+        if (plan) into.children.push_back(std::move(*plan));
     }
 }
 
@@ -228,39 +228,39 @@ void LayoutExpander::applyOverrides(const Json::Value& overrides, LayoutSpec& ro
     }
 }
 
-void LayoutExpander::resolveStyles(LayoutSpec& spec) {
-    if (const auto* names = member(spec.props, kStyle)) {
+void LayoutExpander::resolveStyles(LayoutSpec& plan) {
+    if (const auto* names = member(plan.props, kStyle)) {
         Json::Value merged(Json::objectValue);
         const Json::Value copy = *names;
-        mergeStyle(copy, merged, spec, 0);
-        overlay(spec.props, merged, kStyle);
-        spec.props = std::move(merged);
+        mergeStyle(copy, merged, plan, 0);
+        overlay(plan.props, merged, kStyle);
+        plan.props = std::move(merged);
     }
-    for (auto& child : spec.children) resolveStyles(child);
+    for (auto& child : plan.children) resolveStyles(child);
 }
 
-bool LayoutExpander::mergeStyle(const Json::Value& names, Json::Value& into, const LayoutSpec& spec, int depth) {
+bool LayoutExpander::mergeStyle(const Json::Value& names, Json::Value& into, const LayoutSpec& plan, int depth) {
     if (depth > kMaxStyleDepth) {
-        layoutError(spec.scope->file, spec.path, "styles extend each other too deep (a cycle?)");
+        layoutError(plan.scope->file, plan.path, "styles extend each other too deep (a cycle?)");
         return false;
     }
     if (names.isArray()) {
         for (const auto& name : names)
-            if (!mergeStyle(name, into, spec, depth)) return false;
+            if (!mergeStyle(name, into, plan, depth)) return false;
         return true;
     }
     if (!names.isString()) {
-        layoutError(spec.scope->file, spec.path, "'style' must be a name or a list of names");
+        layoutError(plan.scope->file, plan.path, "'style' must be a name or a list of names");
         return true;
     }
     const Json::Value& styles = m_reader.styles();
     const Json::Value* style = member(styles, names.asString());
     if (!style || !style->isObject()) {
-        layoutError(spec.scope->file, spec.path, "unknown style '" + names.asString() + "'");
+        layoutError(plan.scope->file, plan.path, "unknown style '" + names.asString() + "'");
         return true;
     }
     if (const auto* base = member(*style, kStyle))
-        if (!mergeStyle(*base, into, spec, depth + 1)) return false;
+        if (!mergeStyle(*base, into, plan, depth + 1)) return false;
     overlay(*style, into, kStyle);
     return true;
 }

@@ -30,8 +30,8 @@ private:
                         const std::string& path);
     void applyOverrides(const Json::Value& overrides, LayoutSpec& root, const std::string& file,
                         const std::string& path);
-    void resolveStyles(LayoutSpec& spec);
-    bool mergeStyle(const Json::Value& names, Json::Value& into, const LayoutSpec& spec, int depth);
+    void resolveStyles(LayoutSpec& plan);
+    bool mergeStyle(const Json::Value& names, Json::Value& into, const LayoutSpec& plan, int depth);
 
     LayoutReader& m_reader;
     std::vector<std::string> m_including;

@@ -26,9 +26,9 @@ Node* LayoutReader::read(std::string_view name) {
         logMissing("layout (no name given)");
         return nullptr;
     }
-    auto spec = LayoutExpander(*this).expand(fileName(name));
-    if (!spec) return nullptr;
-    return LayoutBuilder(*this).build(*spec);
+    auto plan = LayoutExpander(*this).expand(fileName(name));
+    if (!plan) return nullptr;
+    return LayoutBuilder(*this).build(*plan);
 }
 
 Node* LayoutReader::load(std::string_view name, NodeLoaderLibrary* library) { return LayoutReader(library).read(name); }

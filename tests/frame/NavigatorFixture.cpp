@@ -79,9 +79,11 @@ void NavigatorFixture::SetUp() {
          {"p01_common/bg_game_3.jpg", "p01_common/bg_game_4.png", "p01_common/bg_game_5.jpg", "p01_common/onePoint.png",
           "p00_login/img_loading_bar.png", "p01_common/public_loadprocess.png"})
         writePicture(picture, 4, 4, {43, 26, 18, 255});
-    writeFile("ccb/panel_info.json", R"({ "class": "InfoPanel" })");
     lifecycle().clear();
     addPage(View::kLoadingPage, {.toStack = false, .bgTag = 1});
+    writeBeforeLaunch();
+    linkRealPackage();
+    engine::FileUtils::get().setWritableDir((packageDir() / "data").string());
     View::launch(480, 800, false);
 }
 

@@ -41,6 +41,8 @@ public:
 class NavigatorFixture : public testing_support::RenderFixture {
 protected:
     void SetUp() override;
+    /// Files a test puts in the package before launch reads the bars' layouts and texts.
+    virtual void writeBeforeLaunch() {}
     /// A row for page `id` (its own layout file) of class FixturePage<id>.
     void addPage(int id, FixtureFlags flags = {});
     void addPopup(int id);

@@ -71,8 +71,7 @@ public:
 
 class PageMixins : public NavigatorFixture {
 protected:
-    void SetUp() override {
-        NavigatorFixture::SetUp();
+    void writeBeforeLaunch() override {
         writePicture(kGround, 120, 48, {181, 50, 42, 255});
         writeFile("ccb/layer_prompt.json",
                   R"({ "class": "Node", "children": [ { "class": "Label", "tag": 1, "fontSize": 20 } ] })");
@@ -97,6 +96,9 @@ protected:
             { "tag": 4526, "name": "限量", "star": 5 },
             { "version": 1 }
         ])");
+    }
+    void SetUp() override {
+        NavigatorFixture::SetUp();
         std::filesystem::create_directories(packageDir() / "data");
         engine::FileUtils::get().setWritableDir((packageDir() / "data").string());
         PNUserData::getInstance()->setLv(1);

@@ -75,7 +75,6 @@ void addRow(game_test::PackageOverlay& package, int id) {
 }  // namespace
 
 void install(game_test::PackageOverlay& package) {
-    package.write("ccb/panel_info.json", R"({ "class": "InfoPanel" })");
     // Fixture screens stand in for the real loading page, which would ask a server for its list.
     addRow<LoadingPage>(package, kLoadingPage);
     addRow<ButtonsPage>(package, kButtonsPage);

@@ -35,7 +35,7 @@ OffscreenGame::Options gameAt(const game_test::PackageOverlay& package, Gallery:
 class GalleryTest : public ::testing::TestWithParam<Gallery::WindowSize> {
 protected:
     void SetUp() override {
-        // The loading page and the info panel's layout stand in until their own rows exist.
+        // The loading page stands in until its own row exists.
         fixture::install(package);
         ASSERT_TRUE(game.start());
         game.settle(Gallery::kSettleFrames, Gallery::kMaxSettleFrames);

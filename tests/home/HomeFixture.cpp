@@ -21,10 +21,7 @@ constexpr int kSettleFrames = 5;
 
 void HomeFixture::SetUp() {
     setClock(9, 0, 0);
-    LogGuard::expect("panel_info");
     ASSERT_TRUE(player.start());
-    // The bars are drawn from their own layouts, which other work brings.
-    LogGuard::clear();
     fillStores(kVeteranLevel);
 }
 

@@ -45,8 +45,6 @@ class LoginJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        // The information bar's layout comes with the bars; the way in never shows it.
-        testing_support::LogGuard::expect("layout ccb/panel_info.json");
         // Any small layout serves: the stand-in binds nothing.
         PageTable::addRow(pageRow<HomeStandIn>(kHomePage).named("ccb/page_792", "Page792"));
     }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "PackageFolder.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/platform/SdlBackend.h"
@@ -62,6 +63,12 @@ engine::Color4B RenderFixture::pixelAt(const engine::Image& img, engine::Vec2 de
     return img.at(int(px.x), int(px.y));
 }
 
+// A file of the test replaces a link to a package file instead of writing through it.
+void RenderFixture::unlinkFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(file, error)) std::filesystem::remove(file, error);
+}
+
 std::string RenderFixture::writePicture(const std::string& name, int w, int h, engine::Color4B c) {
     engine::Image img(w, h);
     for (int y = 0; y < h; ++y)
@@ -72,6 +79,7 @@ std::string RenderFixture::writePicture(const std::string& name, int w, int h, e
 std::string RenderFixture::writePicture(const std::string& name, const engine::Image& img) {
     const auto file = m_dir / name;
     std::filesystem::create_directories(file.parent_path());
+    unlinkFile(file);
     EXPECT_TRUE(img.savePng(file.string()));
     return name;
 }
@@ -79,8 +87,27 @@ std::string RenderFixture::writePicture(const std::string& name, const engine::I
 void RenderFixture::writeFile(const std::string& name, const std::string& text) {
     const auto file = m_dir / name;
     std::filesystem::create_directories(file.parent_path());
+    unlinkFile(file);
     std::ofstream(file) << text;
 }
+
+namespace {
+void linkFiles(const std::filesystem::path& from, const std::filesystem::path& into) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(into, error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+        const fs::path target = into / entry.path().filename();
+        if (entry.is_directory()) {
+            linkFiles(entry.path(), target);
+        } else if (!fs::exists(fs::symlink_status(target))) {
+            fs::create_symlink(entry.path(), target, error);
+        }
+    }
+}
+}  // namespace
+
+void RenderFixture::linkRealPackage() const { linkFiles(packageFolder(), m_dir); }
 
 bool near(engine::Color4B a, engine::Color4B b, int tolerance) {
     auto close = [&](int x, int y) { return std::abs(x - y) <= tolerance; };

@@ -36,8 +36,13 @@ protected:
     std::string writePicture(const std::string& name, const engine::Image& img);
     void writeFile(const std::string& name, const std::string& text);
     const std::filesystem::path& packageDir() const { return m_dir; }
+    /// Links every file of the real package that the scratch folder lacks, in real folders of
+    /// its own, so that fixtures can stand beside the real layouts, pictures and texts.
+    void linkRealPackage() const;
 
 private:
+    static void unlinkFile(const std::filesystem::path& file);
+
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdl = nullptr;
     engine::Scene* m_scene = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+/// Shows a hero skill: the effect on each target (particles or a frame animation), bullets that
+/// fly or beam to their targets, or one area effect over the targets' team; then the results.
+
+class BattleStep;
+class BattleHeroView;
+class JobConfig;
+
+class BattleSkillPresenter {
+public:
+    enum SkillType { kTargets = 0, kBullets = 1, kArea = 2, kNone = 3 };
+    static void play(BattleStep& step, BattleHeroView& actor, const JobConfig& job);
+    /// The effect of the job on one fighter; `onActor` picks the actor's frames and offset.
+    static void effectOn(BattleStep& step, BattleHeroView& fighter, const JobConfig& job, bool onActor);
+    static void targetEffects(BattleStep& step, const JobConfig& job);
+
+private:
+    static void bullets(BattleStep& step, BattleHeroView& actor, const JobConfig& job);
+    static void area(BattleStep& step, BattleHeroView& actor, const JobConfig& job);
+};
