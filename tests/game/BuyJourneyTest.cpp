@@ -6,12 +6,15 @@
 #include "Data/PNBagData.h"
 #include "Data/PNUserData.h"
 #include "LogGuard.h"
+#include "Panels/CCBInfoPanel.h"
 #include "Player.h"
 #include "Popup/CCBPagePopupBuy.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/PopupBuyManager.h"
 #include "StandIn.h"
+#include "engine/Label.h"
 #include "frame/PopupManager.h"
+#include "frame/View.h"
 
 using game_test::Player;
 using game_test::StandIn;
@@ -27,8 +30,7 @@ class BuyJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        testing_support::LogGuard::expect("panel_info");   // the bars come with other work
-        testing_support::LogGuard::expect("no page 737");  // and the notice a veteran is shown
+        testing_support::LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
         ASSERT_TRUE(player.loginAs(kAccount));
         player.step(150);  // the first prompts go
     }
@@ -78,7 +80,8 @@ TEST_F(BuyJourney, APackOfPowerIsPaidOnceAndBothSidesAgree) {
     const int buysLeft = user->getPowerLeftBuyTime();
     ASSERT_EQ(gold, account()["userInfo"]["mcash"].asDouble());
 
-    CCBPagePopupBuy* box = opened(PopupBuyManager::getInstance()->buyPower());
+    ASSERT_TRUE(player.tap(OffscreenGame::findByName(View::infoPanel(), "buyPowerBtn")));
+    CCBPagePopupBuy* box = opened(PopupBuyManager::getInstance()->getPopup());
     ASSERT_NE(box, nullptr);
     const int count = box->getCount();
     EXPECT_EQ(count, user->getBuyPowerCount()) << "a pack is bought whole";
@@ -94,6 +97,9 @@ TEST_F(BuyJourney, APackOfPowerIsPaidOnceAndBothSidesAgree) {
     EXPECT_EQ(stored["userInfo"]["mcash"].asDouble(), user->getgold());
     EXPECT_EQ(stored["power"]["value"].asInt(), user->getTotalPower());
     EXPECT_FALSE(PopupManager::getInstance()->getHasPopup());
+    auto* shownGold = dynamic_cast<engine::Label*>(OffscreenGame::findByName(View::infoPanel(), "goldlbl"));
+    ASSERT_NE(shownGold, nullptr);
+    EXPECT_EQ(shownGold->getString(), std::to_string(int(user->getgold()))) << "the bar shows the new amount";
 }
 
 TEST_F(BuyJourney, ACountOfItemsChosenWithThePlusButton) {

@@ -70,8 +70,7 @@ class LangJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        LogGuard::expect("panel_info");   // the bars come with other work
-        LogGuard::expect("no page 737");  // and the notice a veteran is shown
+        LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
         Player::Options o;
         o.settingsFile = settingsWithContent();
         o.dataDir = standIn.gameDataDir();

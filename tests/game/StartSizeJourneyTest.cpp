@@ -45,8 +45,7 @@ constexpr float kNear = 0.01f;
 
 TEST_P(StartSize, ShowsTheLoadingPageFittedAndGoesOnToTown) {
     const Window& w = GetParam();
-    testing_support::LogGuard::expect("panel_info");   // the bars come with other work
-    testing_support::LogGuard::expect("no page 737");  // and the notice a veteran is shown
+    testing_support::LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
     Player player(options());
     ASSERT_TRUE(player.start());
     ASSERT_EQ(View::currentPageTag(), View::kLoadingPage);
