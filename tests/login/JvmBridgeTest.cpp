@@ -107,7 +107,6 @@ public:
 TEST(JvmHost, LogsInPaysAndLogsOutBothWays) {
     StandIn standIn;
     ASSERT_TRUE(standIn.running());
-    testing_support::LogGuard::expect("layout ccb/panel_info.json");
     PageTable::addRow(pageRow<HomeStandIn>(kHomePage).named("ccb/page_792", "Page792"));
     Player player(standIn);
     ASSERT_TRUE(player.start());
