@@ -4,6 +4,7 @@
 #include "frame/Display.h"
 #include "frame/FileUtil.h"
 #include "frame/PNCCBLoader.h"
+#include "frame/PopupManager.h"
 
 CCBUnitColorPopup* CCBUnitColorPopup::loadFromCCB() {
     engine::Node* root = PNCCBLoader::loadUnit(kFile, kReaderName, CCBUnitColorPopupLoader::loader(), true);
@@ -39,8 +40,13 @@ void CCBUnitColorPopup::addBtn(const std::string& text) {
 void CCBUnitColorPopup::btnSelector(engine::Node*) {
     engine::RefPtr<CCBUnitColorPopup> keep(this);
     invokeSelector(this);
-    // The announcement has been answered: it goes.
-    removeFromParent();
+    // The announcement has been answered: it goes, with its fireworks and cover. The answer may
+    // have opened the next announcement already, which stays.
+    PopupManager* layer = PopupManager::getInstance();
+    if (layer->getColorPopup() == this)
+        layer->closeColorPopup();
+    else if (getParent())
+        removeFromParent();
 }
 
 void CCBUnitColorPopup::addFont(bool side, const std::string& file) {

@@ -1,6 +1,6 @@
 #pragma once
 /// The speech-bubble announcement: a figure on one side and, on the other, a title picture, a
-/// text and a picture, with one button that answers and closes it.
+/// text and a picture, with one button that answers and closes it. The popup layer shows it.
 
 #include <string>
 

@@ -6,6 +6,8 @@
 #include "Conf/HeroConfig.h"
 #include "Data/PNHeroDescInfo.h"
 #include "Data/PNUserData.h"
+#include "Units/CCBUnitSelectorH.h"
+#include "Units/CCBUnitSelectorItem.h"
 #include "Units/CCBUnitTabBar.h"
 #include "engine/Log.h"
 #include "frame/Lang.h"
@@ -24,6 +26,26 @@ void CCBPage_SubNavi::configSubNaviTabBar(CCBUnitTabBar* tabBar, const std::vect
     }
     tabBar->config(mixinSelector(this, &CCBPage_SubNavi::subNaviSelector));
     if (tabBar->getSelectedTag() != CCBUnitTabBar::kNoSelection) naviToSub(tabBar->getSelectedTag());
+}
+
+void CCBPage_SubNavi::configSubNaviScrollBar(CCBUnitSelectorH* selector, const std::vector<int>& ids, int touchPriority,
+                                             int selectedIndex, bool plainIcons) {
+    if (!selector) return;
+    m_scrollBar = selector;
+    const int level = PNUserData::getInstance()->getLv();
+    std::vector<CCBUnitRadioButton*> items;
+    for (int id : ids) {
+        const bool lockable =
+            std::find(std::begin(kLockablePages), std::end(kLockablePages), id) != std::end(kLockablePages);
+        const bool locked = lockable && level < GameConfig::pageOpenLevel(id);
+        const std::string icon = Lang::format(plainIcons ? kPlainIcon : kPageIcon, id);
+        if (auto* item = CCBUnitSelectorItem::createWithSize(selector->getItemSize(), id, 0, icon, locked,
+                                                             Lang::getPageName(id), nullptr, true, kStripIconSize))
+            items.push_back(item);
+    }
+    selector->config(items, touchPriority, selectedIndex);
+    selector->setSelector(mixinSelector(this, &CCBPage_SubNavi::subNaviSelector));
+    if (selector->getSelectedTag() >= 0) naviToSub(selector->getSelectedTag());
 }
 
 void CCBPage_SubNavi::naviToSub(int id) {
@@ -76,5 +98,7 @@ const char* CCBPage_SubNavi::refiningRefusal() {
 }
 
 void CCBPage_SubNavi::reselectShownTab() {
-    if (CCBUnitTabBar* bar = m_tabBar.get(); bar && m_currentSubPage) bar->setSelectedTag(m_currentSubPageTag);
+    if (!m_currentSubPage) return;
+    if (CCBUnitTabBar* bar = m_tabBar.get()) bar->setSelectedTag(m_currentSubPageTag);
+    if (CCBUnitSelectorH* strip = m_scrollBar.get()) strip->setSelectedTag(m_currentSubPageTag);
 }

@@ -1,7 +1,7 @@
 #pragma once
 /// A container page that shows one of several sub-pages beneath its own layout, chosen with a
-/// tab bar; a tab whose page opens at a higher level, and the refining tab for a hero that cannot
-/// be refined, tell the player why and keep the sub-page shown.
+/// tab bar or a horizontal strip of page icons; a tab whose page opens at a higher level, and the refining tab for a
+/// hero that cannot be refined, tell the player why and keep the sub-page shown.
 
 #include <vector>
 
@@ -10,6 +10,7 @@
 
 class PageBase;
 class CCBUnitTabBar;
+class CCBUnitSelectorH;
 
 class CCBPage_SubNavi {
 public:
@@ -24,6 +25,11 @@ public:
     static constexpr const char* kLowQuality = "只有蓝品质以上的将卡才可炼化哦！";
     static constexpr const char* kMostRefined = "当前神将已经达到最大炼化次数！";
     static constexpr const char* kLimitedHero = "限量将卡不可炼化哦！";
+    static constexpr const char* kPlainIcon = "p01_common/icon_%d.png";
+    static constexpr const char* kPageIcon = "p01_common/icon_page_%d.png";
+    /// Strip items of these pages show a lock until the player reaches their level.
+    static constexpr int kLockablePages[] = {998, 118};
+    static constexpr int kStripIconSize = 60;
 
     virtual ~CCBPage_SubNavi() = default;
 
@@ -34,6 +40,13 @@ public:
     /// `selectedIndex` is selected and its sub-page shown. The priority is the tabs' own.
     virtual void configSubNaviTabBar(CCBUnitTabBar* tabBar, const std::vector<int>& ids, int touchPriority,
                                      int selectedIndex = 0);
+    /// One strip item per identifier (its page icon, or the plain icon, and its page's name);
+    /// the item at `selectedIndex` is selected and its sub-page shown.
+    virtual void configSubNaviScrollBar(CCBUnitSelectorH* selector, const std::vector<int>& ids, int touchPriority,
+                                        int selectedIndex, bool plainIcons);
+    virtual void configSubNaviScrollBar(CCBUnitSelectorH* selector, const std::vector<int>& ids, int touchPriority) {
+        configSubNaviScrollBar(selector, ids, touchPriority, 0, false);
+    }
     /// Shows sub-page `id` in place of the one shown; an identifier that builds no page changes nothing.
     virtual void naviToSub(int id);
     /// A tab was chosen (the sender's tag is the page).
@@ -48,4 +61,5 @@ private:
     engine::WeakPtr<PageBase> m_currentSubPage;
     int m_currentSubPageTag = kNoSubPage;
     engine::WeakPtr<CCBUnitTabBar> m_tabBar;
+    engine::WeakPtr<CCBUnitSelectorH> m_scrollBar;
 };

@@ -137,6 +137,9 @@ public:
     /// Whether the server link has a request in flight (its spinner is then not ours to remove).
     static void setLinkWaiting(std::function<bool()> query);
     [[nodiscard]] bool isErrorBoxOpen() const { return m_errorBoxOpen; }
+    /// The error box has gone, by its retry or because another popup took its place: the next
+    /// failure shows one again.
+    void errorBoxClosed() { m_errorBoxOpen = false; }
 
 private:
     Lang() = default;

@@ -8,6 +8,24 @@
 #include "platform/DevicePlatform.h"
 
 namespace {
+
+/// Rides in the error box and tells the language service when the box leaves the screen,
+/// whoever takes it away: its retry, another popup in its place, or logout.
+class ErrorBoxWatch final : public engine::Node {
+public:
+    explicit ErrorBoxWatch(Lang* lang) : m_lang(lang) {}
+    void onExit() override {
+        if (Lang* lang = m_lang) {
+            m_lang = nullptr;
+            lang->errorBoxClosed();
+        }
+        Node::onExit();
+    }
+
+private:
+    Lang* m_lang;  // the service lives until the process ends
+};
+
 /// The box the last failure opened, so that the retry closes that box and no other popup.
 engine::WeakPtr<CCBPagePopupTip>& errorBox() {
     static auto& box = *new engine::WeakPtr<CCBPagePopupTip>;  // outlives the other statics
@@ -25,7 +43,8 @@ void LangHooks::install() {
 void LangHooks::openErrorBox(Lang& lang) {
     auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
     errorBox() = box;
-    if (!box) return;
+    if (!box) return lang.errorBoxClosed();  // nothing is shown, so nothing stands in the way of the next
+    box->addChild(engine::makeWith<ErrorBoxWatch>(&lang));
     box->addTextWithKey("langError_title", "langError_text");
     box->addBtnWithKey("langError_btn", &lang, &Lang::retryDownload);
     if (CCBUnitButton* close = box->getPopupCloseBtn()) close->setVisible(false);

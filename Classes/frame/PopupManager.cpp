@@ -1,12 +1,15 @@
 #include "frame/PopupManager.h"
 
 #include "Units/CCBUnitButton.h"
+#include "Units/CCBUnitColorPopup.h"
 #include "engine/Actions.h"
 #include "engine/Animation.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "engine/Time.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PetDialogHost.h"
@@ -30,6 +33,25 @@ constexpr const char* kBornSound = "sound/pet_1_1_1.mp3";
 constexpr const char* kFeedButtonLayout = "ccb/unit_button_page";
 constexpr const char* kPetBundle = "120";
 constexpr int kPopupPriority = -400;
+
+constexpr const char* kFireworks = "particle/fire_works.plist";
+constexpr const char* kFireworksSound = "sound/fireworks.mp3";
+constexpr int kFirstStarTag = 100;
+constexpr int kStarsPerBurst = 6;
+constexpr float kStarMargin = 100;
+constexpr float kStarDuration = 0.5f;
+constexpr float kStarScale = 0.4f;
+constexpr float kStarStagger = 0.4f;
+constexpr float kStarShown = 0.6f;
+constexpr float kStarInterval = 1.5f;
+constexpr float kSoundInterval = 2.0f;
+constexpr engine::Color4F kStarColours[] = {{0, 1, 1, 1}, {1, 246 / 255.f, 0, 1}, {1, 0, 1, 1}};
+constexpr int kEntrances = 5;
+constexpr float kEntranceTime = 0.5f;
+constexpr float kShrinkTime = 0.3f;
+constexpr float kEntrancePeriod = 0.8f;
+constexpr float kSmallStart = 0.2f;
+constexpr float kLargeStart = 1.5f;
 
 engine::ActionInterval* shake() {
     auto* once =
@@ -97,19 +119,119 @@ engine::Node* PopupManager::open(engine::Node* node) {
 engine::Node* PopupManager::open(int id) { return open(PNCCBLoader::loadPage(id)); }
 
 void PopupManager::close() {
-    if (!m_hasPopup) return;
+    if (!m_hasPopup || m_closing) return;
     engine::RefPtr<engine::Node> popup = m_currentPopup;
+    popup->removeFromParent(true);
+    // The hook still sees its popup as the one shown; a popup it opens replaces this one.
+    m_closing = true;
+    if (auto* base = dynamic_cast<PopupBase*>(popup.get())) base->onPopupClosed();
+    m_closing = false;
+    if (m_currentPopup.get() != popup.get()) return;
     m_currentPopup = nullptr;
     m_hasPopup = false;
-    popup->removeFromParent(true);
-    if (auto* base = dynamic_cast<PopupBase*>(popup.get())) base->onPopupClosed();
     hideCover(kPopupUser);
 }
 
 void PopupManager::closeAll() {
     close();
+    closeColorPopup();
     endPetAnimation();
 }
+
+// --- the colour popup -------------------------------------------------------------------------------
+
+CCBUnitColorPopup* PopupManager::openColorPopup(bool side, const std::string& btnText, const std::string& npcFile,
+                                                float npcStretch, const std::string& titleFile, const std::string& text,
+                                                const std::string& imgFile) {
+    close();
+    closeColorPopup();
+    CCBUnitColorPopup* popup = CCBUnitColorPopup::loadFromCCB();
+    if (!popup) return nullptr;  // the loader has said what was missing
+    showCover(kColorUser);
+    m_colorPopup = popup;
+    popup->addElement(side, btnText, npcFile, npcStretch, titleFile, text, imgFile);
+    popup->setPosition(View::designCenter());
+    bringInColorPopup(popup);
+    addChild(popup);
+    return popup;
+}
+
+void PopupManager::bringInColorPopup(CCBUnitColorPopup* popup) {
+    const engine::Vec2 centre = View::designCenter();
+    const float w = View::designWidth();
+    const float h = View::designHeight();
+    const float width = popup->getContentSize().width;
+    engine::ActionInterval* entrance = nullptr;
+    switch (engine::Random::between(0, kEntrances - 1)) {
+        case 0:
+            popup->setScale(kSmallStart);
+            entrance = engine::Ease::elasticOut(engine::ScaleTo::create(kEntranceTime, 1.0f), kEntrancePeriod);
+            break;
+        case 1:
+            popup->setPosition(w * 0.5f, h);
+            entrance = engine::Ease::elasticOut(engine::MoveTo::create(kEntranceTime, centre), kEntrancePeriod);
+            break;
+        case 2:
+            popup->setScale(kLargeStart);
+            entrance = engine::Ease::elasticOut(engine::ScaleTo::create(kShrinkTime, 1.0f), kEntrancePeriod);
+            break;
+        case 3:
+            popup->setPosition(w + width, h * 0.5f);
+            entrance = engine::Ease::elasticOut(engine::MoveTo::create(kEntranceTime, centre));
+            break;
+        default:
+            popup->setPosition(-width, h * 0.5f);
+            entrance = engine::Ease::elasticOut(engine::MoveTo::create(kEntranceTime, centre));
+            break;
+    }
+    popup->runAction(engine::Sequence::create(
+        entrance, engine::CallFunc::create(engine::Callback<>(this, &PopupManager::starAction))));
+}
+
+void PopupManager::closeColorPopup() {
+    unschedule(&PopupManager::createStar);
+    unschedule(&PopupManager::playFireWorksSound);
+    for (int i = 0; i < kStarsPerBurst; ++i) {
+        // Each burst adds six stars under the same tags; earlier ones may still be up.
+        while (engine::Node* star = getChildByTag(kFirstStarTag + i)) star->removeFromParent(true);
+    }
+    if (!m_colorPopup) return;
+    engine::RefPtr<CCBUnitColorPopup> popup = std::move(m_colorPopup);
+    popup->removeFromParent(true);
+    hideCover(kColorUser);
+}
+
+void PopupManager::coverSelector(engine::Node*) { closeColorPopup(); }
+
+void PopupManager::starAction() {
+    if (!m_colorPopup) return;
+    createStar();
+    schedule(&PopupManager::createStar, kStarInterval);
+    schedule(&PopupManager::playFireWorksSound, kSoundInterval);
+}
+
+void PopupManager::createStar(float) {
+    const int w = static_cast<int>(View::designWidth());
+    const int h = static_cast<int>(View::designHeight());
+    for (int i = 0; i < kStarsPerBurst; ++i) {
+        const float x = kStarMargin + static_cast<float>(engine::Random::between(0, std::max(0, w - 101)));
+        const float y = kStarMargin + static_cast<float>(engine::Random::between(0, std::max(0, h - 101)));
+        const int colour = engine::Random::between(0, 2);
+        auto* star = engine::ParticleSystem::create(kFireworks);
+        star->setDuration(kStarDuration);
+        star->setScale(kStarScale);
+        star->setTag(kFirstStarTag + i);
+        star->setPosition(x, y);
+        star->setVisible(false);
+        star->setStartColor(kStarColours[colour]);
+        star->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(i) * kStarStagger),
+                                                 engine::Show::create(), engine::DelayTime::create(kStarShown),
+                                                 engine::RemoveSelf::create()));
+        addChild(star);
+    }
+}
+
+void PopupManager::playFireWorksSound(float) { QxAudioManager::playEffect(kFireworksSound); }
 
 // --- the pet-birth animation ------------------------------------------------------------------------
 
@@ -190,15 +312,23 @@ void PopupManager::petBornSelector(engine::Node*) {
 }
 
 void PopupManager::petSceneSelector(engine::Node*) {
-    endPetAnimation();
-    // Back to the stage list, which tells of the new pet; another page simply shows again.
+    if (!m_petShown) return;
+    m_petShown = false;
+    engine::SpriteFrameCache::get().removeSpriteFramesFromFile(kPetSheet);
+    // Back to the stage list, which tells of the new pet over the fading scene; another page
+    // simply shows again. The animation goes in either case.
     if (auto* host = dynamic_cast<PetDialogHost*>(View::back())) host->showPetDialog();
+    removePetScene();
 }
 
 void PopupManager::endPetAnimation() {
     if (!m_petShown) return;
     m_petShown = false;
     engine::SpriteFrameCache::get().removeSpriteFramesFromFile(kPetSheet);
+    removePetScene();
+}
+
+void PopupManager::removePetScene() {
     removeNode(m_petBlack);
     removeNode(m_petEgg);
     removeNode(m_petBurst);

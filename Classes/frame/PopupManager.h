@@ -11,6 +11,7 @@
 class PopupBase;
 class SceneCover;
 class CCBUnitButton;
+class CCBUnitColorPopup;
 
 class PopupManager : public engine::Node {
 public:
@@ -31,13 +32,28 @@ public:
     engine::Node* open(int id);
     void close();
 
+    /// The colour popup: an announcement with a figure, built from the seven parts in the order the
+    /// unit's addElement takes them, brought in one of five ways and followed by fireworks until
+    /// its button ends it. It closes the popup shown (and an earlier colour popup) but is itself
+    /// no popup: `getHasPopup` stays as it is.
+    CCBUnitColorPopup* openColorPopup(bool side, const std::string& btnText, const std::string& npcFile,
+                                      float npcStretch, const std::string& titleFile, const std::string& text,
+                                      const std::string& imgFile);
+    /// Ends the colour popup and its fireworks; nothing when none is shown.
+    void closeColorPopup();
+    [[nodiscard]] CCBUnitColorPopup* getColorPopup() const { return m_colorPopup.get(); }
+    void coverSelector(engine::Node* sender);
+    void starAction();
+    void createStar(float dt = 0);
+    void playFireWorksSound(float dt = 0);
+
     /// The pet-birth animation after a battle that won a pet; the feed button ends it and returns
     /// to the page below.
     void startPetAnimation();
     [[nodiscard]] bool isPetAnimationShown() const { return m_petShown; }
     /// Ends the pet animation (also on logout); nothing when it is not shown.
     void endPetAnimation();
-    /// Logout: the popup and the pet animation go.
+    /// Logout: the popup, the colour popup and the pet animation go.
     void closeAll();
 
     void petAnimation_2();
@@ -47,12 +63,17 @@ public:
 private:
     enum CoverUser : unsigned { kPopupUser = 1, kColorUser = 2, kPetUser = 4 };
     void showCover(CoverUser user);
+    void bringInColorPopup(CCBUnitColorPopup* popup);
     void hideCover(CoverUser user);
+    /// The pet animation's nodes and its claim on the cover.
+    void removePetScene();
 
     engine::RefPtr<SceneCover> m_cover;
     unsigned m_coverUsers = 0;
     engine::RefPtr<engine::Node> m_currentPopup;
     bool m_hasPopup = false;
+    bool m_closing = false;
+    engine::RefPtr<CCBUnitColorPopup> m_colorPopup;
 
     bool m_petShown = false;
     engine::WeakPtr<engine::Node> m_petBlack;

@@ -15,6 +15,8 @@ class PageBase;
 class CCBTeamPanel;
 class CCBInfoPanel;
 class CCBMenuPanel;
+class CCBLayerGuilder;
+class CCBLayerGuiderFree;
 
 class View {
 public:
@@ -91,6 +93,17 @@ public:
     [[nodiscard]] static bool isLocked();
     static void logout(bool platformToo);
 
+    // --- guide overlays ---------------------------------------------------------------------------
+    /// The guide's overlay, read once and kept; put on the scene when it is not. Null (logged)
+    /// when its layout cannot be read.
+    static CCBLayerGuilder* showGuilder();
+    static void hideGuilder();
+    /// Takes the guide's overlay away for good; the next showGuilder reads it again.
+    static void destroyGuilder();
+    static CCBLayerGuiderFree* showGuilderFree();
+    /// A page change puts away the free guide's hint.
+    static void stopGuider();
+
     /// Identifiers whose page empties the stack: the hundreds, 210, 220 and the login scenes.
     [[nodiscard]] static bool emptiesStack(int id);
     /// The container of a sub-page identifier (111 → 110), or 0.
@@ -103,6 +116,8 @@ private:
     static void showPanels(PageBase* page, int previousTag);
     static void emptyStack();
     static void placePage(PageBase* page);
+    /// Builds a container that opens on `subPage`; the start tab is kept only when it is built.
+    static PageBase* loadContainer(int container, int subPage);
     static void addOverlays();
 
     // The scene and what it holds outlive the program's other statics: they are never destroyed,

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include "Data/PNHeroDescInfo.h"
 #include "Data/PNUserData.h"
 #include "LogGuard.h"
 #include "NavigatorFixture.h"
 #include "Tutorial/TutorialManager.h"
 #include "Units/CCBUnitPageTitle.h"
+#include "Units/CCBUnitSelectorH.h"
+#include "Units/CCBUnitSelectorItem.h"
 #include "Units/CCBUnitTabBar.h"
 
 #include "engine/Director.h"
@@ -126,6 +129,42 @@ protected:
         page->addChild(bar);
         return bar;
     }
+    /// A strip 440 wide near the top with cells 100 wide and 10 apart, and what its items draw.
+    CCBUnitSelectorH* makeStrip() {
+        const std::string head = R"({ "class": "UnitHead", "children": [
+            { "class": "Sprite", "member": "rim", "file": "test/ground.png" },
+            { "class": "Sprite", "member": "headRect", "file": "test/ground.png", "visible": false },
+            { "class": "Sprite", "member": "inTeamIcon", "file": "test/ground.png", "visible": false },
+            { "class": "Sprite", "member": "levelIcon", "file": "test/ground.png", "visible": false },
+            { "class": "Label", "member": "levelLabel", "fontSize": 16, "visible": false },
+            { "class": "Sprite", "member": "vipLevel", "file": "test/ground.png", "visible": false },
+            { "class": "Sprite", "member": "countIcon", "file": "test/ground.png" },
+            { "class": "Label", "member": "nameLabel", "fontSize": 16, "visible": false },
+            { "class": "Label", "member": "emptyLabel", "fontSize": 16, "visible": false } ] })";
+        writeFile("ccb/unit_head.json", head);
+        for (int id : {511, 520, 118})
+            writePicture("p01_common/icon_page_" + std::to_string(id) + ".png", 60, 60, {226, 181, 82, 255});
+        writePicture("p01_common/icon_118.png", 60, 60, {226, 181, 82, 255});
+        for (const char* rim : {"p01_common/head_rim_0_1.png", "p01_common/head_rim_selected.png"})
+            writePicture(rim, 64, 64, {226, 181, 82, 255});
+        for (const char* file : {CCBUnitSelectorItem::kLockPicture, CCBUnitSelectorItem::kCoverPicture})
+            writePicture(file, 30, 30, {0, 0, 0, 160});
+        CCBUnitSelectorH* strip = CCBUnitSelectorH::create();
+        auto place = [strip](float x, float y, float w, float h) {
+            engine::Node* node = engine::Node::create();
+            node->setPosition(x, y);
+            node->setContentSize({w, h});
+            strip->addChild(node);
+            return node;
+        };
+        const std::map<std::string, engine::Node*, std::less<>> members{
+            {"rect", place(20, 600, 440, 110)}, {"item", place(35, 605, 100, 100)}, {"gap", place(0, 0, 10, 1)}};
+        engine::MemberBinder bind("unit_selector_h", members);
+        strip->onAssignCCBMemberVariable(bind);
+        strip->onNodeLoaded();
+        page->addChild(strip);
+        return strip;
+    }
     CCBUnitButton* makeButton(engine::Node* parent, engine::Vec2 at) {
         CCBUnitButton* button = CCBUnitButton::createWithBG(kGround);
         button->setHasClickSound(false);
@@ -235,6 +274,35 @@ TEST_F(PageMixins, ALockedTabOrARefusedHeroKeepsTheShownSubPage) {
     page->naviToSub(777);
     EXPECT_EQ(page->getCurrentSubPageTag(), 243) << "a page that cannot be built changes nothing";
     EXPECT_NE(page->getCurrentSubPage()->getParent(), nullptr);
+}
+
+TEST_F(PageMixins, AStripOfPageIconsShowsItsSubPageAndLocksThePagesAboveThePlayer) {
+    CCBUnitSelectorH* strip = makeStrip();
+    PNUserData::getInstance()->setLv(8);
+    page->configSubNaviScrollBar(strip, {511, 520, 118}, PageBase::kPageTouchPriority, 1, false);
+    ASSERT_EQ(strip->getItems().size(), 3u);
+    for (const auto& made : strip->getItems()) made->setHasClickSound(false);  // the scratch package has no sounds
+    EXPECT_EQ(page->getCurrentSubPageTag(), 520);
+    EXPECT_EQ(strip->getSelectedTag(), 520);
+    auto item = [strip](std::size_t i) { return dynamic_cast<CCBUnitSelectorItem*>(strip->getItems()[i].get()); };
+    EXPECT_FALSE(item(0)->isLocked());
+    EXPECT_TRUE(item(2)->isLocked()) << "page 118 opens at level 9";
+    EXPECT_EQ(item(0)->getContentSize().width, 100);
+
+    engine::RefPtr<PageBase> shown = page->getCurrentSubPage();
+    tap(item(2));
+    EXPECT_EQ(promptText(), "9级开启");
+    EXPECT_EQ(page->getCurrentSubPage(), shown.get());
+    EXPECT_EQ(strip->getSelectedTag(), 520) << "the strip shows the page that stays";
+    waitOutPrompt();
+    tap(item(0));
+    EXPECT_EQ(page->getCurrentSubPageTag(), 511);
+
+    PNUserData::getInstance()->setLv(30);
+    CCBUnitSelectorH* plain = makeStrip();
+    page->configSubNaviScrollBar(plain, {118}, PageBase::kPageTouchPriority, 0, true);
+    EXPECT_FALSE(dynamic_cast<CCBUnitSelectorItem*>(plain->getItems()[0].get())->isLocked());
+    EXPECT_EQ(page->getCurrentSubPageTag(), 118);
 }
 
 TEST_F(PageMixins, TitleBarTakesItsTextFromThePageBundleAndItsButtonsGoBackOrToHelp) {

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "SharedUnitFixture.h"
-#include "Units/CCBUnitColorPopup.h"
 #include "Units/CCBUnitScrollLabel.h"
 #include "Units/CCBUnitSelectorH.h"
 #include "Units/CCBUnitSelectorItem.h"
@@ -113,24 +112,4 @@ TEST_F(Selector, ScrollLabelGrowsOnlyWhenConfigured) {
     EXPECT_FLOAT_EQ(longText->getScrollView()->getContentOffset().y, 100 - height) << "the top shows first";
     text->setString(story);
     EXPECT_FLOAT_EQ(text->getScrollView()->getContentSize().height, 100);
-}
-
-TEST_F(Selector, ColourPopupPutsTheFigureOnOneSideAndAnswersOnce) {
-    CCBUnitColorPopup* popup = CCBUnitColorPopup::loadFromCCB();
-    ASSERT_NE(popup, nullptr);
-    popup->setPosition(240, 400);
-    scene()->addChild(popup);
-    popup->setBtnSelector(listener, &Listener::onEvent);
-    popup->addElement(true, "知道了", "item/img_4357.png", 1.f, "", "等级提升，新的玩法已开启", "item/icon_1101.png");
-    EXPECT_FALSE(popup->getLabel(true)->isVisible());
-    EXPECT_EQ(popup->getLabel(false)->getString(), "等级提升，新的玩法已开启");
-    ASSERT_NE(popup->getImg(), nullptr);
-    EXPECT_EQ(popup->getImg()->getPosition(), popup->getChildByTag(41)->getPosition());
-    EXPECT_FALSE(popup->getChildByTag(50)->isVisible());
-    EXPECT_EQ(popup->getButton()->getLabel()->getString(), "知道了");
-    frames(1);
-    tapAt(popup->getButton()->convertToWorldSpace({0, 0}));
-    EXPECT_EQ(listener->calls, 1);
-    EXPECT_EQ(listener->last, popup);
-    EXPECT_EQ(popup->getParent(), nullptr);
 }
