@@ -225,9 +225,7 @@ void Lang::downloadEnded() {
 }
 
 void Lang::downloadError() {
-    // A box that another popup has since replaced no longer tells the player anything.
-    const auto& shown = settings().errorBox.shown;
-    if (m_errorBoxOpen && (!shown || shown())) return;
+    if (m_errorBoxOpen) return;
     if (!settings().errorBox.open) {
         engine::logError("language download failed and no message box is installed");
         return;

@@ -126,12 +126,10 @@ public:
     static void setDeviceLocale(std::string locale);
 
     /// The message box shown when a download fails; the popup layer installs it at start.
-    /// `open` shows the box whose only button calls retryDownload; `close` takes it away;
-    /// `shown`, when set, tells whether the box is still up (another popup may have replaced it).
+    /// `open` shows the box whose only button calls retryDownload; `close` takes it away.
     struct ErrorBox {
         std::function<void(Lang&)> open;
         std::function<void()> close;
-        std::function<bool()> shown;
     };
     static void setErrorBox(ErrorBox box);
     /// Whether the server link has a request in flight (its spinner is then not ours to remove).

@@ -35,7 +35,7 @@ engine::WeakPtr<CCBPagePopupTip>& errorBox() {
 
 void LangHooks::install() {
     Lang::setDeviceLocale(DevicePlatform::getLanguage());
-    Lang::setErrorBox({&LangHooks::openErrorBox, &LangHooks::closeErrorBox, &LangHooks::errorBoxShown});
+    Lang::setErrorBox({&LangHooks::openErrorBox, &LangHooks::closeErrorBox});
     Lang::setLinkWaiting([] { return Server::isBusy(); });
     Lang::setContentServer(GameSettings::get().contentServer);
 }
@@ -48,11 +48,6 @@ void LangHooks::openErrorBox(Lang& lang) {
     box->addTextWithKey("langError_title", "langError_text");
     box->addBtnWithKey("langError_btn", &lang, &Lang::retryDownload);
     if (CCBUnitButton* close = box->getPopupCloseBtn()) close->setVisible(false);
-}
-
-bool LangHooks::errorBoxShown() {
-    CCBPagePopupTip* box = errorBox().get();
-    return box && PopupManager::getInstance()->getCurrentPopup() == box;
 }
 
 void LangHooks::closeErrorBox() {

@@ -12,5 +12,4 @@ public:
 private:
     static void openErrorBox(class Lang& lang);
     static void closeErrorBox();
-    static bool errorBoxShown();
 };
