@@ -111,7 +111,9 @@ TEST_F(BoxOpenerTest, AFragmentComesWithTheGourd) {
     BoxOpener* opener = BoxOpener::create(JsonView(parse(R"({"change": [{"confId": 8305, "number": 1}]})")), false);
     ASSERT_NE(opener->getMovie(), nullptr);
     EXPECT_TRUE(opener->getMovie()->getWithCalabash());
-    auto* card = dynamic_cast<CCBUnitCard*>(opener->getMovie()->getNode());
+    CCBUnitCard* card = nullptr;  // the gourd holds the card
+    for (engine::Node* child : opener->getMovie()->getNode()->getChildren())
+        if (auto* found = dynamic_cast<CCBUnitCard*>(child)) card = found;
     ASSERT_NE(card, nullptr) << "a thing is shown on the shared card";
     EXPECT_EQ(card->getRimNumber(), 3);
 }

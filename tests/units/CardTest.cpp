@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Conf/HeroConfig.h"
 #include "LogGuard.h"
 #include "SharedUnitFixture.h"
-#include "Conf/HeroConfig.h"
 #include "Units/CCBUnitCard.h"
 #include "engine/FileUtils.h"
 

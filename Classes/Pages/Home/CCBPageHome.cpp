@@ -256,7 +256,8 @@ bool CCBPageHome::askNewsInWindow() {
 }
 
 void CCBPageHome::renewBlessCount() {
-    if (CountShakeNotifier* notifier = m_blessNotifier.get()) notifier->setCount(FriendsModel::getInstance()->getIncomeBlessCount());
+    if (CountShakeNotifier* notifier = m_blessNotifier.get())
+        notifier->setCount(FriendsModel::getInstance()->getIncomeBlessCount());
 }
 
 void CCBPageHome::checkName() {
