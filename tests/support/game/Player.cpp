@@ -66,8 +66,26 @@ bool Player::loginAs(const std::string& account) {
     }
     if (m_options.settingsFile.empty()) ADD_FAILURE() << "loginAs needs a StandIn";
     m_options.account = account;
-    if (!start()) return false;
-    return waitForPage(kHomePage, kLoginWait);
+    if (!start() || !waitForPage(kEntryPage, kLoginWait)) return false;
+    if (!tap("enterBtn")) return false;
+    const auto arrived = [] {
+        const int page = View::currentPageTag();
+        return View::currentPage() && (page == kHomePage || page == kStoryPage || page == kFirstHeroPage);
+    };
+    if (!waitUntil(arrived, kLoginWait, "the end of the login")) return false;
+    return playOpening();
+}
+
+bool Player::playOpening() {
+    if (View::currentPageTag() == kStoryPage) {
+        step(kStorySettle);  // the story's first save goes out and back
+        if (!tap("passBtn") || !waitForPage(kFirstHeroPage)) return false;
+    }
+    if (View::currentPageTag() == kFirstHeroPage) {
+        step(kHeroesFlyIn);
+        if (!tap("enterBtn") || !waitForPage(kStoryScreen) || !tap("entry")) return false;
+    }
+    return waitForPage(kHomePage);
 }
 
 void Player::step(int frames) {
