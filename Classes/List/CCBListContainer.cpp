@@ -9,7 +9,20 @@ void CCBListContainer::initialize(engine::ScrollView* view, engine::Size viewSiz
     m_scrollView = view;
     m_viewRect = {0, 0, viewSize.width, viewSize.height};
     setTouchPriority(touchPriority);
-    m_rowPriority = touchPriority + kRowPriorityOffset;
+}
+
+void CCBListContainer::setTouchPriority(int priority) {
+    const int moved = priority - getTouchPriority();
+    CCNode_Touch::setTouchPriority(priority);
+    // The rows keep their distance in front of the container, those built already too, so the
+    // container still takes the taps outside the window before any row.
+    m_rowPriority = m_rowPriorityKnown ? m_rowPriority + moved : priority + kRowPriorityOffset;
+    m_rowPriorityKnown = true;
+    for (const auto& node : m_items) {
+        if (auto* row = dynamic_cast<CCBListItem*>(node.get())) {
+            row->setTouchPriorityInList(row->getTouchPriorityInList() + moved);
+        }
+    }
 }
 
 void CCBListContainer::setItemCount(float count) {

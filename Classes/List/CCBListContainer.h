@@ -38,9 +38,14 @@ public:
     /// The renderers being walked (held until the walk ends or the container is reset).
     [[nodiscard]] virtual const ListRenderers& getItemRenderers() const { return m_renderers; }
     [[nodiscard]] engine::Rect getViewRect() const { return m_viewRect; }
+    /// Also moves the rows, built and to be built, by as much.
+    void setTouchPriority(int priority) override;
     /// The priority rows built from renderers get; the container's + 10 unless set.
     [[nodiscard]] int getRowTouchPriority() const { return m_rowPriority; }
-    void setRowTouchPriority(int priority) { m_rowPriority = priority; }
+    void setRowTouchPriority(int priority) {
+        m_rowPriority = priority;
+        m_rowPriorityKnown = true;
+    }
 
     /// Places and adds one row below the others.
     void addItem(engine::Node* row);
@@ -91,4 +96,5 @@ private:
     /// Counts resets, so that a walk step can tell the container was reset under it.
     unsigned m_generation = 0;
     int m_rowPriority = 0;
+    bool m_rowPriorityKnown = false;
 };

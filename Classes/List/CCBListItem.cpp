@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "Conf/HeroConfig.h"
+#include "Conf/ObjectConfig.h"
 #include "List/CCBListItemStub.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitCheckButton.h"
+#include "Units/CCBUnitHead.h"
+#include "Units/CCBUnitHeroStars.h"
 #include "Units/CCBUnitListIconButton.h"
 #include "Units/CCBUnitListItemBG.h"
+#include "Units/UnitLayout.h"
+#include "Units/UnitPicture.h"
+#include "Units/UnitRecord.h"
+#include "engine/Log.h"
+#include "frame/FileUtil.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBUtil.h"
 #include "frame/ScrollListItemRenderer.h"
@@ -21,6 +30,14 @@ constexpr int kCurrencyNumberTag = 1;
 constexpr float kHeroLockOffsetX = -20.f;
 constexpr float kHeroLockScale = 0.7f;
 constexpr const char* kFightPowerFormat = "总战力：%d";
+/// The rim of a hero whose configuration is unknown: the plainest quality.
+constexpr int kUnknownHeroRim = 1;
+/// Heroes from this stage on show their second picture.
+constexpr int kSecondPictureSkill = 2;
+/// The head stands just in front of the row, so a tap on it is the head's.
+constexpr int kIconPriorityOffset = -1;
+constexpr int kIconZ = 1;
+constexpr int kStarsZ = 1;
 
 engine::RefPtr<CCBListItemStub>& sharedStub() {
     static engine::RefPtr<CCBListItemStub> stub;
@@ -83,6 +100,7 @@ void CCBListItem::setTouchPriorityInList(int priority) {
     if (auto* check = m_selectBtn.get()) check->setTouchPriority(priority);
     if (auto* b = m_btn.get()) b->setTouchPriority(priority);
     if (auto* b = m_btn2.get()) b->setTouchPriority(priority);
+    if (auto* head = m_icon.get()) head->setTouchPriority(priority + kIconPriorityOffset);
 }
 
 ScrollListItemRenderer* CCBListItem::getRenderer() const { return m_renderer.get(); }
@@ -90,6 +108,7 @@ void CCBListItem::setRenderer(ScrollListItemRenderer* renderer) { m_renderer = r
 
 CCBUnitListItemBG* CCBListItem::getBG() const { return m_bg.get(); }
 CCBUnitCheckButton* CCBListItem::getSelectBtn() const { return m_selectBtn.get(); }
+CCBUnitHead* CCBListItem::getIcon() const { return m_icon.get(); }
 CCBUnitButton* CCBListItem::getBtn() const { return m_btn.get(); }
 CCBUnitButton* CCBListItem::getBtn2() const { return m_btn2.get(); }
 
@@ -141,6 +160,90 @@ void CCBListItem::addBitInfo(const std::string& text) { keptLabel(m_bitInfo, "bi
 void CCBListItem::addPlus(const std::string& text) { copyOf("plusLabel", text); }
 void CCBListItem::addTitle(const std::string& text) { copyOf("titleLabel", text); }
 void CCBListItem::addContent(const std::string& text) { copyOf("contentLabel", text); }
+
+// --- icons and stars ----------------------------------------------------------------------------
+
+void CCBListItem::addIcon(const std::string& file, int rim, bool alt, PNHeroDescInfo* hero) {
+    CCBUnitHead* head = m_icon.get();
+    if (!head) {
+        head = CCBUnitHead::loadFromCCB();
+        if (!head) return;
+        head->setPosition(m_stub->getIconCenter());
+        head->setEndTouchWhenScroll(true);
+        addChild(head, kIconZ);
+        m_icon = head;
+    }
+    // A head drawn again shows only the new picture, rim and nirvana rims.
+    head->addIcon(file, rim, alt, CCBUnitHead::kIconSize, nullptr);
+    if (hero) head->addNirvanaRim(hero);
+    head->setTouchPriority(m_touchPriorityInList + kIconPriorityOffset);
+    wireIcon();
+}
+
+void CCBListItem::addIcon(int id, int rim, bool alt) { addIcon(FileUtil::itemIcon(id), rim, alt, nullptr); }
+
+void CCBListItem::addIcon(int tag) {
+    if (const ObjectConfig* record = UnitRecord::of(tag)) {
+        return addIcon(record->getIcon(), record->star, ObjectConfig::getTypeByTag(tag) != kHeroKind, nullptr);
+    }
+    addIcon(tag, 0, true);
+}
+
+void CCBListItem::addIconUser(const std::string& pic, int level) {
+    if (UnitPicture::isPlainId(pic)) {
+        addIcon(FileUtil::itemIcon(pic), kUserRim);
+    } else {
+        // Only a plain id may become part of a file name.
+        engine::logMissing("row: a player picture that is no id: " + pic.substr(0, 32));
+        addIcon(std::string(FileUtil::kFallbackIcon), kUserRim);
+    }
+    if (CCBUnitHead* head = m_icon.get()) head->addLevel(level);
+}
+
+void CCBListItem::addIconUser(int id, int level) {
+    addIcon(FileUtil::itemIcon(id), kUserRim);
+    if (CCBUnitHead* head = m_icon.get()) head->addLevel(level);
+}
+
+void CCBListItem::addIconHero(PNHeroDescInfo* hero, bool withLevel) {
+    if (!hero) return;
+    if (const HeroConfig* config = HeroConfig::getByTag(hero->confId)) {
+        addIcon(FileUtil::heroIcon(hero->confId, hero->skill > kSecondPictureSkill), config->star, hero);
+    } else {
+        engine::logMissing(fmt::format("row: no hero configuration {}", hero->confId));
+        addIcon(std::string(FileUtil::kFallbackIcon), kUnknownHeroRim, hero);
+    }
+    CCBUnitHead* head = m_icon.get();
+    if (!head) return;
+    if (withLevel) {
+        head->addLevel(hero->level);
+    } else {
+        head->hideLevel();
+    }
+}
+
+void CCBListItem::wireIcon() {
+    CCBUnitHead* head = m_icon.get();
+    if (!head) return;
+    const bool wired = static_cast<bool>(m_iconSelector);
+    head->setEnabled(wired);
+    head->setSelector(wired ? Selector(this, &CCBListItem::iconSelector) : Selector());
+}
+
+void CCBListItem::placeStars(engine::WeakPtr<CCBUnitHeroStars>& slot, engine::Vec2 at, int n) {
+    CCBUnitHeroStars* stars = slot.get();
+    if (!stars) {
+        stars = UnitLayout::read<CCBUnitHeroStars>(CCBUnitHeroStars::kFile, CCBUnitHeroStars::kReaderName);
+        if (!stars) return;
+        stars->setPosition(at);
+        addChild(stars, kStarsZ);
+        slot = stars;
+    }
+    stars->setValue(n);
+}
+
+void CCBListItem::addStars(int n) { placeStars(m_stars, m_stub->getSignLeft(), n); }
+void CCBListItem::addStars2(int n) { placeStars(m_stars2, m_stub->getStone(), n); }
 
 // --- signs ------------------------------------------------------------------------------------
 
@@ -319,6 +422,7 @@ void CCBListItem::fillUserRow(JsonView user, Selector selector) {
     data["userId"] = user["userId"].asString();
     setData(PageData(data));
     setSelector(std::move(selector));
+    if (user.has("level")) addIconUser(user["pic"].asString(), user["level"].asInt());
     if (user.has("name")) addName(user["name"].asString());
     if (user.has("fightPower")) addDesc(Lang::format(kFightPowerFormat, user["fightPower"].asInt()));
 }
@@ -333,12 +437,14 @@ void CCBListItem::setSelectorWithBtn2(Selector selector, Selector btn2) {
 void CCBListItem::setSelectorWithIcon(Selector selector, Selector icon) {
     setSelector(std::move(selector));
     m_iconSelector = std::move(icon);
+    wireIcon();
 }
 
 void CCBListItem::setSelectorWithIconAndBtn2(Selector selector, Selector btn2, Selector icon) {
     setSelector(std::move(selector));
     m_btn2Selector = std::move(btn2);
     m_iconSelector = std::move(icon);
+    wireIcon();
 }
 
 void CCBListItem::setLastItemSelector(Selector selector) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Data/PNHeroDescInfo.h"
 #include "List/CCBListItemStub.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -15,6 +16,8 @@
 
 class CCBUnitButton;
 class CCBUnitCheckButton;
+class CCBUnitHead;
+class CCBUnitHeroStars;
 class CCBUnitListItemBG;
 class ScrollListItemRenderer;
 
@@ -25,6 +28,10 @@ public:
     static constexpr int kHeroLockTag = 10;
     static constexpr const char* kLockPicture = "p01_common/icon_list_lock.png";
     static constexpr const char* kHeroLockPicture = "p30_pve/icon_battle_lock.png";
+    /// The rim of a player's head.
+    static constexpr int kUserRim = 9;
+    /// The item kind of heroes: their icons take the plain rim.
+    static constexpr int kHeroKind = 4;
 
     static CCBListItem* create() { return engine::make<CCBListItem>(); }
     bool init() override;
@@ -57,6 +64,8 @@ public:
     // --- parts --------------------------------------------------------------------------------
     [[nodiscard]] CCBUnitListItemBG* getBG() const;
     [[nodiscard]] CCBUnitCheckButton* getSelectBtn() const;
+    /// The row's head, null until an icon builder made it.
+    [[nodiscard]] CCBUnitHead* getIcon() const;
     [[nodiscard]] CCBUnitButton* getBtn() const;
     [[nodiscard]] CCBUnitButton* getBtn2() const;
     [[nodiscard]] engine::Label* getStateLabel() const { return m_stateLabel.get(); }
@@ -73,6 +82,26 @@ public:
 
     // --- builders -----------------------------------------------------------------------------
     void addBG(bool named);
+    /// The head at the template's icon place; the others end here. A hero record adds its
+    /// nirvana rims. The head takes taps only once an icon handler is set.
+    void addIcon(const std::string& file, int rim, bool alt, PNHeroDescInfo* hero);
+    void addIcon(const std::string& file, int rim, bool alt) { addIcon(file, rim, alt, nullptr); }
+    void addIcon(const std::string& file, int rim, PNHeroDescInfo* hero) { addIcon(file, rim, false, hero); }
+    void addIcon(const std::string& file, int rim) { addIcon(file, rim, false, nullptr); }
+    void addIcon(const std::string& file) { addIcon(file, 0, false, nullptr); }
+    void addIcon(int id, int rim, bool alt);
+    void addIcon(int id, int rim) { addIcon(id, rim, false); }
+    /// A thing of the tables by its id, in the rim of its star; an unknown id shows the fallback.
+    void addIcon(int tag);
+    /// A player's head (rim 9) with the level. A picture name that is no plain id shows the
+    /// fallback.
+    void addIconUser(const std::string& pic, int level);
+    void addIconUser(int id, int level);
+    /// A hero of the player, rimmed by its configuration's star, with its nirvana rims.
+    void addIconHero(PNHeroDescInfo* hero, bool withLevel);
+    /// A star row at the sign's place, or (`addStars2`) at the template's stone place.
+    void addStars(int n);
+    void addStars2(int n);
     void addName(const std::string& text);
     void addName(int id);
     void addDesc(const std::string& text);
@@ -136,12 +165,17 @@ private:
     void addCurrency(const char* member, int tag, engine::Vec2 place, int n);
     void applyState(engine::WeakPtr<engine::Label>& slot, const char* member, CCBUnitButton* hidden,
                     const std::string& text);
+    /// The icon takes taps exactly while an icon handler is set.
+    void wireIcon();
+    void placeStars(engine::WeakPtr<CCBUnitHeroStars>& slot, engine::Vec2 at, int n);
 
     engine::WeakPtr<engine::Sprite> m_lock;
     Selector m_btn2Selector;
     Selector m_iconSelector;
     engine::RefPtr<CCBListItemStub> m_stub;
     engine::WeakPtr<CCBUnitListItemBG> m_bg;
+    engine::WeakPtr<CCBUnitHead> m_icon;
+    engine::WeakPtr<CCBUnitHeroStars> m_stars, m_stars2;
     engine::WeakPtr<CCBUnitCheckButton> m_selectBtn;
     engine::WeakPtr<CCBUnitButton> m_btn;
     engine::WeakPtr<CCBUnitButton> m_btn2;

@@ -143,14 +143,10 @@ void CCBTeamPanel::showOnPage(int pageId, int previousId, TeamPanelDelegate* del
         resetHeroScroller();
         setSelectedTag(kNoSelection);
     }
-    if (auto* tabs = m_tabBar.get()) {
-        if (pageId == kHomePage) {
-            tabs->setSelectedTag(kHeroPage);
-        } else {
-            tabs->setSelectedTag(pageId);
-            if (getSelectedTag() == kNoSelection) setSelectedTag(1);
-        }
-    }
+    const bool home = pageId == kHomePage;
+    if (auto* tabs = m_tabBar.get()) tabs->setSelectedTag(home ? kHeroPage : pageId);
+    // A hero page always works on some hero, tabs or none.
+    if (!home && getSelectedTag() == kNoSelection) setSelectedTag(1);
     m_currentPage = pageId;
     setVisible(true);
     m_delegate = delegate;

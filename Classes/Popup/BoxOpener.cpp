@@ -1,7 +1,5 @@
 #include "Popup/BoxOpener.h"
 
-#include <fmt/format.h>
-
 #include "Conf/HeroConfig.h"
 #include "Conf/ObjectConfig.h"
 #include "Data/PNAllHeroData.h"
@@ -10,6 +8,7 @@
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "Tutorial/TutorialManager.h"
+#include "Units/CCBUnitCard.h"
 #include "engine/Sprite.h"
 #include "frame/Event.h"
 #include "frame/FileUtil.h"
@@ -22,8 +21,6 @@
 namespace {
 
 constexpr const char* kCommon = "common";
-constexpr const char* kCardRim = "p01_common/card_rim_{}.png";
-constexpr float kCardImageScale = 0.9f;
 
 /// The currencies of a "delta" block, in the order they are listed and shown.
 struct CurrencyKind {
@@ -53,22 +50,6 @@ const CurrencyKind kCurrencies[] = {
 };
 
 bool guideComplete() { return TutorialManager::getInstance()->isComplete(BoxOpener::kPlayerGuide); }
-
-/// A reward card: the thing's picture in the quality rim of `rim`.
-engine::Node* rewardCard(const std::string& picture, int rim) {
-    engine::Sprite* image = engine::Sprite::create(picture);
-    const std::string rimFile = fmt::format(kCardRim, rim);
-    if (!FileUtil::fileExist(rimFile)) return image;
-    engine::Sprite* frame = engine::Sprite::create(rimFile);
-    const engine::Size size = frame->getContentSize();
-    image->setPosition(size.width / 2, size.height / 2);
-    const engine::Size imageSize = image->getContentSize();
-    if (imageSize.width > 0 && imageSize.height > 0) {
-        image->setScale(std::min(size.width / imageSize.width, size.height / imageSize.height) * kCardImageScale);
-    }
-    frame->addChild(image, -1);
-    return frame;
-}
 
 }  // namespace
 
@@ -158,16 +139,23 @@ void BoxOpener::showSummary(const std::string& text, int shownCount, const char*
 
 void BoxOpener::showOpen(int id, const std::string& text) {
     if (id >= kFragmentFirst && id <= kFragmentLast) {
-        return showOpenWithCalabash(rewardCard(FileUtil::itemImg(id), (id - kFragmentFirst) / kFragmentRimStep), text,
-                                    true);
+        CCBUnitCard* card = CCBUnitCard::loadFromCCB();
+        if (!card) return showOpen(FileUtil::itemImg(id), text);
+        card->addItem(FileUtil::itemImg(id), (id - kFragmentFirst) / kFragmentRimStep);
+        return showOpenWithCalabash(card, text, true);
     }
     ObjectConfig* config = ObjectConfig::getByTag(id);
     if (!config || config->star == 0) return showOpen(FileUtil::itemImg(id), text);
-    int rim = config->star;
+    CCBUnitCard* card = CCBUnitCard::loadFromCCB();
+    if (!card) return showOpen(FileUtil::itemImg(id), text);
     if (ObjectConfig::getTypeByTag(id) == kHeroType) {
-        if (HeroConfig* hero = HeroConfig::getByTag(id)) rim = hero->star;
+        card->addHero(id, false, true);
+        const HeroConfig* hero = HeroConfig::getByTag(id);
+        card->addLevel(1, hero ? hero->star : 0, false);
+    } else {
+        card->addItem(id, false);
     }
-    showOpenWithCalabash(rewardCard(FileUtil::itemImg(id), rim), text, false);
+    showOpenWithCalabash(card, text, false);
 }
 
 void BoxOpener::showOpen(const std::string& picture, const std::string& text) {

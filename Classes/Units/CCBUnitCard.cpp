@@ -12,11 +12,6 @@
 #include "frame/PNCCBUtil.h"
 
 namespace {
-constexpr int kImageZ = -8;
-constexpr int kRim1Z = 11;
-constexpr int kRim2Z = 12;
-constexpr int kRim1AltZ = 130;
-constexpr int kRim2AltZ = 140;
 constexpr int kFirstTypeTag = 51;
 constexpr int kFirstLevelPlateTag = 201;
 constexpr int kStyleMod = 10;
@@ -137,22 +132,18 @@ void CCBUnitCard::addHero(const std::string& file, int rim, bool alt) {
 }
 
 void CCBUnitCard::addHero(int confId, bool withName, bool withType) {
-    const HeroConfig* config = HeroConfig::getByTag(confId);
     hidePhaseRim();
-    int rim = config ? config->star : kUnknownRim;
-    if (confId == ObjectConfig::getPurpleSpirite()) rim = kPurpleSoulRim;
-    if (confId == ObjectConfig::getGoldSpirite()) rim = kGoldSoulRim;
+    const HeroConfig* config = HeroConfig::getByTag(confId);
     if (!config) {
-        addHero(FileUtil::itemImg(confId), rim, false);
+        // An id no hero table knows: its item picture in the plainest rim, and nothing else.
+        addHero(FileUtil::itemImg(confId), kUnknownRim, false);
         hideType();
-        const ObjectConfig* item = UnitRecord::of(confId);
-        if (withName && item) {
-            addName(item->getName());
-        } else {
-            hideName();
-        }
+        hideName();
         return;
     }
+    int rim = config->star;
+    if (confId == ObjectConfig::getPurpleSpirite()) rim = kPurpleSoulRim;
+    if (confId == ObjectConfig::getGoldSpirite()) rim = kGoldSoulRim;
     addHero(FileUtil::heroImg(confId, false), rim, false);
     if (withType) {
         addType(config->getJobClass());
@@ -277,7 +268,6 @@ void CCBUnitCard::addRim(int rim, bool alt) {
     addChild(sprite, kRimZ, rim + kRimTag);
     m_rim = sprite;
     m_rimAlt = alt;
-    setContentSize(sprite->getContentSize());
 }
 
 void CCBUnitCard::addType(int type) {

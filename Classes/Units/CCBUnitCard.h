@@ -44,7 +44,12 @@ public:
     static constexpr int kBackZ = -9;
     static constexpr int kRimZ = -7;
     static constexpr int kLevelPlateZ = 10;
-    static constexpr int kImageZ = 0;
+    /// The picture lies on the back plate, inside the rim.
+    static constexpr int kImageZ = -8;
+    static constexpr int kRim1Z = 11;
+    static constexpr int kRim2Z = 12;
+    static constexpr int kRim1AltZ = 130;
+    static constexpr int kRim2AltZ = 140;
     static constexpr int kTypeZ = 16;
     static constexpr int kStarsZ = 17;
     static constexpr int kLevelLabelZ = 143;

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kReaderName = "UnitHeroInfo";
     static constexpr const char* kFile = "ccb/unit_hero_info";
     static constexpr int kLevelDigitsTag = 10;
-    static constexpr float kLevelDigitsScale = 0.2f;
     static constexpr int kExpTextZ = 3;
 
     static CCBUnitHeroInfo* create() { return engine::make<CCBUnitHeroInfo>(); }

@@ -38,7 +38,12 @@ void CCBUnitUpgradeGroup::initWithHeroInfo(PNHeroDescInfo* hero) {
     m_hero = hero;
     m_equip = nullptr;
     if (CCBUnitHeroInfo* info = m_info.get()) {
-        info->changeHeroInfo(hero, true);
+        // The block shows the hero as the store holds it now.
+        if (hero) {
+            info->initWithTypeAndHero(hero->hId);
+        } else {
+            info->changeHeroInfo(nullptr, true);
+        }
         reorderChild(info, kInfoZ);
     }
     resetUpgrade();

@@ -121,6 +121,22 @@ TEST_F(ListScrollTest, RendererModeBuildsOneRowPerFrameThenReportsDone) {
     EXPECT_EQ(page->getContentSize().height, 800.f);
 }
 
+TEST_F(ListScrollTest, RowsFollowTheContainerWhenItsPriorityChangesLater) {
+    makeList(true);
+    addRenderers(4);
+    page->renderList(false);
+    step(2);
+    ASSERT_EQ(rowsShown(), 2u);
+    CCBListContainer* container = page->getListContainer();
+    container->setTouchPriority(-150);
+    EXPECT_EQ(container->getRowTouchPriority(), -140);
+    EXPECT_EQ(shownRow(0)->getBtn()->getTouchPriority(), -140) << "a row built already moves too";
+    step(4);
+    ASSERT_EQ(rowsShown(), 4u);
+    EXPECT_EQ(shownRow(3)->getBtn()->getTouchPriority(), -140);
+    EXPECT_LT(container->getTouchPriority(), shownRow(3)->getBtn()->getTouchPriority());
+}
+
 TEST_F(ListScrollTest, OnlyTheFirstTenRowsSlideIn) {
     makeList(false);
     addRows(12);

@@ -9,6 +9,7 @@
 #include "LogGuard.h"
 #include "Popup/BoxOpener.h"
 #include "Tutorial/TutorialManager.h"
+#include "Units/CCBUnitCard.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "frame/Event.h"
@@ -110,6 +111,29 @@ TEST_F(BoxOpenerTest, AFragmentComesWithTheGourd) {
     BoxOpener* opener = BoxOpener::create(JsonView(parse(R"({"change": [{"confId": 8305, "number": 1}]})")), false);
     ASSERT_NE(opener->getMovie(), nullptr);
     EXPECT_TRUE(opener->getMovie()->getWithCalabash());
+    CCBUnitCard* card = nullptr;  // the gourd holds the card
+    for (engine::Node* child : opener->getMovie()->getNode()->getChildren())
+        if (auto* found = dynamic_cast<CCBUnitCard*>(child)) card = found;
+    ASSERT_NE(card, nullptr) << "a thing is shown on the shared card";
+    EXPECT_EQ(card->getRimNumber(), 3);
+}
+
+TEST_F(BoxOpenerTest, AHeroAndAnItemAreShownOnTheSharedCard) {
+    BoxOpener* opener = BoxOpener::create(JsonView(parse(R"({"change": [{"confId": 1102, "number": 1}]})")), true);
+    auto* card = dynamic_cast<CCBUnitCard*>(opener->getMovie()->getNode());
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(opener->getMovie()->getWithCalabash());
+    EXPECT_EQ(card->getRimNumber(), 3) << "the item's star";
+    EXPECT_FALSE(card->getNameLabel()->isVisible());
+    ASSERT_NE(card->getImage(), nullptr);
+
+    opener = BoxOpener::create(JsonView(parse(R"({"heroInfo": [{"hId": 9101, "confId": 4301, "level": 1}]})")), true);
+    card = dynamic_cast<CCBUnitCard*>(opener->getMovie()->getNode());
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->getTypeIcon()->isVisible());
+    EXPECT_FALSE(card->getNameLabel()->isVisible());
+    EXPECT_EQ(card->getLevelLabel()->getString(), "1");
+    EXPECT_EQ(card->getLevelPlate()->getTag(), CCBUnitCard::kLevelPlateTag + 3) << "the hero's configured star";
 }
 
 TEST_F(BoxOpenerTest, TheMovieKeepsItsPresenterUntilThePlayerClosesIt) {

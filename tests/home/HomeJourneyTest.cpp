@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Data/DevilModel.h"
+#include "Data/FriendsModel.h"
 #include "Data/PNUserData.h"
 #include "HomeFixture.h"
 #include "LogGuard.h"
+#include "Panels/CCBMenuPanel.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
@@ -94,6 +96,38 @@ TEST_F(HomeJourney, TheDevilKingButtonAppearsWhenTheCountdownEnds) {
     home()->Activity_Devil_getStatusHandler(2001, JsonView(closed));
     player.step(90);
     EXPECT_FALSE(devil->isVisible()) << "a negative status hides it";
+}
+
+TEST_F(HomeJourney, TheBlessBadgeCountsAndTheButtonShakesWhileThereIsSomething) {
+    FriendsModel::getInstance()->setIncomeBlessCount(0);
+    ASSERT_TRUE(showHome());
+    CCBUnitCountIcon* badge = home()->getBlessCountIcon();
+    ASSERT_NE(badge, nullptr) << "the badge is the shared count unit";
+    CountShakeNotifier* notifier = home()->getBlessNotifier();
+    ASSERT_NE(notifier, nullptr);
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_FALSE(notifier->isShaking());
+
+    FriendsModel::getInstance()->setIncomeBlessCount(12);
+    home()->reactivate();
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->getLabel()->getString(), "12");
+    EXPECT_TRUE(notifier->isShaking());
+
+    FriendsModel::getInstance()->setIncomeBlessCount(0);
+    home()->reactivate();
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_FALSE(notifier->isShaking());
+}
+
+TEST_F(HomeJourney, TheTickKeepsTheArenaMarkWithThePlayersLevel) {
+    ASSERT_TRUE(showHome());
+    engine::Node* mark = View::menuPanel()->getPageBtn(CCBPageHome::kArenaBtn)->getChildByTag(CCBMenuPanel::kBadgeTag);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+    PNUserData::getInstance()->setLv(5);
+    player.step(75);
+    EXPECT_TRUE(mark->isVisible()) << "a tick later the mark shows the new level";
 }
 
 TEST_F(HomeJourney, TheTwoWindowsOfTheDevicesDay) {

@@ -71,6 +71,17 @@ TEST_F(TeamPanelTest, TheHeroPageSelectsTheFirstSlotAndHearsOnlyThatItWasShown) 
     EXPECT_EQ(currentArea(), page) << "the tab's selection did not navigate";
 }
 
+TEST_F(TeamPanelTest, AStripWithoutTabsStillSelectsTheFirstSlotOnAHeroPage) {
+    setTeam({{4101, 1}, {4102, 2}});
+    strip()->getTabBar()->removeFromParent();
+    frames(1);
+    ASSERT_EQ(strip()->getTabBar(), nullptr);
+    View::toPage(100);
+    View::toPage(210);
+    EXPECT_EQ(strip()->getSelectedTag(), 1);
+    EXPECT_EQ(strip()->getSelectedHero()->confId, 4101);
+}
+
 TEST_F(TeamPanelTest, TapsOnSlots) {
     setTeam({{4101, 1}, {4102, 2}});
     View::toPage(210);

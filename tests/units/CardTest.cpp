@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Conf/HeroConfig.h"
 #include "LogGuard.h"
 #include "SharedUnitFixture.h"
 #include "Units/CCBUnitCard.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
@@ -40,13 +42,41 @@ TEST_F(Card, RimAndLevelPlateFollowTheRecordsOwnStarOverTheConfiguration) {
     EXPECT_EQ(card->getContentSize(), card->getRim()->getContentSize());
 }
 
-TEST_F(Card, SoulItemsTakeTheirOwnRims) {
+TEST_F(Card, SoulItemsTakeTheirOwnRimsAndUnknownHeroIdsTheirItemPicture) {
+    // Without a hero table entry an id is drawn as an item in the plainest rim, name and type gone.
+    card->addHero(4301, true, true);
+    card->addHero(1409, true, true);
+    EXPECT_EQ(card->getRimNumber(), 1);
+    EXPECT_FALSE(card->getNameLabel()->isVisible());
+    EXPECT_FALSE(card->getTypeIcon()->isVisible());
+    ASSERT_NE(card->getImage(), nullptr);
+    EXPECT_TRUE(dynamic_cast<engine::Sprite*>(card->getImage())->hasPicture());
+
+    // With one, the two soul items keep their own rims whatever the table's star.
+    ASSERT_TRUE(engine::FileUtils::get().writeAtomic(
+        HeroConfig::kDownloadedFile,
+        std::string_view(R"([{"tag": 1409, "name": "紫魂", "star": 2}, {"tag": 1509, "star": 2}, {"version": 3}])")));
+    ASSERT_TRUE(HeroConfig::reloadConfig());
     card->addHero(1409, true, false);
     EXPECT_EQ(card->getRimNumber(), CCBUnitCard::kPurpleSoulRim);
     EXPECT_EQ(card->getNameLabel()->getString(), "紫魂");
     card->addHero(1509, false, false);
     EXPECT_EQ(card->getRimNumber(), CCBUnitCard::kGoldSoulRim);
     EXPECT_FALSE(card->getNameLabel()->isVisible());
+}
+
+TEST_F(Card, ItsSizeIsTheLaidOutRimsWhateverRimComesLater) {
+    ASSERT_EQ(card->getContentSize(), card->getRim()->getContentSize());
+    // A page that sizes its card keeps that size through later rims.
+    const engine::Size sized{120, 160};
+    card->setContentSize(sized);
+    card->addRim(3, false);
+    card->addRim(4, true);
+    EXPECT_EQ(card->getContentSize(), sized);
+    // The picture lies inside the rim, under it.
+    card->addItem(111, false);
+    EXPECT_LT(card->getImage()->getLocalZOrder(), card->getRim()->getLocalZOrder());
+    EXPECT_GT(card->getImage()->getLocalZOrder(), card->getChildByTag(CCBUnitCard::kBackTag)->getLocalZOrder());
 }
 
 TEST_F(Card, DrawnAgainItShowsNothingOfTheOldHero) {

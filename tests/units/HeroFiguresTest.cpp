@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "Data/PNAllHeroData.h"
 #include "SharedUnitFixture.h"
 #include "Units/CCBUnitHeroInfo.h"
 #include "Units/CCBUnitHeroStars.h"
@@ -128,7 +129,18 @@ TEST_F(HeroFigures, HeroInfoShowsLevelAgainstItsCapAndASafeBar) {
 TEST_F(HeroFigures, UpgradeSlotsBobOnceWhileEmptyAndShowTheirMaterials) {
     auto* group = read<CCBUnitUpgradeGroup>("ccb/unit_upgrade_group", CCBUnitUpgradeGroup::kReaderName);
     ASSERT_NE(group, nullptr);
-    group->initWithHeroInfo(hero(4357, 1, 0, 0, 5));
+    Json::Value held;
+    held["hId"] = 77;
+    held["confId"] = 4357;
+    held["level"] = 9;
+    PNAllHeroData::getInstance()->addOneHeroByJson(JsonView(held));
+    PNHeroDescInfo* stale = hero(4357, 1, 0, 0, 5);
+    stale->hId = 77;
+    group->initWithHeroInfo(stale);
+    ASSERT_NE(group->getInfo()->getHero(), nullptr);
+    EXPECT_EQ(group->getInfo()->getHero()->level, 9) << "the block shows the hero as the store holds it";
+    group->initWithHeroInfo(nullptr);
+    EXPECT_EQ(group->getInfo()->getHero(), nullptr);
     engine::Node* marker = group->getSlotMarker(1);
     const engine::Vec2 rest = marker->getPosition();
     frames(30);  // half way up

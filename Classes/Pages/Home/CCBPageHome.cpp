@@ -108,7 +108,9 @@ void CCBPageHome::configButtons() {
     if (CCBUnitButton* chat = m_chatBtn.get()) chat->config(getLang("btn_chat"), this, &CCBPageHome::chatBtnSelector);
     if (CCBUnitButton* bless = m_blessBtn.get())
         bless->config(CCNode_Selector::Selector(this, &CCBPageHome::blessBtnSelector));
-    m_blessNotifier = HomeBlessBadge::create(m_blessCountIcon.get(), m_blessBtn.get());
+    if (CCBUnitCountIcon* badge = m_blessCountIcon.get()) {
+        m_blessNotifier = CountShakeNotifier::create(badge, m_blessBtn.get());
+    }
     if (CCBUnitButton* award = m_awardBtn.get()) {
         award->config(CCNode_Selector::Selector(this, &CCBPageHome::pageBtnSelector));
         award->setTag(kAwardTag);
@@ -177,6 +179,8 @@ void CCBPageHome::updata(float) {
     } else if (devil) {
         devil->setVisible(false);
     }
+    // The arena button's mark follows the player's level.
+    if (CCBMenuPanel* menu = View::menuPanel()) menu->changeStatus(kArenaBtn);
 }
 
 void CCBPageHome::devilBtnSelector(engine::Node* sender) {
@@ -252,7 +256,8 @@ bool CCBPageHome::askNewsInWindow() {
 }
 
 void CCBPageHome::renewBlessCount() {
-    if (m_blessNotifier) m_blessNotifier->setCount(FriendsModel::getInstance()->getIncomeBlessCount());
+    if (CountShakeNotifier* notifier = m_blessNotifier.get())
+        notifier->setCount(FriendsModel::getInstance()->getIncomeBlessCount());
 }
 
 void CCBPageHome::checkName() {

@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "Pages/Home/HomeBlessBadge.h"
 #include "Panels/TeamPanelDelegate.h"
 #include "Units/CCBUnitButton.h"
+#include "Units/CCBUnitCountIcon.h"
+#include "Units/CountShakeNotifier.h"
 #include "engine/Label.h"
 #include "engine/LayoutOwner.h"
 #include "engine/Sprite.h"
@@ -102,7 +103,8 @@ public:
 
     [[nodiscard]] int getDevilCountdown() const { return m_devilCountdown; }
     [[nodiscard]] CCBUnitButton* getDevilBtn() const { return m_devilBtn.get(); }
-    [[nodiscard]] HomeBlessBadge* getBlessNotifier() const { return m_blessNotifier.get(); }
+    [[nodiscard]] CountShakeNotifier* getBlessNotifier() const { return m_blessNotifier.get(); }
+    [[nodiscard]] CCBUnitCountIcon* getBlessCountIcon() const { return m_blessCountIcon.get(); }
     [[nodiscard]] SystemBroadcast* getBroadcast() const { return m_broadcast.get(); }
 
 private:
@@ -126,7 +128,7 @@ private:
 
     engine::WeakPtr<CCBUnitButton> m_devilBtn;
     engine::WeakPtr<CCBUnitButton> m_blessBtn;
-    engine::WeakPtr<engine::Node> m_blessCountIcon;
+    engine::WeakPtr<CCBUnitCountIcon> m_blessCountIcon;
     engine::WeakPtr<CCBUnitButton> m_chatBtn;
     engine::WeakPtr<CCBUnitButton> m_awardBtn;
     engine::WeakPtr<engine::Sprite> m_chatIcon;
@@ -136,7 +138,8 @@ private:
     engine::WeakPtr<engine::Sprite> m_broadcastBG;
 
     engine::RefPtr<SystemBroadcast> m_broadcast;
-    engine::RefPtr<HomeBlessBadge> m_blessNotifier;
+    /// Lives on the badge, which owns it.
+    engine::WeakPtr<CountShakeNotifier> m_blessNotifier;
     int m_devilCountdown = 0;
     int m_devilStatus = 0;
 };
