@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
@@ -23,9 +24,9 @@ public:
     /// About ten seconds of game time.
     static constexpr int kDefaultWait = 600;
     /// Logging in runs the loading page, the platform login and the first replies.
-    static constexpr int kLoginWait = 3000;
+    static constexpr int kLoginWait = LoginRoad::kLoginWait;
     /// The page the login road ends on.
-    static constexpr int kHomePage = 100;
+    static constexpr int kHomePage = LoginRoad::kHomePage;
     static constexpr int kDragSteps = 8;
 
     struct Options {
@@ -49,7 +50,9 @@ public:
 
     /// Launches the game as the host does; false (and a failure) when it does not start.
     bool start();
-    /// Starts the game as `account` and follows the login road to the home page.
+    /// Starts the game as `account` and plays the login road to the home page as a player would:
+    /// the entry page's enter button, and for a new player the story, the first hero and the way
+    /// into town.
     bool loginAs(const std::string& account);
 
     void step(int frames = 1);
