@@ -33,7 +33,7 @@ bool Gallery::onRoad(int id) { return std::find(std::begin(kRoadIds), std::end(k
 
 std::string Gallery::walkLoginRoad(OffscreenGame& game, const Visitor& visit) {
     if (!game.waitForPage(LoginRoad::kLoadingPage, LoginRoad::kPageWait)) return "the loading page did not come";
-    game.step(kLoadingFrames);
+    // The server list comes back within a frame or two: the picture is taken as the page comes.
     if (visit) visit(LoginRoad::kLoadingPage, OffscreenGame::topScreen());
     if (std::string why = LoginRoad::toEntry(game); !why.empty()) return why;
     game.settle(kSettleFrames, kMaxSettleFrames);

@@ -22,8 +22,6 @@ public:
     /// animation has run), and the most frames it is given.
     static constexpr int kSettleFrames = 60;
     static constexpr int kMaxSettleFrames = 1800;
-    /// Frames the loading page is given to come in before its picture.
-    static constexpr int kLoadingFrames = 20;
     /// The account the gallery logs in as: every feature open, something in every list.
     static constexpr const char* kAccount = "veteran";
     /// Screens shown on the login road; opened again afterwards they would start it over.
