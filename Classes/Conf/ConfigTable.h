@@ -1,7 +1,8 @@
 #pragma once
 /// The table of one configuration class: records by tag, read from a JSON array whose last
 /// element carries the version. Loaded on the first lookup, kept until the process ends; a
-/// replacement is built aside and swapped in whole, and records of a retired table stay alive.
+/// replacement is built aside and swapped in whole. Records are shared: whoever keeps one holds
+/// it by reference, and a retired table itself lasts only to the end of the frame.
 
 #include <json/value.h>
 
@@ -61,18 +62,24 @@ public:
         return out;
     }
 
-    /// Takes a whole new table into use; the old records stay alive for whoever holds them.
+    /// Takes a whole new table into use. The old records stay alive for whoever holds them;
+    /// a pointer looked up during this frame stays good until the frame ends.
     void swapIn(ConfigRecords<T> fresh) {
-        m_retired.push_back(std::move(m_current.records));
+        engine::makeWith<Retired>(std::move(m_current.records));  // the frame's pool lets go of it
         m_current = std::move(fresh);
         m_loaded = true;
     }
     void ensureLoaded();
 
 private:
+    /// The records of a replaced table, until the frame that replaced it ends.
+    struct Retired : engine::Ref {
+        explicit Retired(std::map<int, engine::RefPtr<T>> r) : records(std::move(r)) {}
+        std::map<int, engine::RefPtr<T>> records;
+    };
+
     std::string m_file;
     ConfigRecords<T> m_current;
-    std::vector<std::map<int, engine::RefPtr<T>>> m_retired;
     bool m_loaded = false;
 };
 

@@ -1,6 +1,7 @@
 #include "Data/FriendsModel.h"
 
 #include <algorithm>
+#include <charconv>
 
 FriendItem::FriendItem(Json::Value json) : m_json(std::move(json)) { m_userId = JsonView(m_json)["userId"].asString(); }
 
@@ -30,12 +31,25 @@ void FriendsModel::parseBless(JsonView json) {
     m_canReceive = m_receiveValue < m_receiveMax;
 }
 
+namespace {
+constexpr int kBlessWaiting = 1;
+
+/// A number, or a number written as text (the server sends either); anything else is 0.
+int lenientInt(JsonView v) {
+    if (!v.isString()) return v.asInt();
+    const std::string text = v.asString();
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+}  // namespace
+
 void FriendsModel::parseFriends(JsonView list) {
     m_friends.clear();
     m_blesses.clear();
     for (const JsonView& e : list.elements()) {
         addFriendItem(e.value(), false);
-        if (e["award"]["status"].isNumber() && e["award"]["status"].asInt() == 1)
+        if (lenientInt(e["award"]["status"]) == kBlessWaiting)
             m_blesses.emplace_back(FriendItem::create(e.value()));
     }
     m_incomeBless = static_cast<int>(m_blesses.size());

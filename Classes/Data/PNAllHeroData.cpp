@@ -175,11 +175,9 @@ void PNAllHeroData::deleteUnBattleHeroArray(JsonView ids) {
 }
 
 void PNAllHeroData::removeHeroById(int hId) {
-    if (m_battle.erase(hId)) {
-        dispatchEvent(kBattleHeroEvent);
-    } else {
-        m_reserve.erase(hId);
-    }
+    // Each list is asked on its own: a card that the server left in both goes from both.
+    if (m_battle.erase(hId)) dispatchEvent(kBattleHeroEvent);
+    m_reserve.erase(hId);
 }
 
 PNHeroDescInfo* PNAllHeroData::getHeroInfobyID(int hId) const {

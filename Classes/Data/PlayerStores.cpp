@@ -11,14 +11,22 @@
 #include "net/Server.h"
 
 void PlayerStores::logout() {
-    Server::resetEncrypt();
     Server::openCheck = false;
+    Server::resetEncrypt();
+    reloadStores();
+    reloadModels();
+}
+
+void PlayerStores::reloadStores() {
     PNUserData::reload();
-    PNAllHeroData::reload();
     PNBagData::reload();
+    PNAllHeroData::reload();
+    PNTreasureGroupData::reload();
     PNEquipData::reload();
     PNMissionData::reload();
-    PNTreasureGroupData::reload();
+}
+
+void PlayerStores::reloadModels() {
     DailyRewardsModel::reload();
     FriendsModel::getInstance()->reset();
 }

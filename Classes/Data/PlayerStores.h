@@ -5,5 +5,10 @@
 
 class PlayerStores {
 public:
+    /// The data side of a logout on its own: the session, then the stores, then the models.
     static void logout();
+    /// The profile, bag, hero, treasure, equipment and mission stores, made anew in that order.
+    static void reloadStores();
+    /// The sign-in model made anew and the friends model emptied.
+    static void reloadModels();
 };

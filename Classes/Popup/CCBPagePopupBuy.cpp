@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kIconPictureTag = 1;
-
 void setShown(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -63,6 +61,8 @@ void CCBPagePopupBuy::onCCBLoaded() {
     showCaptions();
     setShown(m_numBgLarge.get(), false);
     addTitle(getLang("title"));
+    // The item's head only shows what is bought; it is no control.
+    if (auto* head = m_itemIcon.get()) head->setEnabled(false);
 }
 
 void CCBPagePopupBuy::showCaptions() {
@@ -104,12 +104,19 @@ void CCBPagePopupBuy::commonPart(const std::string& title, int count, float perp
     setCount(count);
     setPerprice(perprice);
     if (vipTimes >= 0) vipBuyTime(vipTimes);
+    CCBUnitHead* head = m_itemIcon.get();
     if (prop) {
         setText(m_nameLabel, prop->getName());
         setText(m_descLabel, prop->getDesc());
-        showItemIcon(prop->getIcon());
+        if (head) {
+            head->addIcon(prop->tag);
+            head->addRim(prop->star, true);
+        }
     }
-    if (!icon.empty()) showItemIcon(icon);
+    if (head && !icon.empty()) {
+        head->addIcon(icon);
+        head->addRim(kIconFileRim, true);
+    }
     setSelector(std::move(handler));
 }
 
@@ -118,15 +125,6 @@ void CCBPagePopupBuy::showCountButtons(bool shown) {
     setShown(m_minusBtn.get(), shown);
     setShown(m_numBgSmall.get(), shown);
     setShown(m_numBgLarge.get(), !shown);
-}
-
-void CCBPagePopupBuy::showItemIcon(const std::string& picture) {
-    engine::Node* place = m_itemIcon.get();
-    if (!place) return;
-    place->removeChildByTag(kIconPictureTag);
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    sprite->setPosition(place->getContentSize().width / 2, place->getContentSize().height / 2);
-    place->addChild(sprite, 0, kIconPictureTag);
 }
 
 void CCBPagePopupBuy::hideUI() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Units/CCBUnitButton.h"
+#include "Units/CCBUnitHead.h"
 #include "engine/Label.h"
 #include "engine/LayoutOwner.h"
 #include "engine/Sprite.h"
@@ -26,6 +27,8 @@ public:
     static constexpr int kDiscountLastTag = 26;
     static constexpr int kDiscountSwapTag = 23;
     static constexpr int kDefaultMax = 99;
+    /// The rim of an item shown by its picture file.
+    static constexpr int kIconFileRim = 1;
 
     CCBPagePopupBuy() : CCBPagePopupBuy(kPageId) {}
     static CCBPagePopupBuy* create() { return engine::make<CCBPagePopupBuy>(); }
@@ -77,6 +80,7 @@ public:
     [[nodiscard]] engine::Label* getOldPriceLabel() const { return m_oldPrice.get(); }
     [[nodiscard]] engine::Label* getNewPriceLabel() const { return m_newPrice.get(); }
     [[nodiscard]] CCBUnitButton* getBuyBtn() const { return m_buyBtn.get(); }
+    [[nodiscard]] CCBUnitHead* getItemIcon() const { return m_itemIcon.get(); }
 
     virtual void plusBtnSelector(engine::Node* sender);
     virtual void minusBtnSelector(engine::Node* sender);
@@ -95,7 +99,6 @@ protected:
     void commonPart(const std::string& title, int count, float perprice, int vipTimes, const PropConfig* prop,
                     const std::string& icon, Selector handler);
     void showCountButtons(bool shown);
-    void showItemIcon(const std::string& picture);
     void showDiscount();
     /// The plain price goes, and the discount's old and new prices come, when a discount applies.
     void hideUI();
@@ -116,7 +119,7 @@ protected:
     engine::WeakPtr<engine::Sprite> m_numBgSmall;
     engine::WeakPtr<engine::Sprite> m_numBgLarge;
     engine::WeakPtr<engine::Sprite> m_goldIcon;
-    engine::WeakPtr<engine::Node> m_itemIcon;
+    engine::WeakPtr<CCBUnitHead> m_itemIcon;
     engine::WeakPtr<CCBUnitButton> m_minusBtn;
     engine::WeakPtr<CCBUnitButton> m_plusBtn;
 

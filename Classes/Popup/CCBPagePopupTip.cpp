@@ -1,9 +1,10 @@
 #include "Popup/CCBPagePopupTip.h"
 #include "frame/PopupManager.h"
 
-#include "engine/Actions.h"
+#include "Conf/GameConfig.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCActionUtil.h"
 #include "frame/StartTabs.h"
 #include "frame/View.h"
 
@@ -114,7 +115,7 @@ int CCBPagePopupTip::routePageButton(int pageId) {
 void CCBPagePopupTip::pageBtnSelector(engine::Node* sender) {
     const int pageId = sender->getTag();
     closePopup();
-    View::toPage(routePageButton(pageId));
+    GameConfig::tryToPage(routePageButton(pageId));
 }
 
 void CCBPagePopupTip::buyBtnSelector(int pageId) {
@@ -145,11 +146,8 @@ void CCBPagePopupTip::addStar() {
     star->setScale(kStarScale);
     star->setPosition(topLeft);
     star->stopAllActions();
-    star->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(kStarSideSeconds, at + engine::Vec2(dx, dy)),
-                                 engine::MoveTo::create(kStarSideSeconds, at + engine::Vec2(dx, -dy)),
-                                 engine::MoveTo::create(kStarSideSeconds, at + engine::Vec2(-dx, -dy)),
-                                 engine::MoveTo::create(kStarSideSeconds, topLeft))));
+    CCActionUtil::pointAction(star, topLeft, at + engine::Vec2(dx, dy), at + engine::Vec2(dx, -dy),
+                              at + engine::Vec2(-dx, -dy));
 }
 
 engine::Sprite* CCBPagePopupTip::addNPC(const char* file) {

@@ -25,7 +25,6 @@ public:
     static constexpr float kStarScale = 0.5f;
     /// How far inside the buy button's corners the star runs, and how long it takes per side.
     static constexpr float kStarInset = 5.0f;
-    static constexpr float kStarSideSeconds = 0.4f;
 
     CCBPagePopupTip() : PopupBase(kPageId) {}
     static CCBPagePopupTip* create() { return engine::make<CCBPagePopupTip>(); }

@@ -2,6 +2,7 @@
 
 #include "Units/UnitLayout.h"
 #include "Units/UnitMembers.h"
+#include "frame/PNCCBUtil.h"
 #include "frame/QxAudioManager.h"
 
 engine::Rect CCBUnitButton::takePlaceholderRect(engine::Node* placeholder) {
@@ -110,6 +111,7 @@ void CCBUnitButton::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 void CCBUnitButton::onCCBLoaded() {
     if (!m_bg) m_bg = getChildByTag<engine::Sprite>(kBgTag);
     if (!m_label) m_label = getChildByTag<engine::Label>(kLabelTag);
+    PNCCBUtil::setLabelFont(m_label.get());
     takeHitAreaChild();
 }
 

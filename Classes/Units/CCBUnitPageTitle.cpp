@@ -38,8 +38,8 @@ bool CCBUnitPageTitle::backButtonUsable() const {
 }
 
 bool CCBUnitPageTitle::keyBackClicked() {
-    // While a popup is open the key is the popup's alone.
-    if (PopupManager::getInstance()->getHasPopup()) return true;
+    // While a popup is open the key is the popup's alone: it goes on to the popup.
+    if (PopupManager::getInstance()->getHasPopup()) return false;
     if (!backButtonUsable()) return false;
     m_leftBtn->activateTouch();
     return true;

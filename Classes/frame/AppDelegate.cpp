@@ -4,6 +4,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 #include "engine/Time.h"
 #include "frame/LangHooks.h"
 #include "frame/LocalData.h"
@@ -58,7 +59,20 @@ bool AppDelegate::checkTime() {
     return true;
 }
 
-void AppDelegate::callLogout() { View::logout(true); }
+engine::Callback<float> AppDelegate::logoutTimer() {
+    // One callback per target page, so that its copies compare as the same timer.
+    static auto& timer = *new engine::Callback<float>;  // outlives the other statics
+    PageBase* page = View::currentPage();
+    if (!page) return {};
+    const void* target = static_cast<const engine::Ref*>(page);
+    if (timer.rawTarget() != target || !timer.valid()) timer = engine::Callback<float>(page, &AppDelegate::callLogout);
+    return timer;
+}
+
+void AppDelegate::callLogout(float) {
+    engine::Scheduler::get().unschedule(logoutTimer());
+    View::logout(true);
+}
 
 /// The one entry the host needs: the game's application object, owned by the host.
 engine::Application* pelnoCreateApplication() { return new AppDelegate; }

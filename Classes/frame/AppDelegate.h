@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Callback.h"
 #include "engine/Director.h"
 
 class AppDelegate : public engine::Application {
@@ -19,6 +20,9 @@ public:
     /// The long-background test over the stored and the current "%d%H%M%S" texts.
     static bool checkTime();
     [[nodiscard]] static bool isLongBackground(const std::string& stored, const std::string& now);
-    /// The full logout, platform included, for a timer that wants it (nothing schedules it).
-    static void callLogout();
+    /// The timer of the scheduled logout, run on the current page's behalf; copies of it are
+    /// one timer, so that scheduling it twice keeps one and `callLogout` can take it away.
+    static engine::Callback<float> logoutTimer();
+    /// The scheduled logout: takes its own timer away, then logs out, platform included.
+    static void callLogout(float elapsed = 0);
 };

@@ -186,7 +186,7 @@ void Lang::downloadLang() {
     if (server.empty()) {
         engine::logError("no content server is set; the language table cannot be downloaded");
         downloadError();
-        return;
+        return downloadEnded();
     }
     m_downloading = true;
     engine::logInfo("begin download new lang！");

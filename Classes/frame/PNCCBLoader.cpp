@@ -21,16 +21,19 @@ engine::Node* readWith(engine::NodeLoaderLibrary* library, const std::string& fi
 
 PageBase* PNCCBLoader::loadPage(int id) {
     if (id == PageTable::kHeroAlias) id = PageTable::kHeroPage;
-    const PageRow* row = PageTable::find(id);
-    if (!row) {
+    const PageRow* found = PageTable::find(id);
+    if (!found) {
         engine::logMissing(fmt::format("[PNCCBLoader] no page {}", id));
         return nullptr;
     }
+    const PageRow row = *found;  // what the listeners below do cannot move it
     engine::RefPtr<engine::NodeLoaderLibrary> library = engine::NodeLoaderLibrary::createDefault();
-    std::string file = row->file;
-    if (!row->rootClass.empty() && row->makeLoader) library->registerNodeLoader(row->rootClass, row->makeLoader());
-    if (row->extra) {
-        std::string named = row->extra(*library);
+    std::string file = row.file;
+    // Told before the read, so that the team strip starts its slots while the page is built.
+    if (row.playItemAnimation) engine::NotificationCenter::get().post(kPlayItemAnimation);
+    if (!row.rootClass.empty() && row.makeLoader) library->registerNodeLoader(row.rootClass, row.makeLoader());
+    if (row.extra) {
+        std::string named = row.extra(*library);
         if (file.empty()) file = std::move(named);
     }
     registerUnits(*library);
@@ -41,7 +44,6 @@ PageBase* PNCCBLoader::loadPage(int id) {
         return nullptr;
     }
     page->setTag(id);
-    if (row->playItemAnimation) engine::NotificationCenter::get().post(kPlayItemAnimation);
     return page;
 }
 

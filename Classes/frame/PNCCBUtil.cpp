@@ -8,7 +8,9 @@
 #include "frame/QxCCEditBox.h"
 
 void PNCCBUtil::setLabelFont(engine::Label* label) {
-    if (label) label->setFontName(Lang::fontName());
+    if (!label) return;
+    // A table that names no font leaves the layout's own.
+    if (const std::string& font = Lang::fontName(); !font.empty()) label->setFontName(font);
 }
 
 engine::Label* PNCCBUtil::copyLabel(const engine::Label* label, const std::string& text) {

@@ -3,6 +3,7 @@
 #include "Data/PNUserData.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "frame/PopupManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -15,6 +16,12 @@ constexpr const char* kVigourType = "2";
 }  // namespace
 
 PageBase::PageBase(int pageTag) : m_pageTag(pageTag) { setKeypadEnabled(true); }
+
+bool PageBase::keyBackClicked() {
+    const PopupManager* popups = PopupManager::getInstance();
+    if (popups->getHasPopup() && popups->getCurrentPopup() != this) return false;
+    return onKeyBack();
+}
 
 PageBase::~PageBase() { engine::logInfo("[PageBase::~PageBase] {}", m_pageTag); }
 

@@ -59,8 +59,11 @@ public:
         return Lang::getPageString(m_pageTag, Lang::format(keyFormat, args...));
     }
 
-    /// The back key, offered while the page is on the scene; false lets it go on.
-    bool keyBackClicked() override { return false; }
+    /// The back key, offered while the page is on the scene. While a popup is open the key is
+    /// the popup's alone: every other page lets it go on to the popup.
+    bool keyBackClicked() final;
+    /// What the page does with the back key when it is its to take; false lets it go on.
+    virtual bool onKeyBack() { return false; }
 
     /// Armed when the home page has been read, disarmed by logout.
     static inline bool tryToReload = false;

@@ -27,7 +27,13 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
-        pageRow<CCBPageTutorialEnterAnimation>(792),
+        // The entrance film also reads the server list and the platform's account scenes.
+        pageRow<CCBPageTutorialEnterAnimation>(792).with([](engine::NodeLoaderLibrary& library) {
+            library.registerNodeLoader("SceneServer", CCBSceneServerLoader::loader());
+            GamePlatform::getInstance()->registerLoginScene(&library);
+            GamePlatform::getInstance()->registerRegisterScene(&library);
+            return std::string();  // their files are not read here
+        }),
         pageRow<CCBSceneEntry>(793),
         pageRow<CCBSceneAvatar>(794).named("ccb/login_pick_avatar", "SceneAvatar"),
         pageRow<CCBSceneCreate>(795).named("ccb/login_create", "SceneCreate"),

@@ -41,7 +41,7 @@ bool PopupBase::closeButtonUsable() const {
     return tutorial->isComplete(TutorialManager::kPlayerGuide);
 }
 
-bool PopupBase::keyBackClicked() {
+bool PopupBase::onKeyBack() {
     if (closeButtonUsable()) closeBtnSelector(m_closeBtn.get());
     return true;
 }

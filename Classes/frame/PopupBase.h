@@ -36,7 +36,7 @@ public:
 
     /// The back key does what the close button does, when it could be pressed now. While a popup
     /// is open nothing below it hears the key.
-    bool keyBackClicked() override;
+    bool onKeyBack() override;
 
 private:
     [[nodiscard]] bool closeButtonUsable() const;

@@ -119,12 +119,16 @@ engine::Node* PopupManager::open(engine::Node* node) {
 engine::Node* PopupManager::open(int id) { return open(PNCCBLoader::loadPage(id)); }
 
 void PopupManager::close() {
-    if (!m_hasPopup) return;
+    if (!m_hasPopup || m_closing) return;
     engine::RefPtr<engine::Node> popup = m_currentPopup;
+    popup->removeFromParent(true);
+    // The hook still sees its popup as the one shown; a popup it opens replaces this one.
+    m_closing = true;
+    if (auto* base = dynamic_cast<PopupBase*>(popup.get())) base->onPopupClosed();
+    m_closing = false;
+    if (m_currentPopup.get() != popup.get()) return;
     m_currentPopup = nullptr;
     m_hasPopup = false;
-    popup->removeFromParent(true);
-    if (auto* base = dynamic_cast<PopupBase*>(popup.get())) base->onPopupClosed();
     hideCover(kPopupUser);
 }
 
@@ -308,15 +312,23 @@ void PopupManager::petBornSelector(engine::Node*) {
 }
 
 void PopupManager::petSceneSelector(engine::Node*) {
-    endPetAnimation();
-    // Back to the stage list, which tells of the new pet; another page simply shows again.
+    if (!m_petShown) return;
+    m_petShown = false;
+    engine::SpriteFrameCache::get().removeSpriteFramesFromFile(kPetSheet);
+    // Back to the stage list, which tells of the new pet over the fading scene; another page
+    // simply shows again. The animation goes in either case.
     if (auto* host = dynamic_cast<PetDialogHost*>(View::back())) host->showPetDialog();
+    removePetScene();
 }
 
 void PopupManager::endPetAnimation() {
     if (!m_petShown) return;
     m_petShown = false;
     engine::SpriteFrameCache::get().removeSpriteFramesFromFile(kPetSheet);
+    removePetScene();
+}
+
+void PopupManager::removePetScene() {
     removeNode(m_petBlack);
     removeNode(m_petEgg);
     removeNode(m_petBurst);

@@ -65,11 +65,14 @@ private:
     void showCover(CoverUser user);
     void bringInColorPopup(CCBUnitColorPopup* popup);
     void hideCover(CoverUser user);
+    /// The pet animation's nodes and its claim on the cover.
+    void removePetScene();
 
     engine::RefPtr<SceneCover> m_cover;
     unsigned m_coverUsers = 0;
     engine::RefPtr<engine::Node> m_currentPopup;
     bool m_hasPopup = false;
+    bool m_closing = false;
     engine::RefPtr<CCBUnitColorPopup> m_colorPopup;
 
     bool m_petShown = false;

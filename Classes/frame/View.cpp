@@ -150,23 +150,30 @@ PageBase* View::toPage(int id) {
         currentPage()->refresh(PageData());
         return currentPage();
     }
-    if (int container = containerOf(id)) {
-        StartTabs::set(container, id);
-        id = container;
-    }
-    return toPage(PNCCBLoader::loadPage(id), PageData());
+    const int container = containerOf(id);
+    if (!container) return toPage(PNCCBLoader::loadPage(id), PageData());
+    return toPage(loadContainer(container, id), PageData());
 }
 
 PageBase* View::toPage(int id, const PageData& data) {
-    if (containerOf(id) == kRefiningContainer) {
-        StartTabs::set(kRefiningContainer, id);
-        id = kRefiningContainer;
-    }
-    if (id == s_currentTag && currentPage()) {
+    const bool refining = containerOf(id) == kRefiningContainer;
+    const int shown = refining ? kRefiningContainer : id;
+    if (shown == s_currentTag && currentPage()) {
+        if (refining) StartTabs::set(kRefiningContainer, id);
         currentPage()->refresh(data);
         return currentPage();
     }
-    return toPage(PNCCBLoader::loadPage(id), data);
+    return toPage(refining ? loadContainer(kRefiningContainer, id) : PNCCBLoader::loadPage(id), data);
+}
+
+PageBase* View::loadContainer(int container, int subPage) {
+    // The container reads its start tab while it is built; a container that cannot be built
+    // leaves the tab as it was.
+    const int before = StartTabs::get(container);
+    StartTabs::set(container, subPage);
+    PageBase* page = PNCCBLoader::loadPage(container);
+    if (!page) StartTabs::set(container, before);
+    return page;
 }
 
 PageBase* View::toPage(PageBase* page, const PageData& data) {

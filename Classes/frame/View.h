@@ -116,6 +116,8 @@ private:
     static void showPanels(PageBase* page, int previousTag);
     static void emptyStack();
     static void placePage(PageBase* page);
+    /// Builds a container that opens on `subPage`; the start tab is kept only when it is built.
+    static PageBase* loadContainer(int container, int subPage);
     static void addOverlays();
 
     // The scene and what it holds outlive the program's other statics: they are never destroyed,

@@ -17,6 +17,7 @@
 #include "frame/QxTopLayer.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
+#include "net/Server.h"
 #include "platform/GamePlatform.h"
 
 namespace {
@@ -69,16 +70,19 @@ bool View::isLocked() { return lockCover() && lockCover()->getActive(); }
 
 void View::logout(bool platformToo) {
     waiting();
+    Server::openCheck = false;
     PageBase::tryToReload = false;
     TutorialManager::getInstance()->reset();
     // The guides are abandoned: a guided button gets its own handler back.
     Guider::getInstance()->reset();
     GuiderFree::getInstance()->reset();
-    // The session ends: its calls are dropped and the player's stores are made anew.
-    PlayerStores::logout();
-    CCBPageTutorialEnterAnimation::reload();
-    if (platformToo) GamePlatform::getInstance()->logout();
     QxAudioManager::stopBGMusic(false);
+    // The session ends: its calls are dropped, so no reply reaches the next player's stores.
+    Server::resetEncrypt();
+    PlayerStores::reloadStores();
+    CCBPageTutorialEnterAnimation::reload();
+    PlayerStores::reloadModels();
+    if (platformToo) GamePlatform::getInstance()->logout();
     unlock();
     PopupManager::getInstance()->closeAll();
     closePopup();

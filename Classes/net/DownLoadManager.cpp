@@ -1,5 +1,6 @@
 #include "net/DownLoadManager.h"
 
+#include "Conf/HeroConfig.h"
 #include "net/GameSettings.h"
 
 DownLoadManager* DownLoadManager::getInstance() {
@@ -19,5 +20,11 @@ DownloadHeroConfig* DownLoadManager::heroConfigDownloader() {
 void DownLoadManager::downloadHeroConfig() {
     DownloadHeroConfig* downloader = heroConfigDownloader();
     if (downloader->isDownloading()) return;
+    m_attemptedVersion = HeroConfig::m_versionInNet;
     downloader->checkHaveDownloadFile();
+}
+
+void DownLoadManager::announceHeroConfig(int version) {
+    if (version == m_attemptedVersion) return;
+    downloadHeroConfig();
 }

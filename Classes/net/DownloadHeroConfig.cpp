@@ -29,6 +29,7 @@ void DownloadHeroConfig::beginDownload() {
 void DownloadHeroConfig::downloadFail() {
     m_downloading = false;
     Server::presenter().prompt(kDownloadFailedText);
+    Event::post(kFailedEvent);
 }
 
 void DownloadHeroConfig::downloadSuccess() { m_downloading = false; }
@@ -51,7 +52,10 @@ void DownloadHeroConfig::loadSuccess() { Event::post(kLoadAssetDownEvent); }
 
 bool DownloadHeroConfig::acceptDownload(const std::string& body) const {
     auto json = JsonUtil::parse(body);
-    return json && ConfigTable<HeroConfig>::build(*json).version >= 0;
+    if (!json) return false;
+    // A copy older than the server announces would be fetched again at every check: refuse it.
+    const int version = ConfigTable<HeroConfig>::build(*json).version;
+    return version >= 0 && version >= HeroConfig::m_versionInNet;
 }
 
 bool DownloadHeroConfig::isStoredCopyCurrent(const std::string& body) const {

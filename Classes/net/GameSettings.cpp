@@ -33,9 +33,17 @@ const GameSettings& GameSettings::get() {
 
 bool GameSettings::load(const std::string& path) {
     auto text = readWhole(path);
-    auto json = text ? JsonUtil::parse(*text) : std::nullopt;
-    if (!json || !json->isObject()) {
+    if (!text) {
         engine::logError("settings file {} is missing or not a JSON object", path);
+        return false;
+    }
+    return loadText(*text, "settings file " + path);
+}
+
+bool GameSettings::loadText(const std::string& text, const std::string& source) {
+    auto json = JsonUtil::parse(text);
+    if (!json || !json->isObject()) {
+        engine::logError("{} is missing or not a JSON object", source);
         return false;
     }
     const JsonView v(*json);

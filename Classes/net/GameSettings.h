@@ -20,6 +20,9 @@ public:
     static const GameSettings& get();
     /// Reads a settings file; false (one log line, settings unchanged) when it is missing or bad.
     static bool load(const std::string& path);
+    /// Reads settings from JSON text (a host that hands them over); false (one log line,
+    /// settings unchanged) when the text is not a JSON object.
+    static bool loadText(const std::string& text, const std::string& source);
     /// Replaces the settings in use (tests, and a host that has them already).
     static void set(GameSettings settings);
 };

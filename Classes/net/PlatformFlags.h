@@ -9,8 +9,9 @@ public:
     int ad = 0;
     bool noBossDialog = false;
 
-    /// Read once from the package; a missing file or member reads as 0 / false.
+    /// Read from the package and kept once it has a build number (`cv`); while `cv` is 0 the
+    /// file is read at every call. A missing file or member reads as 0 / false.
     static const PlatformFlags& get();
-    /// Replaces the flags in use (tests).
+    /// Replaces the flags in use for good (tests).
     static void set(const PlatformFlags& flags);
 };

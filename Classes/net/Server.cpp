@@ -18,12 +18,11 @@
 #include "net/GameSettings.h"
 #include "net/PNHttpClient.h"
 #include "net/PlatformFlags.h"
+#include "net/SecretMask.h"
 
 namespace {
 
 constexpr const char* kLoggedOutClientId = "0";
-constexpr const char* kMask = "******";
-constexpr std::array<std::string_view, 4> kSecretNames{"hashKey", "sessionKey", "password", "checkPassword"};
 
 /// The link's one hidden state.
 struct LinkState {
@@ -59,47 +58,6 @@ bool isUnreserved(unsigned char c) {
            c == '_' || c == '~';
 }
 
-/// Masks `name=value` in a query.
-void maskQuery(std::string& text, std::string_view name) {
-    std::size_t pos = 0;
-    while ((pos = text.find(name, pos)) != std::string::npos) {
-        const bool startsPair = pos == 0 || text[pos - 1] == '&' || text[pos - 1] == '?';
-        const std::size_t eq = pos + name.size();
-        if (!startsPair || eq >= text.size() || text[eq] != '=') {
-            pos = eq;
-            continue;
-        }
-        const std::size_t end = std::min(text.find('&', eq), text.size());
-        text.replace(eq + 1, end - eq - 1, kMask);
-        pos = eq + 1 + std::string_view(kMask).size();
-    }
-}
-
-/// Masks the string value of a `"name": "value"` member in JSON text.
-void maskJson(std::string& text, std::string_view name) {
-    const std::string quoted = "\"" + std::string(name) + "\"";
-    std::size_t pos = 0;
-    while ((pos = text.find(quoted, pos)) != std::string::npos) {
-        std::size_t i = pos + quoted.size();
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
-        if (i >= text.size() || text[i] != ':') {
-            pos = i;
-            continue;
-        }
-        ++i;
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
-        if (i >= text.size() || text[i] != '"') {
-            pos = i;
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-        end = std::min(end, text.size());
-        text.replace(i + 1, end - i - 1, kMask);
-        pos = i + 1 + std::string_view(kMask).size();
-    }
-}
-
 void applyEventStatus(JsonView status) {
     auto* user = PNUserData::getInstance();
     auto flag = [&](const char* name, void (PNUserData::*set)(bool)) {
@@ -119,7 +77,8 @@ void applyFileVersions(JsonView versions) {
     const int heroVersion = versions[1].asInt();
     engine::logInfo("HeroConfig version in net is {}", heroVersion);
     HeroConfig::m_versionInNet = heroVersion;
-    if (Server::openCheck && HeroConfig::version() < heroVersion) DownLoadManager::getInstance()->downloadHeroConfig();
+    if (Server::openCheck && HeroConfig::version() < heroVersion)
+        DownLoadManager::getInstance()->announceHeroConfig(heroVersion);
 }
 
 }  // namespace
@@ -281,11 +240,7 @@ std::string Server::encodeURL(const std::string& module, const std::string& acti
 }
 
 std::string Server::maskSecrets(std::string text) {
-    for (std::string_view name : kSecretNames) {
-        maskQuery(text, name);
-        maskJson(text, name);
-    }
-    return text;
+    return SecretMask::apply(std::move(text), PNUserData::getInstance()->getSessionKey());
 }
 
 // --- envelope -------------------------------------------------------------------------------------

@@ -71,7 +71,10 @@ void ServerCall::deliverReply(const engine::HttpResponse& response) {
         return;
     }
     const JsonView reply(*json);
-    if (!Server::applyEnvelope(reply)) return;  // a forced upgrade answers no handler
+    if (!Server::applyEnvelope(reply)) {
+        m_handler = Handler();  // a forced upgrade answers no handler: the call is done with its target
+        return;
+    }
     invokeSelector(reply["code"].asInt(), reply[m_module][m_action]["data"].value());
 }
 

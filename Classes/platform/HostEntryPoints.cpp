@@ -1,6 +1,6 @@
-// What the Java host calls: the library being loaded into its virtual machine, and the three
-// reports of the publishing platform (login done, payment done, logout). The host calls them on
-// the game's thread; they use nothing of what it passes.
+// What the Java host calls: the library being loaded into its virtual machine (which takes the
+// host's settings), and the three reports of the publishing platform (login done, payment done,
+// logout). The host calls them on the game's thread; they use nothing of what it passes.
 
 #include <jni.h>
 
@@ -20,14 +20,16 @@
 namespace {
 
 constexpr jint kJniVersion = JNI_VERSION_1_6;
-constexpr std::size_t kShownSessionChars = 2;
 
-/// Enough of a session id to tell two apart in a log, never the id itself.
-std::string masked(const std::string& session) {
-    if (session.size() <= kShownSessionChars * 2) return std::string(session.size(), '*');
-    return session.substr(0, kShownSessionChars) + std::string(session.size() - kShownSessionChars, '*');
+/// A Java host starts no settings file: it hands the settings over as text.
+void takeHostSettings() {
+    const std::string text = getSettings_JNI();
+    if (text.empty()) {
+        engine::logWarning("the Java host gave no settings; the game has no server to talk to");
+        return;
+    }
+    GameSettings::loadText(text, "the Java host's settings");
 }
-
 }  // namespace
 
 extern "C" {
@@ -36,13 +38,14 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     auto backend = std::make_unique<JniHostBridge>(vm);
     backend->preloadClass(PelnoKqBridge::kHostClass);
     engine::HostBridge::get().setBackend(std::move(backend));
+    takeHostSettings();
     return kJniVersion;
 }
 
 JNIEXPORT void JNICALL Java_com_halvik_pelno_kq_PelnoKq_loginKq(JNIEnv*, jclass) {
     const std::string session = getSID();
     PNUserData::getInstance()->setSessionKey(session);
-    engine::logInfo("platform login done, session {}", masked(session));
+    engine::logInfo("platform login done, {} session", session.empty() ? "without a" : "with a");
     const std::string& placeholder = GameSettings::get().loginPlaceholder;
     GamePlatform::getInstance()->callLogin(placeholder, placeholder);
 }

@@ -94,8 +94,11 @@ std::string describe(const engine::BridgeMethod& m) { return m.cls + "." + m.nam
 JniHostBridge::JniHostBridge(JavaVM* vm) : m_vm(vm) {}
 
 JniHostBridge::~JniHostBridge() {
-    JNIEnv* e = env();
-    if (!e) return;
+    // Only a thread that is in the machine already lets go of the classes: at process exit the
+    // machine may be gone, and joining it then would touch what is no longer there.
+    void* attached = nullptr;
+    if (!m_vm || m_vm->GetEnv(&attached, kJniVersion) != JNI_OK || !attached) return;
+    auto* e = static_cast<JNIEnv*>(attached);
     for (auto& [path, cls] : m_classes)
         if (cls) e->DeleteGlobalRef(cls);
 }
@@ -188,6 +191,13 @@ std::optional<engine::BridgeValue> JniHostBridge::callStatic(const engine::Bridg
             values[i].z = *b ? JNI_TRUE : JNI_FALSE;
         } else if (const std::string* s = std::get_if<std::string>(&args[i])) {
             jstring js = toJava(e, *s);
+            if (!js || e->ExceptionCheck()) {  // out of memory: no call with an exception pending
+                e->ExceptionClear();
+                engine::logWarning("a text for the host's {} could not be made; not called", describe(method));
+                for (jstring m : made) e->DeleteLocalRef(m);
+                if (js) e->DeleteLocalRef(js);
+                return std::nullopt;
+            }
             made.push_back(js);
             values[i].l = js;
         }

@@ -40,3 +40,4 @@ void keyBack() { callVoid("keyBack"); }
 void setServerName(const std::string& name) { callWithText("setServerName", name); }
 void setUserId(const std::string& userId) { callWithText("setUserId", userId); }
 void setName(const std::string& name) { callWithText("setUserName", name); }
+std::string getSettings_JNI() { return callText("getSettings"); }

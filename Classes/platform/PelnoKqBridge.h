@@ -24,3 +24,5 @@ void keyBack();
 void setServerName(const std::string& name);
 void setUserId(const std::string& userId);
 void setName(const std::string& name);
+/// The game's settings as JSON text, as the host was given them; empty when it has none.
+std::string getSettings_JNI();

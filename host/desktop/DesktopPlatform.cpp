@@ -155,7 +155,7 @@ engine::BridgeValue DesktopPlatform::upgradeApp(const engine::BridgeArgs& args) 
 
 engine::BridgeValue DesktopPlatform::login(const engine::BridgeArgs&) {
     m_session = m_account;
-    notice("platform login as " + m_account);
+    notice("platform login (the account is the session id, so it stays out of the log)");
     reportLater(kLoginDone);
     return {};
 }

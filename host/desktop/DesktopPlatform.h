@@ -41,6 +41,8 @@ public:
     /// Calls one of the game's entry points in the next frame; false when the game has none.
     using EntryCaller = std::function<bool(const char* entryPoint)>;
     void setEntryCaller(EntryCaller caller) { m_callEntry = std::move(caller); }
+    /// The account that the next platform login is as (another player picking up the device).
+    void setAccount(std::string account) { m_account = std::move(account); }
     /// What the forum and upgrade calls have shown, for tests.
     [[nodiscard]] const std::vector<std::string>& notices() const { return m_notices; }
 

@@ -14,13 +14,15 @@ constexpr int kMinSide = 64;
 constexpr int kMaxSide = 16384;
 constexpr std::size_t kMaxIdLength = 64;
 constexpr std::size_t kMaxPageDigits = 9;
+/// The source tree's settings, so that the program finds them from any working folder.
+constexpr const char* kDefaultSettings = PELNO_DEFAULT_SETTINGS;
 
 HostOptionsResult failure(std::string line) { return {std::nullopt, kUsageError, "pelno: " + std::move(line)}; }
 }  // namespace
 
 std::string HostOptionsParser::usage() {
     return "usage: pelno [--settings FILE] [--data-dir DIR] [--package DIR] [--account NAME] [--size WxH] [--page ID]\n"
-           "  --settings FILE  settings (JSON); default config/development.json\n"
+           "  --settings FILE  settings (JSON); default config/development.json of the source tree\n"
            "  --data-dir DIR   where saved data goes; default the XDG data folder (pelno)\n"
            "  --package DIR    the application package; default the working folder\n"
            "  --account NAME   the account to log in as; default new\n"
@@ -105,10 +107,12 @@ HostOptionsResult HostOptionsParser::parse(const std::vector<std::string>& args)
             o.page = v;
         }
     }
+    // Without settings the game has no server to talk to: say so rather than start and stall.
     if (o.settingsFile.empty()) o.settingsFile = kDefaultSettings;
-    if (o.settingsGiven || std::filesystem::exists(o.settingsFile)) {
-        if (auto problem = checkSettings(o.settingsFile); !problem.empty()) return failure(problem);
-    }
+    if (auto problem = checkSettings(o.settingsFile); !problem.empty()) return failure(problem + " (see --settings)");
+    std::error_code absoluteError;
+    if (auto absolute = std::filesystem::absolute(o.settingsFile, absoluteError); !absoluteError)
+        o.settingsFile = absolute.string();
     if (o.dataDir.empty()) o.dataDir = defaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(o.dataDir, ec);

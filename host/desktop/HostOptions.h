@@ -25,7 +25,6 @@ struct HostOptionsResult {
 
 class HostOptionsParser {
 public:
-    static constexpr const char* kDefaultSettings = "config/development.json";
     static constexpr const char* kDefaultAccount = "new";
 
     /// args without the program name.

@@ -81,7 +81,8 @@ void GameServer::onGet(const httplib::Request& request, httplib::Response& respo
         return sendJson(response, m_world.languageTable());
     }
     if (path == m_settings.contentPath(kHeroConfigFile)) {
-        return response.set_content(m_world.heroConfigText(), kJson);
+        const auto replaced = m_testHooks ? m_hooks.heroTable() : std::nullopt;
+        return response.set_content(replaced ? replaced->text : m_world.heroConfigText(), kJson);
     }
     response.status = kNotFound;
     response.set_content("no such path\n", "text/plain");
@@ -109,7 +110,9 @@ std::string GameServer::answer(const Params& params) {
     const std::string module = params.count("mod") ? params.at("mod") : "";
     const std::string action = params.count("do") ? params.at("do") : "";
     std::cerr << "[" << module << "/" << action << "] " << result.code << "\n";
-    return JsonText::compact(Envelope::wrap(module, action, result, account, m_world, time));
+    Json::Value reply = Envelope::wrap(module, action, result, account, m_world, time);
+    if (const auto replaced = m_testHooks ? m_hooks.heroTable() : std::nullopt) reply["fv"][1] = replaced->version;
+    return JsonText::compact(reply);
 }
 
 ActionResult GameServer::dispatch(const Params& params, ActionContext& context) {
@@ -207,6 +210,15 @@ void GameServer::testRoutes() {
                     m_hooks.release(request.matches[1], request.matches[2]);
                     sendJson(response, m_hooks.holdStatus(request.matches[1], request.matches[2]));
                 });
+    m_http.Post("/_test/hero-table", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string version = request.get_param_value("version");
+        if (version.empty() || version.find_first_not_of("0123456789") != std::string::npos || version.size() > 9) {
+            response.status = kBadRequest;
+            return response.set_content("version must be a number\n", "text/plain");
+        }
+        m_hooks.setHeroTable({request.body, std::stoi(version)});
+        response.set_content("{}", kJson);
+    });
     m_http.Post(R"(/_test/replace/([^/]+)/([^/]+))",
                 [this](const httplib::Request& request, httplib::Response& response) {
                     if (request.body.empty()) {

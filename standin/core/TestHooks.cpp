@@ -65,6 +65,16 @@ Json::Value TestHooks::holdStatus(const std::string& module, const std::string& 
     return status;
 }
 
+void TestHooks::setHeroTable(HeroTable table) {
+    std::lock_guard lock(m_mutex);
+    m_heroTable = std::move(table);
+}
+
+std::optional<TestHooks::HeroTable> TestHooks::heroTable() {
+    std::lock_guard lock(m_mutex);
+    return m_heroTable;
+}
+
 void TestHooks::recordRequest(const Params& params) {
     std::lock_guard lock(m_mutex);
     m_requests.append(toJson(params));

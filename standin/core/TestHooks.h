@@ -29,6 +29,15 @@ public:
     /// {"armed": whether a hold waits for its request, "waiting": how many replies are held now}.
     Json::Value holdStatus(const std::string& module, const std::string& action);
 
+    /// The hero table that the content server hands out from now on, and the version that every
+    /// reply announces for it (the text need not be a table: a broken copy is a case to test).
+    struct HeroTable {
+        std::string text;
+        int version = 0;
+    };
+    void setHeroTable(HeroTable table);
+    std::optional<HeroTable> heroTable();
+
     void recordRequest(const Params& params);
     void recordReport(const Params& params);
     Json::Value requests();
@@ -46,6 +55,7 @@ private:
     std::condition_variable m_released;
     std::map<Key, std::deque<std::string>> m_replacements;
     std::map<Key, Hold> m_holds;
+    std::optional<HeroTable> m_heroTable;
     Json::Value m_requests{Json::arrayValue};
     Json::Value m_reports{Json::arrayValue};
     bool m_stopping = false;

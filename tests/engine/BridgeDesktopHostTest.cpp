@@ -138,6 +138,15 @@ TEST(HostOptionsTest, CommandLinesAreReadOrRefusedWithOneLine) {
     EXPECT_EQ(full.options->height, 1280);
     EXPECT_EQ(full.options->page, "310");
     EXPECT_TRUE(fs::is_directory(data));
+
+    // From any working folder the default settings are the source tree's, read whole.
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path);
+    const auto plain = HostOptionsParser::parse({"--data-dir", data});
+    fs::current_path(before);
+    ASSERT_TRUE(plain.options) << plain.message;
+    EXPECT_TRUE(fs::path(plain.options->settingsFile).is_absolute());
+    EXPECT_TRUE(fs::exists(plain.options->settingsFile));
 }
 
 TEST(HostOptionsTest, DataGoesUnderTheXdgFolder) {

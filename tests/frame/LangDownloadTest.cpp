@@ -188,6 +188,29 @@ TEST_F(LangDownload, NonTextEntryRaisesTheSpinnerUntilTheDownloadEnds) {
     EXPECT_TRUE(top->getIsWating());
 }
 
+TEST_F(LangDownload, WithNoContentServerTheSpinnerLeavesTheBoxTappable) {
+    Lang::setContentServer("");
+    Lang::setVersion(2);
+    LogGuard::expect("public_loadprocess.png");  // the package of the tests has no pictures
+    QxTopLayer* top = QxTopLayer::getInstance();
+    LogGuard::expect("is no text");
+    LogGuard::expect("no content server");
+    EXPECT_EQ(Lang::getString("broken", "count"), "error");
+    EXPECT_EQ(boxesOpened, 1);
+    EXPECT_FALSE(Lang::isDownloading());
+    EXPECT_FALSE(top->getIsWating()) << "the spinner would stand over the box and its retry button";
+
+    // With the link waiting, its spinner stays.
+    linkWaiting = true;
+    Lang::setVersion(3);
+    LogGuard::expect("no content server");
+    LogGuard::expect("is no text");
+    LogGuard::expect("no content server");
+    EXPECT_EQ(Lang::getString("broken", "count"), "error");
+    EXPECT_TRUE(top->getIsWating());
+    EXPECT_EQ(boxesOpened, 1) << "one box while it is up";
+}
+
 struct StartCase {
     const char* name;
     std::string stored;

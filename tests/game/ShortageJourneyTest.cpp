@@ -26,6 +26,8 @@ public:
 };
 
 constexpr int kOpening = 40;
+/// The copper shortage leads to the fortune hall, open from this level.
+constexpr int kFortuneHallLevel = 8;
 
 class Shortages : public ::testing::Test {
 protected:
@@ -60,6 +62,7 @@ protected:
 
 TEST_F(Shortages, EachCodeOpensTheBoxWhoseButtonLeadsToThePageThatHelps) {
     PNUserData::getInstance()->setFirstPay(true);  // the player has paid before: the plain form
+    PNUserData::getInstance()->setLv(kFortuneHallLevel);
     struct Case {
         int code;
         const char* title;
@@ -83,8 +86,19 @@ TEST_F(Shortages, EachCodeOpensTheBoxWhoseButtonLeadsToThePageThatHelps) {
     }
 }
 
+TEST_F(Shortages, APageAboveThePlayersLevelIsRefusedWithAPrompt) {
+    PNUserData::getInstance()->setLv(kFortuneHallLevel - 1);
+    CCBPagePopupTip* box = boxFor(1003);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(player.tap(box->getBtn()));
+    player.step(kOpening);
+    EXPECT_FALSE(PopupManager::getInstance()->getHasPopup());
+    EXPECT_EQ(View::currentPageTag(), fixture::kButtonsPage);
+}
+
 TEST_F(Shortages, NoGoldBeforeTheFirstPaymentShowsTheBuyFormLeadingToTopUp) {
     PNUserData::getInstance()->setFirstPay(false);
+    PNUserData::getInstance()->setLv(1);
     CCBPagePopupTip* box = boxFor(1004);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->getTitleLabel()->isVisible());

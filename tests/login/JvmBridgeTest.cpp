@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Data/PNUserData.h"
@@ -15,6 +17,7 @@
 #include "frame/PageBase.h"
 #include "frame/PageTable.h"
 #include "frame/View.h"
+#include "net/GameSettings.h"
 #include "platform/DevicePlatform.h"
 #include "platform/GamePlatform.h"
 #include "platform/PelnoKqBridge.h"
@@ -95,6 +98,13 @@ struct Jvm {
     }
 };
 
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
 /// Counts the payment reports that reach the game.
 class MoneyWatch : public engine::Ref {
 public:
@@ -114,9 +124,15 @@ TEST(JvmHost, LogsInPaysAndLogsOutBothWays) {
 
     Jvm jvm(PELNO_JVM_CLASSES);
     ASSERT_TRUE(jvm.vm);
-    ASSERT_TRUE(jvm.call(kKit, "install", "()V"));
+    // The library as a Java host loads it: with no settings but those the host hands over.
+    const std::string settings = readText(standIn.settingsFile());
+    ASSERT_FALSE(settings.empty());
+    GameSettings::set({});
+    ASSERT_TRUE(jvm.call(kKit, "install", "(Ljava/lang/String;)V", settings));
     // From here the game's host calls go into Java.
     ASSERT_TRUE(jvm.call(kKit, "loadGame", "(Ljava/lang/String;)V", PELNO_LIBRARY));
+    EXPECT_FALSE(GameSettings::get().signingKey.empty());
+    EXPECT_EQ(GameSettings::get().loginPlaceholder.size(), 1u);
 
     // Login: the game asks the host, the kit logs in, the host reports back with the session.
     ASSERT_TRUE(player.tap("enterBtn"));

@@ -2,22 +2,37 @@
 // name, a failing server, a forced upgrade, and a second account after logout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "Conf/HeroConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNBagData.h"
 #include "Data/PNEquipData.h"
+#include "Data/PNMissionData.h"
+#include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "Data/RealmsModel.h"
+#include "DesktopPlatform.h"
 #include "LogGuard.h"
 #include "Player.h"
+#include "Scenes/Login/CCBSceneAvatar.h"
 #include "StandIn.h"
 #include "Units/CCBUnitButton.h"
+#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "frame/Event.h"
+#include "frame/JsonUtil.h"
+#include "frame/Lang.h"
 #include "frame/PageBase.h"
 #include "frame/PageTable.h"
+#include "frame/PopupBase.h"
 #include "frame/PopupManager.h"
+#include "frame/PromptView.h"
 #include "frame/View.h"
+#include "net/GameSettings.h"
+#include "net/Server.h"
 #include "platform/GamePlatform.h"
 
 using game_test::Player;
@@ -34,7 +49,7 @@ constexpr int kServerListPage = 796;
 constexpr int kMessageBox = 711;
 constexpr int kFirstHero = 4357;
 
-/// The home page belongs to another part of the game; the journeys only need to arrive there.
+/// The home page's own popups come with other parts of the game; the journeys only need to arrive.
 class HomeStandIn : public PageBase {
 public:
     static HomeStandIn* create() { return engine::make<HomeStandIn>(); }
@@ -165,19 +180,26 @@ TEST_F(LoginJourney, AForcedUpgradeOffersThePackageAndGoesNoFurther) {
                     R"("User":{"getServerList":{"data":{}}}})");
     Player player(optionsFor("journey-three"));
     ASSERT_TRUE(player.start());
-    ASSERT_TRUE(player.waitUntil(
-        [] {
-            auto* box = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());
-            return box && box->getPageTag() == kMessageBox;
-            ;
-        },
-        Player::kDefaultWait, "the upgrade box"));
-    player.step(60);
+    auto upgradeBox = [] {
+        auto* box = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());
+        return box && box->getPageTag() == kMessageBox ? box : nullptr;
+    };
+    ASSERT_TRUE(player.waitUntil([&] { return upgradeBox() != nullptr; }, Player::kDefaultWait, "the upgrade box"));
+    // The reply has been handled: the call is done and nothing waits.
+    EXPECT_FALSE(Server::isBusy());
+    EXPECT_EQ(Server::queuedCount(), 0u);
+    EXPECT_FALSE(Server::isWaiting());
+    EXPECT_EQ(engine::HttpClient::get().pendingCount(), 0u);
+
+    // The box cannot be closed, by its button or by the back key, and the road goes no further.
+    engine::Node* close = upgradeBox()->getChildByTag(PopupBase::kCloseTag);
+    EXPECT_TRUE(!close || !close->isVisible());
+    player.back();
+    player.step(70 * 60);  // past the link's time-out: no call of the upgrade is left to time out
+    EXPECT_TRUE(upgradeBox());
     EXPECT_EQ(View::currentPageTag(), 799);
     EXPECT_EQ(requestsOf("User", "getServerList"), 1);
-    // Nothing is left in flight when the test ends.
-    player.waitUntil([] { return engine::HttpClient::get().pendingCount() == 0; });
-    player.step(3700);  // past the link's own time-out of the call that got no answer
+    EXPECT_FALSE(Server::isBusy());
 }
 
 namespace {
@@ -208,21 +230,198 @@ TEST_F(LoginJourney, APaymentIsCreditedByTheServerBeforeTheGameHearsOfIt) {
 }
 
 TEST_F(LoginJourney, AfterLogoutAnotherAccountSeesNothingOfTheFirst) {
-    standIn.editAccount("journey-veteran", Json::Value(Json::objectValue));
-    {
-        Player first(optionsFor("veteran"));
-        ASSERT_TRUE(first.start());
-        ASSERT_TRUE(first.waitForPage(kEntryPage));
-        ASSERT_TRUE(first.tap("enterBtn"));
-        ASSERT_TRUE(first.waitForPage(kHomePage, Player::kLoginWait));
-        EXPECT_GT(PNAllHeroData::getInstance()->getAllHeros(0, 0).size(), 1u);
-        EXPECT_GT(PNBagData::getInstance()->getAllBag().size(), 0u);
-        const std::string firstId = PNUserData::getInstance()->getId();
-        View::logout(true);
-        ASSERT_TRUE(first.waitForPage(kEntryPage));
-        EXPECT_TRUE(PNAllHeroData::getInstance()->getAllHeros(0, 0).empty());
-        EXPECT_TRUE(PNBagData::getInstance()->getAllBag().empty());
-        EXPECT_EQ(PNEquipData::getInstance()->size(), 0u);
-        EXPECT_NE(PNUserData::getInstance()->getId(), firstId);
+    Player player(optionsFor("veteran"));
+    ASSERT_TRUE(player.loginAs("veteran"));
+    const std::string firstId = PNUserData::getInstance()->getId();
+    std::set<int> firstHeroes;
+    for (const auto& hero : PNAllHeroData::getInstance()->getAllHeros(0, 0)) firstHeroes.insert(hero->hId);
+    EXPECT_GT(firstHeroes.size(), 1u);
+    EXPECT_GT(PNBagData::getInstance()->getAllBag().size(), 0u);
+    EXPECT_GT(PNEquipData::getInstance()->size(), 0u);
+    EXPECT_FALSE(PNTreasureGroupData::getInstance()->getTreasureList().empty());
+    // The campaign page fills the mission store from its reply: the first map, cleared.
+    Json::Value maps;
+    const int firstMap = PNMissionData::getInstance()->getAllMission().at(0)->confId;
+    maps["1"]["confId"] = firstMap;
+    maps["1"]["achieve"] = 1;
+    maps["1"]["maxStar"] = 6;
+    PNMissionData::getInstance()->getMissionDatabyJson(JsonView(maps));
+    ASSERT_EQ(PNMissionData::getInstance()->getMissionInfoByConfID(firstMap)->open, 1);
+
+    View::logout(true);
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    // Another player picks up the device and logs in through the platform.
+    player.game().platform()->setAccount("journey-second");
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(player.waitForPage(kStoryPage, Player::kLoginWait));
+    EXPECT_FALSE(PNUserData::getInstance()->getId().empty());
+    EXPECT_NE(PNUserData::getInstance()->getId(), firstId);
+    for (const auto& hero : PNAllHeroData::getInstance()->getAllHeros(0, 0))
+        EXPECT_EQ(firstHeroes.count(hero->hId), 0u) << hero->hId;
+    // Exactly the second account's own, as the stand-in keeps them.
+    const Json::Value second = standIn.account("journey-second");
+    const auto bag = PNBagData::getInstance()->getAllBag();  // hero papers are listed at 0
+    EXPECT_EQ(std::count_if(bag.begin(), bag.end(), [](const auto& item) { return item->number > 0; }),
+              static_cast<long>(second["stuff"].size()));
+    EXPECT_EQ(PNAllHeroData::getInstance()->getAllHeros(0, 0).size(), second["heroes"].size());
+    EXPECT_EQ(PNEquipData::getInstance()->size(), 0u);
+    EXPECT_TRUE(PNTreasureGroupData::getInstance()->getTreasureList().empty());
+    EXPECT_EQ(PNMissionData::getInstance()->getMissionInfoByConfID(firstMap)->open, 0);
+    EXPECT_EQ(PNMissionData::getInstance()->getCurrentMission(), 1);
+}
+
+namespace {
+/// The text of the prompt on screen; empty when none.
+std::string promptText() {
+    engine::Scene* scene = View::scene();
+    if (!scene) return {};
+    for (engine::Node* child : scene->getChildren()) {
+        auto* prompt = dynamic_cast<PromptView*>(child);
+        if (prompt && prompt->isVisible() && prompt->label()) return prompt->label()->getString();
     }
+    return {};
+}
+constexpr int kFramesPerSecond = 60;
+}  // namespace
+
+TEST_F(LoginJourney, AStalledLoginPromptsAt15sGivesUpAt60sAndIgnoresTheLateReply) {
+    Player player(optionsFor("journey-stalled"));
+    ASSERT_TRUE(player.start());
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    ASSERT_TRUE(standIn.hold("User_Self", "login"));
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(player.waitUntil([&] { return standIn.heldCount("User_Self", "login") == 1; }, Player::kDefaultWait,
+                                 "the held login"));
+    player.step(13 * kFramesPerSecond);
+    EXPECT_NE(promptText(), Server::kSlowReplyText);
+    player.step(3 * kFramesPerSecond);
+    EXPECT_EQ(promptText(), Server::kSlowReplyText);
+    EXPECT_TRUE(Server::isBusy());
+
+    // At 60 s the login gives up with the time-out's error; the platform is logged out.
+    player.step(45 * kFramesPerSecond);
+    EXPECT_FALSE(Server::isBusy());
+    EXPECT_FALSE(GamePlatform::getInstance()->getGameEntered());
+    EXPECT_EQ(promptText(), Lang::getErrorMsg(Server::kTimeout));
+    EXPECT_EQ(View::currentPageTag(), kEntryPage);
+
+    // The late reply changes nothing; a second try logs in.
+    ASSERT_TRUE(standIn.release("User_Self", "login"));
+    player.step(120);
+    EXPECT_FALSE(GamePlatform::getInstance()->getGameEntered());
+    EXPECT_TRUE(PNUserData::getInstance()->getId().empty());
+    EXPECT_EQ(View::currentPageTag(), kEntryPage);
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(player.waitForPage(kStoryPage, Player::kLoginWait));
+    EXPECT_EQ(requestsOf("User_Self", "login"), 2);
+}
+
+TEST_F(LoginJourney, ANewerHeroTableIsFetchedAndUsedACorruptOneOffersARetry) {
+    auto tableOfVersion = [](int version, int lead) {
+        auto table = JsonUtil::readFile(HeroConfig::kFile);
+        EXPECT_TRUE(table && table->isArray());
+        Json::Value out = *table;
+        out[out.size() - 1]["version"] = version;
+        out[0]["lead"] = lead;
+        return Json::writeString(Json::StreamWriterBuilder(), out);
+    };
+    // A broken copy first: the stored table stays, the loading page offers a retry.
+    ASSERT_TRUE(standIn.replaceHeroTable(R"([{"tag": 4101}, "not a hero table"])", 5));
+    Player player(optionsFor("journey-tables"));
+    ASSERT_TRUE(player.start());
+    auto retry = [&] { return player.find<CCBUnitButton>("retryBtn"); };
+    ASSERT_TRUE(player.waitUntil([&] { return retry() && retry()->isVisible(); }, Player::kDefaultWait,
+                                 "the retry after a broken table"));
+    EXPECT_EQ(View::currentPageTag(), 799);
+    EXPECT_FALSE(engine::FileUtils::get().writableExists(HeroConfig::kDownloadedFile));
+    EXPECT_EQ(HeroConfig::m_versionInNet, 5);
+
+    // The server's table is mended: the retry fetches it, stores it and takes it into use.
+    ASSERT_TRUE(standIn.replaceHeroTable(tableOfVersion(5, 9), 5));
+    player.step(150);  // the failure prompts go
+    ASSERT_TRUE(player.tap("retryBtn"));
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    EXPECT_EQ(HeroConfig::version(), 5);
+    EXPECT_TRUE(engine::FileUtils::get().writableExists(HeroConfig::kDownloadedFile));
+    ASSERT_TRUE(HeroConfig::getByTag(4101));
+    EXPECT_EQ(HeroConfig::getByTag(4101)->lead, 9);
+}
+
+TEST_F(LoginJourney, NoLogLineHoldsASecret) {
+    Player player(optionsFor("veteran"));
+    ASSERT_TRUE(player.loginAs("veteran"));
+    const std::string hashKey = Server::getHashKey();
+    ASSERT_FALSE(hashKey.empty());
+    const std::string session = PNUserData::getInstance()->getSessionKey();
+    ASSERT_FALSE(session.empty());
+    GamePlatform::getInstance()->pay(2);
+    ASSERT_TRUE(player.waitUntil([&] { return requestsOf("Pay", "getPayOrderId") == 1 && !Server::isBusy(); }));
+    player.step(60);  // the host's report of the payment
+
+    const std::string signingKey = GameSettings::get().signingKey;
+    const std::string password = GameSettings::get().loginPlaceholder;
+    ASSERT_FALSE(signingKey.empty());
+    std::size_t sent = 0;
+    for (const auto& line : testing_support::LogGuard::lines()) {
+        EXPECT_EQ(line.find(hashKey), std::string::npos) << line;
+        EXPECT_EQ(line.find(signingKey), std::string::npos) << line;
+        // The platform account's name is no secret, but the session and password never show.
+        for (const std::string& secret :
+             {"sessionKey=" + session, "\"sessionKey\":\"" + session, "password=" + password, "session " + session})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        if (line.find("[Server <<<]") != std::string::npos) ++sent;
+    }
+    EXPECT_GE(sent, 3u);  // the server list, the login and the order at least
+}
+
+TEST_F(LoginJourney, AHeroChosenAndEnteredAtOnceSendsOneChoiceAndLeavesNoCover) {
+    Player player(optionsFor("journey-hasty"));
+    ASSERT_TRUE(player.start());
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(player.waitForPage(kStoryPage, Player::kLoginWait));
+    player.step(30);
+    ASSERT_TRUE(player.tap("passBtn"));
+    ASSERT_TRUE(player.waitForPage(kFirstHeroPage));
+    player.step(120);  // the heroes fly in and the frame drops
+
+    // A hero is touched; enter is pressed twice while its animation still runs.
+    engine::Node* area = View::currentPage()->getChildByTag(52);
+    ASSERT_TRUE(area);
+    const engine::Size size = area->getContentSize();
+    const engine::Vec2 centre = area->getParent()->convertToWorldSpace(
+        area->getPosition() + engine::Vec2(size.width * area->getScaleX(), size.height * area->getScaleY()) * 0.5f);
+    player.drag(centre, centre, 1);
+    ASSERT_TRUE(player.tap("enterBtn"));
+    // The waiting layer swallows later taps; a second press that comes before it must not send.
+    auto* avatar = dynamic_cast<CCBSceneAvatar*>(View::currentPage());
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->getChosenHero(), 4353);  // the touch chose the third hero: its cover is up
+    avatar->sureBtnSelector(nullptr);
+    ASSERT_TRUE(player.waitForPage(kStoryScreen));
+    EXPECT_EQ(requestsOf("User_Self", "changeRole"), 1);
+    // Nothing is left over the story screen: its button takes the touch.
+    ASSERT_TRUE(player.tap("entry"));
+    ASSERT_TRUE(player.waitForPage(kHomePage));
+}
+
+TEST_F(LoginJourney, AHeroTableOlderThanAnnouncedFailsAndTheRetryButtonTriesAgain) {
+    // The server announces a table far newer than the content server has.
+    standIn.replace("User", "getServerList",
+                    R"({"code":2001,"ts":1,"fv":[1,999],"User":{"getServerList":{"data":{"serverList":[]}}}})");
+    Player player(optionsFor("journey-table"));
+    ASSERT_TRUE(player.start());
+    auto retryShown = [&] {
+        auto* retry = player.find<CCBUnitButton>("retryBtn");
+        return retry && retry->isVisible();
+    };
+    ASSERT_TRUE(player.waitUntil(retryShown, Player::kDefaultWait, "the retry button"));
+    EXPECT_EQ(View::currentPageTag(), 799);
+    player.step(150);  // the prompts go
+    const std::size_t children = View::currentPage()->getChildrenCount();
+    ASSERT_TRUE(player.tap("retryBtn"));
+    ASSERT_TRUE(player.waitUntil(retryShown, Player::kDefaultWait, "the retry button again"));
+    EXPECT_EQ(View::currentPageTag(), 799);
+    EXPECT_EQ(View::currentPage()->getChildrenCount(), children);  // one bar, not two
+    EXPECT_EQ(requestsOf("User", "getServerList"), 1);
 }

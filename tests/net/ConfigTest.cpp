@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include "Conf/ConfigTable.h"
 #include "Conf/HeroConfig.h"
 #include "Conf/ObjectConfig.h"
@@ -70,4 +71,22 @@ TEST_F(Config, ReloadSwapsOnlyAGoodTableAndKeepsRecordsInUse) {
     EXPECT_EQ(HeroConfig::getByTag(4101)->star, 5);
     EXPECT_EQ(HeroConfig::getByTag(4103), nullptr);
     EXPECT_EQ(inUse->tag, 4101);  // the old record is still alive
+}
+
+TEST_F(Config, AReplacedTableLastsToTheFrameEndAndKeptRecordsLonger) {
+    ConfigTable<HeroConfig> table("CONF/none.json");
+    table.swapIn(ConfigTable<HeroConfig>::build(*JsonUtil::parse(R"([{"tag": 4101}, {"tag": 4102}, {"version": 1}])")));
+    engine::RefPtr<HeroConfig> kept = table.find(4101);
+    engine::WeakPtr<HeroConfig> looked = table.find(4102);
+    for (int version = 2; version <= 3; ++version) {
+        table.swapIn(ConfigTable<HeroConfig>::build(
+            *JsonUtil::parse(fmt::format(R"([{{"tag": 4101}}, {{"version": {}}}])", version))));
+        EXPECT_EQ(table.version(), version);
+    }
+    EXPECT_TRUE(looked.get());  // a pointer of this frame stays good
+    engine::AutoreleasePool::current().drain();
+    EXPECT_FALSE(looked.get());  // the old tables are gone
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->tag, 4101);
+    EXPECT_NE(table.find(4101), kept.get());
 }

@@ -66,6 +66,15 @@ TEST(ServerAddress, SecretsAreMaskedInQueriesAndReplies) {
         "\"sessionKey\":\"s\"}");
     for (const char* secret : {"abc", "pw", "pw2", "=s&", "\"s\""}) EXPECT_EQ(masked.find(secret), std::string::npos);
     EXPECT_NE(masked.find("name=ok"), std::string::npos);
+
+    // The platform's user, a numeric key, and the session id under any name.
+    PNUserData::getInstance()->setSessionKey("sess-77");
+    const std::string reply = Server::maskSecrets(
+        R"(x?udid=sess-77&cv=3 {"platformUser": "pu-1", "hashKey": 123456, "other": "sess-77", "level": 12})");
+    for (const char* secret : {"pu-1", "123456", "sess-77"}) EXPECT_EQ(reply.find(secret), std::string::npos) << reply;
+    EXPECT_NE(reply.find("\"level\": 12"), std::string::npos) << reply;
+    EXPECT_NE(reply.find("cv=3"), std::string::npos) << reply;
+    PNUserData::getInstance()->setSessionKey("");
 }
 
 // --- against the stand-in --------------------------------------------------------------------------
@@ -170,6 +179,25 @@ TEST_F(ServerLink, ForcedUpgradeCallsNoHandlerAndTheNextCallGoesOn) {
     ASSERT_TRUE(runUntil([&] { return r->replies.size() == 1 && !Server::isBusy(); }));
     EXPECT_GT(r->replies[0].code, Server::kSuccessAbove);
     EXPECT_NE(std::find(m_shown.begin(), m_shown.end(), "upgrade: http://x/new.apk forced"), m_shown.end());
+
+    // Alone, the upgrade finishes its call at once: nothing waits, no timer is left to fire, and
+    // the target is let go.
+    ASSERT_EQ(hook("/_test/replace/User/getServerList", R"({"code": 1997, "appFile": "http://x/new.apk"})"), 200);
+    engine::RefPtr<Recorder> alone = Recorder::create();
+    Server::request("User", "getServerList", {}, alone.get(), &Recorder::handler);
+    const auto upgrades = [&] {
+        return std::count(m_shown.begin(), m_shown.end(), "upgrade: http://x/new.apk forced");
+    };
+    ASSERT_TRUE(runUntil([&] { return upgrades() == 2; }));
+    EXPECT_FALSE(Server::isBusy());
+    EXPECT_FALSE(Server::isWaiting());
+    EXPECT_EQ(m_shown.back(), "waitingEnd");
+    step(kFrame);
+    EXPECT_EQ(alone->referenceCount(), 1u);
+    const std::size_t shown = m_shown.size();
+    step(Server::kTimeoutSeconds + 1);
+    EXPECT_TRUE(alone->replies.empty());
+    EXPECT_EQ(m_shown.size(), shown);  // no slow-reply prompt, no spinner, no time-out
 }
 
 TEST_F(ServerLink, CallsGoOneAtATimeAndAHandlersRequestQueuesBehind) {

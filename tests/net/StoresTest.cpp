@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Data/FriendsModel.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNBagData.h"
 #include "Data/PNEquipData.h"
@@ -88,6 +89,12 @@ TEST_F(Stores, HeroesSortMissingConfigurationsAsZeroAndGuardSlots) {
     heroes->removeTreasureInHero(hero, 1);
     EXPECT_EQ(hero->treasureGroup[1], 0);
 
+    // A card in both lists goes from both.
+    heroes->getBattleHeroDatabyJson(JsonView(json(R"([{"hId": 4, "confId": 4301, "position": 1}])")), true);
+    heroes->removeHeroById(4);
+    EXPECT_TRUE(heroes->getEmbattleHeros().empty());
+    EXPECT_EQ(heroes->getHeroInfobyID(4), nullptr);
+
     PlayerStores::logout();
     EXPECT_EQ(PNAllHeroData::getInstance()->getHeroInfobyID(1), nullptr);
     EXPECT_EQ(kept->confId, 4101);  // a kept card outlives the store
@@ -137,4 +144,14 @@ TEST_F(Stores, ServerListPicksHotOrLastOrFirst) {
     }
     realms->pickRealmAt(7);  // out of range: ignored
     EXPECT_EQ(realms->getPickedItem(), nullptr);
+}
+
+TEST_F(Stores, FriendsWaitingToBlessCountWhetherTheStatusIsANumberOrText) {
+    auto* friends = FriendsModel::getInstance();
+    friends->parseFriends(JsonView(json(R"([
+        {"userId": "a", "award": {"status": 1}}, {"userId": "b", "award": {"status": "1"}},
+        {"userId": "c", "award": {"status": "2"}}, {"userId": "d", "award": {"status": "1x"}},
+        {"userId": "e", "award": {}}, {"userId": "f", "award": "1"}])")));
+    EXPECT_EQ(friends->getFriendItemRenderers().size(), 6u);
+    EXPECT_EQ(friends->getIncomeBlessCount(), 2);
 }

@@ -168,3 +168,16 @@ TEST_F(ButtonTouch, ReplaceSpriteStandsInTheSpritesPlace) {
     tap(kAt);
     EXPECT_EQ(counter->taps, 1);
 }
+
+TEST_F(ButtonTouch, ALoadedButtonLabelTakesTheLanguageFont) {
+    writeLanguage("LXGW WenKai Mono");
+    writeFile("ccb/test_button.json", std::string(R"({ "class": "UnitButton", "children": [
+        { "class": "Sprite", "tag": 1, "file": ")") +
+                                          kGround + R"(" },
+        { "class": "Label", "tag": 2, "text": "确定" } ] })");
+    CCBUnitButton* button = CCBUnitButton::loadFromCCB("ccb/test_button", "好");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getLabel(), nullptr);
+    EXPECT_EQ(button->getLabel()->getFontName(), "LXGW WenKai Mono");
+    EXPECT_EQ(button->getLabel()->getString(), "好");
+}

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Conf/PropConfig.h"
 #include "Data/PNUserData.h"
 #include "LogGuard.h"
 #include "Popup/CCBPagePopupBuy.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
 #include "Popup/PopupBuyManager.h"
 #include "PopupFixture.h"
+#include "frame/FileUtil.h"
 #include "frame/PopupManager.h"
 
 namespace {
@@ -74,6 +76,24 @@ TEST_F(CountBox, PricesRoundUpOn712AndAreCutOn740) {
     fixed->initPopup("复活", 7.9f, 3, -1, nullptr, "", {});
     EXPECT_EQ(shownPrice(fixed), "7");
     EXPECT_EQ(fixed->getPopupTitleLabel()->getString(), "复活");
+}
+
+TEST_F(CountBox, TheItemShowsAsAHeadRimmedByItsStarOrByOneForAPicture) {
+    PropConfig* pill = PropConfig::getByTag(1102);
+    ASSERT_NE(pill, nullptr);
+    CCBPagePopupBuy* box = open();
+    box->initPopup("购买道具", 60.0f, pill, {});
+    CCBUnitHead* head = box->getItemIcon();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getIconFile(), FileUtil::itemIcon(1102));
+    ASSERT_NE(head->getRim(), nullptr);
+    EXPECT_EQ(head->getRim()->getTag(), pill->star + CCBUnitHead::kAltRimOffset) << "the star's second rim";
+
+    CCBPagePopupBuy* byFile = open();
+    byFile->initPopup("购买体力", "体力", "恢复体力", 30.0f, FileUtil::itemIcon(1101), 1, -1, {}, false);
+    EXPECT_EQ(byFile->getItemIcon()->getIconFile(), FileUtil::itemIcon(1101));
+    EXPECT_EQ(byFile->getItemIcon()->getRim()->getTag(), CCBPagePopupBuy::kIconFileRim + CCBUnitHead::kAltRimOffset);
+    EXPECT_FALSE(byFile->getItemIcon()->getEnabled()) << "the head only shows what is bought";
 }
 
 TEST_F(CountBox, BudgetFormRefusesAStepItCannotPayWithItsOwnAlert) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Data/PNUserData.h"
 #include "LogGuard.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "PopupFixture.h"
+#include "engine/Director.h"
 #include "frame/PopupManager.h"
 #include "frame/StartTabs.h"
 
@@ -82,6 +84,7 @@ TEST_F(MessageBox, PageButtonsWriteTheStartTabOfTheirContainer) {
 }
 
 TEST_F(MessageBox, APageButtonClosesTheBoxThenGoesToItsPage) {
+    PNUserData::getInstance()->setLv(1);
     CCBPagePopupTip* box = open();
     CCBUnitButton* go = box->addPageBtn("去看看", 510);
     settle();
@@ -92,7 +95,25 @@ TEST_F(MessageBox, APageButtonClosesTheBoxThenGoesToItsPage) {
     EXPECT_FALSE(shown());
 }
 
+TEST_F(MessageBox, APageNotOpenAtThePlayersLevelIsRefusedAfterTheBoxCloses) {
+    struct Case {
+        int level;
+        bool goes;
+    };
+    for (const Case& c : {Case{7, false}, Case{8, true}}) {
+        SCOPED_TRACE(c.level);
+        PNUserData::getInstance()->setLv(c.level);
+        CCBUnitButton* go = open()->addPageBtn("去看看", 114);
+        settle();
+        // The fortune hall opens at level 8; no page 110 is built in these tests.
+        if (c.goes) testing_support::LogGuard::expect("no page 110");
+        tapOn(go);
+        EXPECT_FALSE(shown());
+    }
+}
+
 TEST_F(MessageBox, NoGoldFormHidesTheMessageAndLeadsToTheTopUpPage) {
+    PNUserData::getInstance()->setLv(1);
     CCBPagePopupTip* box = open();
     box->buyBtnSelector(540);
     settle();
@@ -114,6 +135,32 @@ TEST_F(MessageBox, NoGoldFormHidesTheMessageAndLeadsToTheTopUpPage) {
     testing_support::LogGuard::expect("no page 540");
     tapOn(buy);
     EXPECT_FALSE(shown());
+}
+
+TEST_F(MessageBox, TheStarPointsAtTheBuyButtonsCornersInTurn) {
+    CCBPagePopupTip* box = open();
+    box->buyBtnSelector(540);
+    engine::Node* star = box->getChildByTag(CCBPagePopupTip::kStarTag);
+    CCBUnitButton* buy = box->getBuyBtn();
+    const engine::Size ground = buy->getBG()->getContentSize();
+    const float dx = ground.width / 2 - CCBPagePopupTip::kStarInset;
+    const float dy = ground.height / 2 - CCBPagePopupTip::kStarInset;
+    const engine::Vec2 at = buy->getPosition();
+    // Two turns at the first corner, then a press at each of the others and back again.
+    struct Stop {
+        float seconds;
+        engine::Vec2 corner;
+    };
+    const Stop stops[] = {{1.0f, {-dx, dy}}, {3.3f, {dx, dy}}, {3.8f, {dx, -dy}}, {4.3f, {-dx, -dy}}};
+    EXPECT_EQ(star->getPosition(), at + stops[0].corner);
+    float elapsed = 0;
+    for (const Stop& stop : stops) {
+        for (; elapsed < stop.seconds; elapsed += 1 / 60.0f) engine::Director::get().frame(1 / 60.0);
+        SCOPED_TRACE(stop.seconds);
+        EXPECT_NEAR(star->getPositionX(), at.x + stop.corner.x, 0.5f);
+        EXPECT_NEAR(star->getPositionY(), at.y + stop.corner.y, 0.5f);
+        EXPECT_TRUE(star->isVisible());
+    }
 }
 
 TEST_F(MessageBox, BackKeyClosesTheBoxLikeItsCloseButton) {

@@ -13,6 +13,8 @@ protected:
     static constexpr int kGroundH = 48;
 
     void SetUp() override;
+    /// The language files the labels of loaded buttons read their font from.
+    void writeLanguage(const std::string& font);
     /// A button on the scene at `at`, its ground centred there, with no click sound.
     CCBUnitButton* placeButton(engine::Vec2 at);
     static void press(engine::Vec2 at) { engine::TouchDispatcher::get().touchBegan(0, at); }

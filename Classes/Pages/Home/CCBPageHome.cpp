@@ -214,7 +214,7 @@ void CCBPageHome::chatBtnSelector(engine::Node*) { View::prompt(Lang::getString(
 
 void CCBPageHome::onTeamPanelSelectedHero(PNHeroDescInfo*) { View::toPage(kHeroHub); }
 
-bool CCBPageHome::keyBackClicked() {
+bool CCBPageHome::onKeyBack() {
     keyBack();
     return true;
 }

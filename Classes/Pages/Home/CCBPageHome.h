@@ -85,7 +85,7 @@ public:
     void activate() override;
     void reactivate() override;
     /// The back key goes to the host, which asks whether to leave the game.
-    bool keyBackClicked() override;
+    bool onKeyBack() override;
 
     void updata(float dt);
     void devilBtnSelector(engine::Node* sender);

@@ -14,6 +14,7 @@
 #include "frame/QxAudioManager.h"
 #include "frame/View.h"
 #include "frame/WkUtils.h"
+#include "net/DownloadHeroConfig.h"
 #include "net/GetAsset.h"
 #include "net/Server.h"
 #include "platform/GamePlatform.h"
@@ -52,6 +53,7 @@ bool CCBPageLoading::init() {
     Event::add(this, &CCBPageLoading::onProcessComplete, "loadAssetDown");
     Event::add(this, &CCBPageLoading::initDownloadAnimation, "loadAnimation");
     Event::add(this, &CCBPageLoading::retryContinueDownload, "loadContinueDownload");
+    Event::add(this, &CCBPageLoading::onDownloadFailed, DownloadHeroConfig::kFailedEvent);
     return true;
 }
 
@@ -119,7 +121,19 @@ void CCBPageLoading::showError(int code) {
     if (CCBUnitButton* retry = m_retryBtn.get()) retry->setVisible(true);
 }
 
-void CCBPageLoading::retryBtnSelector(engine::Node*) { getRealmList(); }
+void CCBPageLoading::retryBtnSelector(engine::Node*) {
+    if (!m_downloadFailed) return getRealmList();
+    m_downloadFailed = false;
+    if (CCBUnitButton* retry = m_retryBtn.get()) retry->setVisible(false);
+    Event::post("loadContinueDownload");
+}
+
+void CCBPageLoading::onDownloadFailed(engine::Ref*) {
+    m_downloadFailed = true;
+    unschedule(&CCBPageLoading::downloadAnimation);
+    if (engine::Label* label = m_percentLabel.get()) label->setVisible(false);
+    if (CCBUnitButton* retry = m_retryBtn.get()) retry->setVisible(true);
+}
 
 void CCBPageLoading::onProcessComplete(engine::Ref*) {
     --m_processCount;
@@ -129,6 +143,11 @@ void CCBPageLoading::onProcessComplete(engine::Ref*) {
 void CCBPageLoading::retryContinueDownload(engine::Ref*) { GetAsset::getInstance()->start(); }
 
 void CCBPageLoading::initDownloadAnimation(engine::Ref*) {
+    if (engine::ProgressTimer* bar = m_progressBar.get()) {  // a retry: the bar is up already
+        bar->setPercentage(0);
+        showDownloadProgress();
+        return;
+    }
     const float w = View::designWidth();
     const float h = View::designHeight();
     const engine::Vec2 origin = View::pageOrigin();
@@ -154,10 +173,12 @@ void CCBPageLoading::initDownloadAnimation(engine::Ref*) {
         timer->setPercentage(0);
         m_progressBar = timer;
     }
-    if (engine::Label* label = m_percentLabel.get()) {
-        label->setVisible(true);
-        reorderChild(label, 1);
-    }
+    if (engine::Label* label = m_percentLabel.get()) reorderChild(label, 1);
+    showDownloadProgress();
+}
+
+void CCBPageLoading::showDownloadProgress() {
+    if (engine::Label* label = m_percentLabel.get()) label->setVisible(true);
     schedule(&CCBPageLoading::downloadAnimation, kProgressInterval);
 }
 

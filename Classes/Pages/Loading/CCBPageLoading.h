@@ -42,6 +42,8 @@ public:
     void initDownloadAnimation(engine::Ref* sender);
     void downloadAnimation(float elapsed);
     void retryContinueDownload(engine::Ref* sender);
+    /// A failed hero-table download: the retry button offers the download again.
+    void onDownloadFailed(engine::Ref* sender);
 
     [[nodiscard]] int getProcessCount() const { return m_processCount; }
     [[nodiscard]] CCBUnitButton* getRetryBtn() const { return m_retryBtn.get(); }
@@ -49,8 +51,10 @@ public:
 private:
     void startLoadingAnimation();
     static void preload();
+    void showDownloadProgress();
 
     int m_processCount = 0;
+    bool m_downloadFailed = false;
     engine::WeakPtr<engine::Sprite> m_loadingSprite;
     engine::WeakPtr<engine::ProgressTimer> m_progressBar;
     engine::WeakPtr<CCBUnitButton> m_retryBtn;

@@ -306,12 +306,15 @@ void CCBSceneAvatar::heroTagSelector() {
 }
 
 void CCBSceneAvatar::sureBtnSelector(engine::Node*) {
+    if (m_choiceSent) return;  // one choice at a time; a refusal lets the player press again
+    m_choiceSent = true;
+    setSceneCoverVisible(false);
     const int hero = m_chosenHero != 0 ? m_chosenHero : kDefaultHero;
     Server::request("User_Self", "changeRole", {{"roleId", hero}}, this, &CCBSceneAvatar::selectHeroComplete);
 }
 
 void CCBSceneAvatar::selectHeroComplete(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return QxTopLayer::showError(code);
+    if (code <= Server::kSuccessAbove) return choiceRefused(code);
     PNAllHeroData::getInstance()->getBattleHeroDatabyJson(reply, true);
     PNUserData::getInstance()->setHead(m_chosenHero != 0 ? m_chosenHero : kDefaultHero);
     Server::request("User_Self", "newUserGuide", {{"step", "2"}, {"isEnterAnimation", "1"}}, this,
@@ -319,6 +322,18 @@ void CCBSceneAvatar::selectHeroComplete(int code, JsonView reply) {
 }
 
 void CCBSceneAvatar::User_Self_newUserGuide(int code, JsonView) {
-    if (code <= Server::kSuccessAbove) return QxTopLayer::showError(code);
+    if (code <= Server::kSuccessAbove) return choiceRefused(code);
     View::toPage(kStoryScreen);
+}
+
+void CCBSceneAvatar::choiceRefused(int code) {
+    m_choiceSent = false;
+    QxTopLayer::showError(code);
+}
+
+void CCBSceneAvatar::onExit() {
+    // The cover lives on the top layer, above every page: it goes with this one.
+    if (m_cover) m_cover->removeFromParent();
+    m_cover = nullptr;
+    PageBase::onExit();
 }

@@ -41,6 +41,7 @@ public:
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;
     bool ccTouchBegan(engine::Touch* touch) override;
+    void onExit() override;
 
     void heroAction();
     void animation();
@@ -68,11 +69,13 @@ private:
     /// The effect sprite of an animation, added to the page beside the figure.
     engine::Sprite* addEffect(const char* file, int index, engine::Vec2 offset, int z);
     void moveInFigures();
+    void choiceRefused(int code);
 
     std::array<int, kHeroCount> m_heroes{};
     std::array<engine::Vec2, kHeroCount> m_layoutPositions{};
     int m_chosenHero = 0;
     int m_chosenIndex = 0;
+    bool m_choiceSent = false;
     engine::RefPtr<SceneCover> m_cover;
     engine::WeakPtr<CCBUnitButton> m_enterBtn;
     engine::WeakPtr<engine::Sprite> m_wukong, m_tangsheng, m_bajie, m_longnv, m_shasheng;

@@ -106,14 +106,17 @@ std::string CCBSceneCreate::getName() const { return m_nameBox ? m_nameBox->getT
 void CCBSceneCreate::sureBtnSelector(engine::Node*) {
     const std::string name = getName();
     if (name.empty()) return QxTopLayer::ShowPromt(getLang("title").c_str());
+    // What was sent is what the server keeps, even when the box is edited before the reply.
+    m_sentName = name;
+    m_sentSex = m_sex;
     Server::request("User_Self", "setNameSex", {{"name", name}, {"sex", m_sex}}, this,
                     &CCBSceneCreate::User_self_setNameSex);
 }
 
 void CCBSceneCreate::User_self_setNameSex(int code, JsonView) {
     if (code <= Server::kSuccessAbove) return View::error(code);
-    PNUserData::getInstance()->setName(getName());
-    PNUserData::getInstance()->setSex(m_sex);
+    PNUserData::getInstance()->setName(m_sentName);
+    PNUserData::getInstance()->setSex(m_sentSex);
     Server::request("User_Self", "newUserGuide", {{"step", "3"}, {"isEnterAnimation", "1"}}, this,
                     &CCBSceneCreate::User_Self_newUserGuide);
 }

@@ -58,6 +58,8 @@ private:
     engine::WeakPtr<QxCCEditBox> m_nameBox;
     std::string m_name;
     int m_sex = 0;
+    std::string m_sentName;
+    int m_sentSex = 0;
 };
 
 using CCBSceneCreateLoader = PNNodeLoader<CCBSceneCreate>;

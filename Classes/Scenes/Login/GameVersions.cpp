@@ -38,6 +38,8 @@ void GameVersions::check(engine::Node* node) {
 void GameVersions::launch(engine::Node* node) {
     node->addChild(this);
     auto* container = engine::Node::create();
+    // The container sits at the window's centre, so the two menus stand either side of it.
+    container->setPosition(View::sceneOriginInPage() + View::designCenter());
     node->addChild(container);
     m_container = container;
     auto* label = engine::Label::create(std::to_string(m_version), kLabelFont, kLabelSize);
@@ -55,7 +57,7 @@ void GameVersions::activateTouch() {
     SceneCover* cover = SceneCover::create(kCoverPriority);
     if (cover) {
         cover->setSelector(this, &GameVersions::sceneCoverSelector);
-        cover->setPosition(View::sceneOriginInPage());
+        cover->setPosition(View::sceneOriginInPage() - box->getPosition());
         box->addChild(cover);
     }
     m_release.clear();
@@ -86,7 +88,7 @@ void GameVersions::createMenu(const std::vector<engine::RefPtr<GameVersionItem>>
     if (!box) return;
     const bool release = &list == &m_release;
     auto* holder = engine::Node::create();
-    holder->setPosition(View::designCenter() + engine::Vec2(release ? -kMenuOffsetX : kMenuOffsetX, 0));
+    holder->setPosition(release ? -kMenuOffsetX : kMenuOffsetX, 0);
     box->addChild(holder);
     engine::TextMenu* menu = engine::TextMenu::create();
     menu->setTouchPriority(kMenuPriority);

@@ -25,7 +25,8 @@ public:
     static constexpr int kDefaultWait = 600;
     /// Logging in runs the loading page, the platform login and the first replies.
     static constexpr int kLoginWait = LoginRoad::kLoginWait;
-    /// The page the login road ends on.
+    /// The entry page of the login road, and the page it ends on.
+    static constexpr int kEntryPage = LoginRoad::kEntryPage;
     static constexpr int kHomePage = LoginRoad::kHomePage;
     static constexpr int kDragSteps = 8;
 

@@ -74,6 +74,10 @@ bool StandIn::replace(const std::string& mod, const std::string& action, const s
     return post(hookPath("replace", mod, action), body);
 }
 
+bool StandIn::replaceHeroTable(const std::string& text, int version) {
+    return post("/_test/hero-table?version=" + std::to_string(version), text);
+}
+
 Json::Value StandIn::requests() const { return getJson("/_test/requests"); }
 
 Json::Value StandIn::reports() const { return getJson("/_test/reports"); }

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] int heldCount(const std::string& mod, const std::string& action) const;
     /// The next reply of the action is exactly `body`; the action does not run.
     bool replace(const std::string& mod, const std::string& action, const std::string& body);
+    /// From now on the content server hands out `text` as the hero table and every reply
+    /// announces `version` for it.
+    bool replaceHeroTable(const std::string& text, int version);
     /// Every game request received, as objects of their parameters.
     [[nodiscard]] Json::Value requests() const;
     [[nodiscard]] Json::Value reports() const;

@@ -22,15 +22,26 @@ public final class PelnoKq {
         void backKey();
     }
 
-    private static Platform platform;
-    private static Executor gameThread = Runnable::run;
-    private static String sessionId = "";
+    // Written on the activity's thread, read on the game's: volatile, so each read sees the last write.
+    private static volatile Platform platform;
+    private static volatile Executor gameThread = Runnable::run;
+    private static volatile String sessionId = "";
+    private static volatile String settings = "";
 
     private PelnoKq() {}
 
     public static synchronized void install(Platform kit, Executor onGameThread) {
         platform = kit;
         gameThread = onGameThread;
+    }
+
+    /**
+     * Installs the kit and the game's settings (the JSON text of a settings file: servers, signing
+     * key, login placeholder), which the library takes when it is loaded.
+     */
+    public static synchronized void install(Platform kit, Executor onGameThread, String settingsJson) {
+        install(kit, onGameThread);
+        settings = settingsJson == null ? "" : settingsJson;
     }
 
     // --- the kit's reports, handed to the game on its thread -------------------------------------
@@ -102,6 +113,10 @@ public final class PelnoKq {
 
     public static String getSID() {
         return sessionId;
+    }
+
+    public static String getSettings() {
+        return settings;
     }
 
     public static void keyBack() {

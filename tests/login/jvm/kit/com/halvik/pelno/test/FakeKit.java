@@ -15,9 +15,9 @@ public final class FakeKit implements PelnoKq.Platform {
     public String lastOrder = "";
     public boolean floatShown = true;
 
-    /** Installs the kit; the game's thread is the caller's own. */
-    public static void install() {
-        PelnoKq.install(INSTANCE, Runnable::run);
+    /** Installs the kit and the game's settings; the game's thread is the caller's own. */
+    public static void install(String settingsJson) {
+        PelnoKq.install(INSTANCE, Runnable::run, settingsJson);
     }
 
     /** Loads the game library into this machine, as the activity does. */
