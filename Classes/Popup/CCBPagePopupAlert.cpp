@@ -1,4 +1,5 @@
 #include "Popup/CCBPagePopupAlert.h"
+#include "frame/PopupManager.h"
 
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
@@ -45,4 +46,10 @@ void CCBPagePopupAlert::closeThenCall(const Selector& selector) {
     const Selector call = selector;
     closePopup();
     invokeSelector(call, this);
+}
+
+PageBase* CCBPagePopupAlert::gallerySample() {
+    constexpr const char* kOtherTeamBundle = "228";
+    CCBPagePopupAlert* alert = loadFromCCB(Lang::getString(kOtherTeamBundle, "alert_delete"));
+    return dynamic_cast<CCBPagePopupAlert*>(PopupManager::getInstance()->open(alert));
 }

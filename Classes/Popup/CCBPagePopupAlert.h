@@ -18,6 +18,8 @@ public:
 
     CCBPagePopupAlert() : PopupBase(kPageId) {}
     static CCBPagePopupAlert* create() { return engine::make<CCBPagePopupAlert>(); }
+    /// Opens the box as another player's team page asks before a friend is let go.
+    static PageBase* gallerySample();
 
     /// Builds the box with its question, not yet shown: the opener hands it to the popup layer.
     static CCBPagePopupAlert* loadFromCCB(const std::string& text, Selector confirm = {}, Selector cancel = {});

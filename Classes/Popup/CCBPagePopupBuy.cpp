@@ -1,4 +1,5 @@
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/PopupBuyManager.h"
 
 #include "Conf/PropConfig.h"
 #include "Data/PNUserData.h"
@@ -225,3 +226,5 @@ void CCBPagePopupBuy::minusBtnSelector(engine::Node*) {
 }
 
 void CCBPagePopupBuy::buyBtnSelector(engine::Node*) { invokeSelector(this); }
+
+PageBase* CCBPagePopupBuy::gallerySample() { return PopupBuyManager::getInstance()->buyPower(); }

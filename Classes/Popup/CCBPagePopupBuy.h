@@ -32,6 +32,8 @@ public:
 
     CCBPagePopupBuy() : CCBPagePopupBuy(kPageId) {}
     static CCBPagePopupBuy* create() { return engine::make<CCBPagePopupBuy>(); }
+    /// Opens the box as the information bar's power button does.
+    static PageBase* gallerySample();
 
     // --- opening forms ---------------------------------------------------------------------------
     void initPopup(const std::string& title, float perprice, int count, int vipTimes, const PropConfig* prop,

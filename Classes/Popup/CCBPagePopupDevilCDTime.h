@@ -10,6 +10,8 @@ public:
 
     CCBPagePopupDevilCDTime() : CCBPagePopupBuy(kPageId) {}
     static CCBPagePopupDevilCDTime* create() { return engine::make<CCBPagePopupDevilCDTime>(); }
+    /// Opens the box as the hero list sells one more hero slot, at the player's VIP level.
+    static PageBase* gallerySample();
 
     void setStep(int step) override;
     /// Plus and minus only show the count and price again: the count never changes.

@@ -1,4 +1,5 @@
 #include "Popup/CCBPagePopupTip.h"
+#include "frame/PopupManager.h"
 
 #include "Conf/GameConfig.h"
 #include "engine/Log.h"
@@ -157,4 +158,13 @@ engine::Sprite* CCBPagePopupTip::addNPC(const char* file) {
     }
     addChild(npc, 0, kNpcTag);
     return npc;
+}
+
+PageBase* CCBPagePopupTip::gallerySample() {
+    constexpr int kCoinPage = 112;
+    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kPageId));
+    if (!box) return nullptr;
+    box->addTextWithKey("no_cash_title", "no_cash_text");
+    box->addPageBtnWithKey("no_cash_page", kCoinPage);
+    return box;
 }

@@ -28,6 +28,9 @@ public:
 
     CCBPagePopupTip() : PopupBase(kPageId) {}
     static CCBPagePopupTip* create() { return engine::make<CCBPagePopupTip>(); }
+    /// Opens the box as a shortage of coins fills it: title, text and the button to the page
+    /// that gives coins.
+    static PageBase* gallerySample();
 
     void addText(const std::string& title, const std::string& text);
     void addTextWithKey(const std::string& titleKey, const std::string& textKey) override;

@@ -22,10 +22,10 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
-        pageRow<CCBPagePopupTip>(711),
-        pageRow<CCBPagePopupBuy>(712),
-        pageRow<CCBPagePopupAlert>(723),
-        pageRow<CCBPagePopupDevilCDTime>(740).like(712),
+        pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
+        pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
+        pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
+        pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.
         pageRow<CCBPageTutorialEnterAnimation>(792).with([](engine::NodeLoaderLibrary& library) {

@@ -13,9 +13,14 @@
 #include "engine/NodeLoaderLibrary.h"
 #include "frame/PNNodeLoader.h"
 
+class PageBase;
+
 struct PageRow {
     /// Registers what a row needs beyond its own loader; may name the file to read instead.
     using Extra = std::function<std::string(engine::NodeLoaderLibrary&)>;
+    /// Opens a popup filled as one of its openers fills it, for the gallery and tests; null
+    /// when it could not.
+    using Sample = PageBase* (*)();
 
     int id = 0;
     std::string file;
@@ -24,6 +29,7 @@ struct PageRow {
     Extra extra;
     /// The home and hero pages tell the team strip to animate its slots.
     bool playItemAnimation = false;
+    Sample sample = nullptr;
 
     /// Reads the file and root class name of identifier `other` while building its own class.
     PageRow& like(int other) {
@@ -38,6 +44,10 @@ struct PageRow {
     }
     PageRow& with(Extra more) {
         extra = std::move(more);
+        return *this;
+    }
+    PageRow& sampledBy(Sample opener) {
+        sample = opener;
         return *this;
     }
     PageRow& animatingTeam() {

@@ -1,13 +1,21 @@
-// Every row of the page table opened as the gallery opens it, at each example window size: no
-// missing thing may be logged (the log guard fails the test), and a touch at the centre of
-// every button a player should be able to tap must reach that button.
+// Every row of the page table opened as the gallery opens it, at each example window size, after
+// the login road as the veteran against a stand-in: no missing thing may be logged (the log guard
+// fails the test), and a touch at the centre of every button a player should be able to tap must
+// reach that button. The probe itself is checked on fixture screens.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "FixtureScreens.h"
 #include "Gallery.h"
+#include "LogGuard.h"
 #include "OffscreenGame.h"
 #include "PackageOverlay.h"
+#include "StandInProcess.h"
 #include "TapProbe.h"
 #include "frame/View.h"
 
@@ -24,51 +32,79 @@ void checkButtonsReachable(int id, engine::Node* screen) {
     }
 }
 
-OffscreenGame::Options gameAt(const game_test::PackageOverlay& package, Gallery::WindowSize size) {
+OffscreenGame::Options gameAt(Gallery::WindowSize size, const std::string& package) {
     OffscreenGame::Options o;
     o.width = size.width;
     o.height = size.height;
-    o.packageDir = package.dir();
+    o.packageDir = package;
     return o;
 }
 
+/// The real game, logged in as the gallery logs in.
 class GalleryTest : public ::testing::TestWithParam<Gallery::WindowSize> {
 protected:
     void SetUp() override {
-        // The loading page stands in until its own row exists.
+        ASSERT_TRUE(standIn.running()) << standIn.error();
+        OffscreenGame::Options o = gameAt(GetParam(), std::getenv("PELNO_PACKAGE") ? std::getenv("PELNO_PACKAGE") : "");
+        o.settingsFile = standIn.settingsFile();
+        o.dataDir = standIn.gameDataDir();
+        o.account = Gallery::kAccount;
+        game = std::make_unique<OffscreenGame>(o);
+        ASSERT_TRUE(game->start());
+    }
+    StandInProcess standIn;
+    std::unique_ptr<OffscreenGame> game;
+};
+
+/// Fixture screens with a covered button and a popup, without a server.
+class GalleryProbeTest : public ::testing::TestWithParam<Gallery::WindowSize> {
+protected:
+    void SetUp() override {
         fixture::install(package);
         ASSERT_TRUE(game.start());
         game.settle(Gallery::kSettleFrames, Gallery::kMaxSettleFrames);
     }
     game_test::PackageOverlay package;
-    OffscreenGame game{gameAt(package, GetParam())};
+    OffscreenGame game{gameAt(GetParam(), package.dir())};
 };
+
+std::string sizeName(const ::testing::TestParamInfo<Gallery::WindowSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
 
 }  // namespace
 
-TEST_P(GalleryTest, EveryRowOpensWhole) {
-    int opened = 0;
+TEST_P(GalleryTest, EveryRowOpensWholeWithRealData) {
+    // The home page opens the activity notice for the veteran's notice; that popup has no row yet.
+    testing_support::LogGuard::expect("no page 737");
+    std::vector<int> shown;
+    const auto visit = [&](int id, engine::Node* screen) {
+        shown.push_back(id);
+        checkButtonsReachable(id, screen);
+    };
+    ASSERT_EQ(Gallery::walkLoginRoad(*game, visit), "");
     for (int id : Gallery::allIds()) {
-        if (id == fixture::kButtonsPage) continue;  // its covered button is there on purpose
+        if (Gallery::onRoad(id)) continue;
         SCOPED_TRACE(id);
-        EXPECT_TRUE(Gallery::open(game, id, checkButtonsReachable)) << id << " did not open";
-        ++opened;
+        EXPECT_TRUE(Gallery::open(*game, id, visit)) << id << " did not open";
     }
-    EXPECT_GT(opened, 0);
+    std::vector<int> all = Gallery::allIds();
+    std::sort(all.begin(), all.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, all);
 }
 
-TEST_P(GalleryTest, ACoveredButtonIsCaught) {
+TEST_P(GalleryProbeTest, ACoveredButtonIsCaught) {
     ASSERT_TRUE(Gallery::open(game, fixture::kButtonsPage, [](int id, engine::Node* screen) {
         EXPECT_NONFATAL_FAILURE(checkButtonsReachable(id, screen), "\"coveredBtn\" goes to");
     }));
 }
 
-TEST_P(GalleryTest, WritesAPictureOfAScreen) {
+TEST_P(GalleryProbeTest, WritesAPictureOfAScreen) {
     const std::string file = Gallery::shotFile(package.dir() + "/gallery", GetParam(), fixture::kPopup);
     ASSERT_TRUE(Gallery::open(game, fixture::kPopup, [&](int, engine::Node*) { EXPECT_TRUE(game.screenshot(file)); }));
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(ExampleWindows, GalleryTest, ::testing::ValuesIn(Gallery::kSizes), [](const auto& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(ExampleWindows, GalleryTest, ::testing::ValuesIn(Gallery::kSizes), sizeName);
+INSTANTIATE_TEST_SUITE_P(ExampleWindows, GalleryProbeTest, ::testing::ValuesIn(Gallery::kSizes), sizeName);

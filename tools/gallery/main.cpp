@@ -1,4 +1,8 @@
 // pelno-gallery: every page and popup of the page table as a picture at each example window size.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -7,8 +11,11 @@
 
 #include "Gallery.h"
 #include "OffscreenGame.h"
+#include "StandInProcess.h"
 
 namespace {
+
+constexpr int kSomeMissing = 1;
 
 constexpr const char* kUsage =
     "usage: pelno-gallery --package DIR --out DIR [id...]\n"
@@ -56,27 +63,57 @@ std::optional<Options> parse(int argc, char** argv, int& exitCode) {
     return o;
 }
 
-/// Pictures of every identifier at one window size; the number that could not be drawn.
+/// Pictures of every identifier at one window size, after the login road against a stand-in of
+/// its own; the number that could not be drawn.
 int drawAll(const Options& o, Gallery::WindowSize size, const std::vector<int>& ids) {
+    StandInProcess standIn;
+    if (!standIn.running()) {
+        std::cerr << "pelno-gallery: " << standIn.error() << "\n";
+        return static_cast<int>(ids.size());
+    }
     OffscreenGame::Options game_options;
     game_options.width = size.width;
     game_options.height = size.height;
     game_options.packageDir = o.package;
+    game_options.settingsFile = standIn.settingsFile();
+    game_options.dataDir = standIn.gameDataDir();
+    game_options.account = Gallery::kAccount;
     OffscreenGame game(game_options);
     if (!game.start()) return static_cast<int>(ids.size());
-    game.settle(Gallery::kSettleFrames, Gallery::kMaxSettleFrames);
+    const auto wanted = [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    const auto shoot = [&](int id, engine::Node*) {
+        const std::string file = Gallery::shotFile(o.out, size, id);
+        if (wanted(id) && !game.screenshot(file)) std::cerr << "pelno-gallery: cannot write " << file << "\n";
+    };
+    if (std::string why = Gallery::walkLoginRoad(game, shoot); !why.empty()) {
+        std::cerr << "pelno-gallery: at " << size.width << "x" << size.height << ", " << why << "\n";
+        return static_cast<int>(ids.size());
+    }
     int failed = 0;
     for (int id : ids) {
-        const std::string file = Gallery::shotFile(o.out, size, id);
-        const bool drawn = Gallery::open(game, id, [&](int, engine::Node*) {
-            if (!game.screenshot(file)) std::cerr << "pelno-gallery: cannot write " << file << "\n";
-        });
-        if (!drawn) {
+        if (Gallery::onRoad(id)) continue;
+        if (!Gallery::open(game, id, shoot)) {
             std::cerr << "pelno-gallery: " << id << " has no page\n";
             ++failed;
         }
     }
     return failed;
+}
+
+/// Draws one window size in a process of its own, as each test runs in its own: the game's
+/// singletons keep what one login left. The number that could not be drawn.
+int drawInChild(const Options& o, Gallery::WindowSize size, const std::vector<int>& ids) {
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int failed = drawAll(o, size, ids);
+        std::cout.flush();
+        ::_exit(failed ? kSomeMissing : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return static_cast<int>(ids.size());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -87,7 +124,7 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
     const std::vector<int> ids = options->ids.empty() ? Gallery::allIds() : options->ids;
     int failed = 0;
-    for (Gallery::WindowSize size : Gallery::kSizes) failed += drawAll(*options, size, ids);
+    for (Gallery::WindowSize size : Gallery::kSizes) failed += drawInChild(*options, size, ids);
     std::cout << "pelno-gallery: " << ids.size() << " screens at " << std::size(Gallery::kSizes) << " sizes in "
               << options->out << (failed ? ", some missing" : "") << "\n";
     return failed ? 1 : 0;

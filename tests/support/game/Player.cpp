@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "LoginRoad.h"
 #include "StandIn.h"
 #include "TapProbe.h"
 #include "engine/EditBox.h"
@@ -66,26 +67,12 @@ bool Player::loginAs(const std::string& account) {
     }
     if (m_options.settingsFile.empty()) ADD_FAILURE() << "loginAs needs a StandIn";
     m_options.account = account;
-    if (!start() || !waitForPage(kEntryPage, kLoginWait)) return false;
-    if (!tap("enterBtn")) return false;
-    const auto arrived = [] {
-        const int page = View::currentPageTag();
-        return View::currentPage() && (page == kHomePage || page == kStoryPage || page == kFirstHeroPage);
-    };
-    if (!waitUntil(arrived, kLoginWait, "the end of the login")) return false;
-    return playOpening();
-}
-
-bool Player::playOpening() {
-    if (View::currentPageTag() == kStoryPage) {
-        step(kStorySettle);  // the story's first save goes out and back
-        if (!tap("passBtn") || !waitForPage(kFirstHeroPage)) return false;
-    }
-    if (View::currentPageTag() == kFirstHeroPage) {
-        step(kHeroesFlyIn);
-        if (!tap("enterBtn") || !waitForPage(kStoryScreen) || !tap("entry")) return false;
-    }
-    return waitForPage(kHomePage);
+    if (!start()) return false;
+    std::string why = LoginRoad::toEntry(*m_game);
+    if (why.empty()) why = LoginRoad::enter(*m_game);
+    if (why.empty()) return true;
+    ADD_FAILURE() << "the login road as " << account << ": " << why;
+    return false;
 }
 
 void Player::step(int frames) {
@@ -122,25 +109,13 @@ bool Player::tap(const std::string& memberName) {
 }
 
 bool Player::tap(engine::Node* node) {
-    const std::string name = node ? "\"" + node->getName() + "\"" : "a null node";
-    if (std::string why = TapProbe::whyNotTappable(node); !why.empty()) {
-        ADD_FAILURE() << "cannot tap " << name << ": " << why;
+    if (!m_game) {
+        ADD_FAILURE() << "cannot tap before the game starts";
         return false;
     }
-    const engine::Vec2 centre = TapProbe::centreOf(node);
-    auto& touches = engine::TouchDispatcher::get();
-    touches.touchBegan(TapProbe::kTouchId, centre);
-    const TapProbe::Claimants claimants = touches.claimants(TapProbe::kTouchId);
-    if (!TapProbe::reaches(claimants, TapProbe::handlerOf(node))) {
-        touches.cancelAll();
-        step();
-        ADD_FAILURE() << "cannot tap " << name << ": the touch went to " << TapProbe::describe(claimants);
-        return false;
-    }
-    step();
-    touches.touchEnded(TapProbe::kTouchId, centre);
-    step();
-    return true;
+    const std::string why = m_game->tap(node);
+    if (!why.empty()) ADD_FAILURE() << why;
+    return why.empty();
 }
 
 void Player::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
@@ -179,10 +154,6 @@ bool Player::screenshot(const std::filesystem::path& file) {
     return false;
 }
 
-std::string Player::describeScreen() {
-    engine::Node* top = topScreen();
-    if (!top) return "nothing";
-    return "screen " + std::to_string(top->getTag()) + " over page " + std::to_string(View::currentPageTag());
-}
+std::string Player::describeScreen() { return OffscreenGame::describeScreen(); }
 
 }  // namespace game_test

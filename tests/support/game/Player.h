@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
@@ -23,16 +24,10 @@ public:
     /// About ten seconds of game time.
     static constexpr int kDefaultWait = 600;
     /// Logging in runs the loading page, the platform login and the first replies.
-    static constexpr int kLoginWait = 3000;
-    /// The pages of the login road, and the one it ends on.
-    static constexpr int kEntryPage = 793;
-    static constexpr int kStoryPage = 792;
-    static constexpr int kFirstHeroPage = 794;
-    static constexpr int kStoryScreen = 791;
-    static constexpr int kHomePage = 100;
-    /// Frames for the story's first save, and for the heroes of the first choice to fly in.
-    static constexpr int kStorySettle = 30;
-    static constexpr int kHeroesFlyIn = 120;
+    static constexpr int kLoginWait = LoginRoad::kLoginWait;
+    /// The entry page of the login road, and the page it ends on.
+    static constexpr int kEntryPage = LoginRoad::kEntryPage;
+    static constexpr int kHomePage = LoginRoad::kHomePage;
     static constexpr int kDragSteps = 8;
 
     struct Options {
@@ -56,9 +51,9 @@ public:
 
     /// Launches the game as the host does; false (and a failure) when it does not start.
     bool start();
-    /// Starts the game as `account` and plays the login road to the home page as a player
-    /// would: the entry page's enter button, and for a new player the story, the first hero and
-    /// the way into town.
+    /// Starts the game as `account` and plays the login road to the home page as a player would:
+    /// the entry page's enter button, and for a new player the story, the first hero and the way
+    /// into town.
     bool loginAs(const std::string& account);
 
     void step(int frames = 1);
@@ -89,8 +84,6 @@ public:
     [[nodiscard]] OffscreenGame& game() { return *m_game; }
 
 private:
-    /// From the story or the first-hero choice to the home page.
-    bool playOpening();
     [[nodiscard]] static std::string describeScreen();
 
     Options m_options;

@@ -1,29 +1,28 @@
 #pragma once
-/// The stand-in server of one test, in its own process on a free port with its own accounts,
-/// and its test hooks: edit an account, hold, release or replace a reply, list what was sent.
-/// It writes a settings file that points the game at it; stopped and cleaned up at the end.
-
-#include <sys/types.h>
+/// The stand-in server of one test (a StandInProcess) and its test hooks: edit an account,
+/// hold, release or replace a reply, list what was sent. A stand-in that does not start fails
+/// the test.
 
 #include <string>
 
 #include <json/json.h>
+
+#include "StandInProcess.h"
 
 namespace game_test {
 
 class StandIn {
 public:
     StandIn();
-    ~StandIn();
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
 
-    [[nodiscard]] bool running() const { return m_port > 0; }
-    [[nodiscard]] int port() const { return m_port; }
+    [[nodiscard]] bool running() const { return m_process.running(); }
+    [[nodiscard]] int port() const { return m_process.port(); }
     /// The game's settings: every address of the source settings on this stand-in's port.
-    [[nodiscard]] const std::string& settingsFile() const { return m_settingsFile; }
+    [[nodiscard]] const std::string& settingsFile() const { return m_process.settingsFile(); }
     /// A folder of this test for the game's own data (device id, saved settings).
-    [[nodiscard]] const std::string& gameDataDir() const { return m_gameDataDir; }
+    [[nodiscard]] const std::string& gameDataDir() const { return m_process.gameDataDir(); }
 
     /// The account document; null when there is none.
     [[nodiscard]] Json::Value account(const std::string& name) const;
@@ -46,15 +45,8 @@ public:
 private:
     [[nodiscard]] Json::Value getJson(const std::string& path) const;
     bool post(const std::string& path, const std::string& body, Json::Value* reply = nullptr);
-    bool writeSettings();
-    void stop();
 
-    pid_t m_pid = -1;
-    int m_stdout = -1;
-    int m_port = 0;
-    std::string m_root;
-    std::string m_settingsFile;
-    std::string m_gameDataDir;
+    StandInProcess m_process;
 };
 
 }  // namespace game_test

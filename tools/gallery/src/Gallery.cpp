@@ -1,5 +1,7 @@
 #include "Gallery.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "frame/PNCCBLoader.h"
@@ -9,17 +11,64 @@
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 
+namespace {
+
+/// The server list the entry page shows over itself; null when it is not shown.
+PageBase* shownServerList() {
+    PageBase* entry = View::currentPage();
+    if (!entry) return nullptr;
+    for (engine::Node* child : entry->getChildren())
+        if (auto* page = dynamic_cast<PageBase*>(child); page && page->getPageTag() == LoginRoad::kServerList)
+            return page;
+    return nullptr;
+}
+
+constexpr int kFirstServerTag = 1;
+
+}  // namespace
+
 std::vector<int> Gallery::allIds() { return PageTable::ids(); }
 
+bool Gallery::onRoad(int id) { return std::find(std::begin(kRoadIds), std::end(kRoadIds), id) != std::end(kRoadIds); }
+
+std::string Gallery::walkLoginRoad(OffscreenGame& game, const Visitor& visit) {
+    if (!game.waitForPage(LoginRoad::kLoadingPage, LoginRoad::kPageWait)) return "the loading page did not come";
+    // The server list comes back within a frame or two: the picture is taken as the page comes.
+    if (visit) visit(LoginRoad::kLoadingPage, OffscreenGame::topScreen());
+    if (std::string why = LoginRoad::toEntry(game); !why.empty()) return why;
+    game.settle(kSettleFrames, kMaxSettleFrames);
+    if (visit) visit(LoginRoad::kEntryPage, OffscreenGame::topScreen());
+    if (std::string why = showServerList(game, visit); !why.empty()) return why;
+    return LoginRoad::enter(game);
+}
+
+std::string Gallery::showServerList(OffscreenGame& game, const Visitor& visit) {
+    if (std::string why = game.tap("realmBtn"); !why.empty()) return why;
+    game.settle(kSettleFrames, kMaxSettleFrames);
+    PageBase* list = shownServerList();
+    if (!list) return "the server list did not open";
+    if (visit) visit(LoginRoad::kServerList, list);
+    // Picking the first server closes the list again.
+    if (std::string why = game.tap(list->getChildByTag(kFirstServerTag)); !why.empty()) return why;
+    game.settle(kSettleFrames, kMaxSettleFrames);
+    return shownServerList() ? "the server list stayed open" : "";
+}
+
 bool Gallery::open(OffscreenGame& game, int id, const Visitor& visit) {
+    const PageRow* row = PageTable::find(id);
+    if (!row) return false;
     View::closePopup();
     game.step();
-    engine::RefPtr<PageBase> page = PNCCBLoader::loadPage(id);
-    if (!page) return false;
-    if (dynamic_cast<PopupBase*>(page.get())) {
-        View::popup(page.get());
-    } else if (!View::toPage(id)) {
-        return false;
+    if (row->sample) {
+        if (!row->sample()) return false;
+    } else {
+        engine::RefPtr<PageBase> page = PNCCBLoader::loadPage(id);
+        if (!page) return false;
+        if (dynamic_cast<PopupBase*>(page.get())) {
+            View::popup(page.get());
+        } else if (!View::toPage(id)) {
+            return false;
+        }
     }
     game.settle(kSettleFrames, kMaxSettleFrames);
     if (visit) visit(id, OffscreenGame::topScreen());

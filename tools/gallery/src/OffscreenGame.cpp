@@ -7,6 +7,7 @@
 
 #include "DesktopPlatform.h"
 #include "GameEntry.h"
+#include "TapProbe.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HostBridge.h"
@@ -14,6 +15,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Touch.h"
 #include "engine/platform/SdlBackend.h"
 #include "frame/PageBase.h"
 #include "frame/PopupManager.h"
@@ -96,6 +98,48 @@ void OffscreenGame::settle(int frames, int maxFrames) {
         step();
         quiet = http.pendingCount() > 0 ? 0 : quiet + 1;
     }
+}
+
+bool OffscreenGame::waitUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        step();
+    }
+    return done();
+}
+
+bool OffscreenGame::waitForPage(int id, int maxFrames) {
+    return waitUntil([id] { return View::currentPageTag() == id && View::currentPage(); }, maxFrames);
+}
+
+std::string OffscreenGame::tap(engine::Node* node) {
+    const std::string name = node ? "\"" + node->getName() + "\"" : "a null node";
+    if (std::string why = TapProbe::whyNotTappable(node); !why.empty()) return "cannot tap " + name + ": " + why;
+    const engine::Vec2 centre = TapProbe::centreOf(node);
+    auto& touches = engine::TouchDispatcher::get();
+    touches.touchBegan(TapProbe::kTouchId, centre);
+    const TapProbe::Claimants claimants = touches.claimants(TapProbe::kTouchId);
+    if (!TapProbe::reaches(claimants, TapProbe::handlerOf(node))) {
+        touches.cancelAll();
+        step();
+        return "cannot tap " + name + ": the touch went to " + TapProbe::describe(claimants);
+    }
+    step();
+    touches.touchEnded(TapProbe::kTouchId, centre);
+    step();
+    return {};
+}
+
+std::string OffscreenGame::tap(const std::string& memberName) {
+    engine::Node* node = findByName(topScreen(), memberName);
+    if (!node) return "cannot tap \"" + memberName + "\": no such member on " + describeScreen();
+    return tap(node);
+}
+
+std::string OffscreenGame::describeScreen() {
+    engine::Node* top = topScreen();
+    if (!top) return "nothing";
+    return "screen " + std::to_string(top->getTag()) + " over page " + std::to_string(View::currentPageTag());
 }
 
 engine::Node* OffscreenGame::topScreen() {

@@ -4,6 +4,7 @@
 /// calls. Frames are stepped at once, never waited for; the clock moves by the frame time.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,18 @@ public:
     void step(int frames = 1);
     /// Steps until no request is pending and `frames` more have run, at most `maxFrames` in all.
     void settle(int frames, int maxFrames);
+    /// Steps until `done` holds, at most `maxFrames` frames; whether it came to hold.
+    bool waitUntil(const std::function<bool()>& done, int maxFrames);
+    /// Waits until page `id` is the one shown.
+    bool waitForPage(int id, int maxFrames);
+
+    /// A finger's tap at the centre of `node` through the real touch dispatch. Empty when the
+    /// node took it; else why a player could not have tapped it (then nothing is pressed).
+    std::string tap(engine::Node* node);
+    /// A tap on the member of that name on the topmost screen.
+    std::string tap(const std::string& memberName);
+    /// "screen 711 over page 100", or "nothing".
+    [[nodiscard]] static std::string describeScreen();
 
     /// The screen a player sees on top: the open popup, else the current page.
     [[nodiscard]] static engine::Node* topScreen();

@@ -1,0 +1,127 @@
+#include "StandInProcess.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include <json/json.h>
+
+namespace {
+
+constexpr const char* kListening = "listening 127.0.0.1:";
+constexpr int kExecFailed = 127;
+
+std::string readLine(int fd) {
+    std::string line;
+    char c = 0;
+    while (::read(fd, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
+
+Json::Value parse(const std::string& text) {
+    Json::Value out;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::istringstream in(text);
+    if (!Json::parseFromStream(builder, in, &out, &errors)) return Json::Value();
+    return out;
+}
+
+}  // namespace
+
+StandInProcess::StandInProcess() {
+    if (!makeFolders() || !launch()) return;
+    if (!writeSettings()) fail("cannot write the game's settings for the stand-in");
+}
+
+StandInProcess::~StandInProcess() {
+    stop();
+    std::error_code ignored;
+    if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
+}
+
+bool StandInProcess::makeFolders() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pelno-standin-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        fail("cannot make a folder for the stand-in");
+        return false;
+    }
+    m_root = pattern;
+    m_gameDataDir = m_root + "/game";
+    std::error_code ec;
+    std::filesystem::create_directories(m_root + "/standin", ec);
+    std::filesystem::create_directories(m_gameDataDir, ec);
+    return true;
+}
+
+bool StandInProcess::launch() {
+    int out[2];
+    if (::pipe(out) != 0) {
+        fail("cannot make a pipe for the stand-in");
+        return false;
+    }
+    std::vector<std::string> args = {
+        PELNO_STANDIN_BINARY, "--settings", PELNO_SETTINGS_FILE, "--data-dir", m_root + "/standin", "--port", "0",
+        "--test-hooks"};
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(kExecFailed);
+    }
+    ::close(out[1]);
+    m_stdout = out[0];  // kept open: the stand-in may write more, and must not die of a closed pipe
+    const std::string line = readLine(m_stdout);
+    if (line.rfind(kListening, 0) != 0) {
+        fail("the stand-in did not start: \"" + line + "\"");
+        return false;
+    }
+    m_port = std::atoi(line.c_str() + std::string(kListening).size());
+    return m_port > 0;
+}
+
+bool StandInProcess::writeSettings() {
+    std::ifstream in(PELNO_SETTINGS_FILE);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json::Value settings = parse(text.str());
+    if (!settings.isObject()) return false;
+    // Every loopback address moves to this stand-in's port; paths stay as they are.
+    const std::regex loopback(R"(^(https?://127\.0\.0\.1):\d+)");
+    const std::string port = "$1:" + std::to_string(m_port);
+    for (const std::string& key : settings.getMemberNames())
+        if (settings[key].isString()) settings[key] = std::regex_replace(settings[key].asString(), loopback, port);
+    m_settingsFile = m_root + "/settings.json";
+    std::ofstream file(m_settingsFile);
+    file << settings.toStyledString();
+    return bool(file);
+}
+
+void StandInProcess::fail(std::string why) {
+    m_error = std::move(why);
+    stop();
+}
+
+void StandInProcess::stop() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+    }
+    m_pid = -1;
+    m_port = 0;
+    if (m_stdout >= 0) ::close(m_stdout);
+    m_stdout = -1;
+}
