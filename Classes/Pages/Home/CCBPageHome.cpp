@@ -142,14 +142,9 @@ void CCBPageHome::configBadges() {
 }
 
 void CCBPageHome::configBroadcast() {
-    engine::Sprite* bar = m_broadcastBG.get();
-    engine::Label* stub = m_broadcastLabel.get();
-    const float y = View::pageOrigin().y;
-    if (y != 0) {
-        Display::moveYBy(bar, -y);
-        Display::moveYBy(stub, -y);
-    }
-    m_broadcast->buildWithStubLabel(bar, stub, false);
+    // The strip is laid out just under the team strip, which moves with the page; moving it
+    // by the page origin as well would put it across the buttons on tall screens.
+    m_broadcast->buildWithStubLabel(m_broadcastBG.get(), m_broadcastLabel.get(), false);
 }
 
 void CCBPageHome::showBadge(int tag, bool on) {
