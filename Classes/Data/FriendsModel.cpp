@@ -49,8 +49,7 @@ void FriendsModel::parseFriends(JsonView list) {
     m_blesses.clear();
     for (const JsonView& e : list.elements()) {
         addFriendItem(e.value(), false);
-        if (lenientInt(e["award"]["status"]) == kBlessWaiting)
-            m_blesses.emplace_back(FriendItem::create(e.value()));
+        if (lenientInt(e["award"]["status"]) == kBlessWaiting) m_blesses.emplace_back(FriendItem::create(e.value()));
     }
     m_incomeBless = static_cast<int>(m_blesses.size());
 }
