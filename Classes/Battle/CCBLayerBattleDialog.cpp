@@ -12,6 +12,7 @@
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PNCCBUtil.h"
+#include "frame/PageBase.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
 
@@ -43,6 +44,13 @@ CCBLayerBattleDialog* CCBLayerBattleDialog::create(int id, CCNode_Selector::Sele
     layer->build(id);
     layer->setSelector(std::move(selector));
     return layer;
+}
+
+PageBase* CCBLayerBattleDialog::gallerySample() {
+    auto* host = engine::makeWith<PageBase>(kGalleryRow);
+    if (!host->init()) return nullptr;
+    if (CCBLayerBattleDialog* dialog = create(kGalleryDialog)) host->addChild(dialog);
+    return View::toPage(host);
 }
 
 bool CCBLayerBattleDialog::exist(int id) { return Lang::hasString(kBundle, std::to_string(id)); }

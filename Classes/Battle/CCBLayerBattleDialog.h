@@ -13,6 +13,7 @@
 #include "frame/CCNode_Selector.h"
 #include "frame/PNNodeLoader.h"
 
+class PageBase;
 class SceneCover;
 
 class CCBLayerBattleDialog : public engine::Node,
@@ -34,6 +35,9 @@ public:
     static constexpr int kPlayerTextPlaceTag = 11;
     static constexpr int kCoverPriority = -390;
     static constexpr int kLineWidth = 13;
+    /// The row under which the gallery shows a stage dialogue over a bare page.
+    static constexpr int kGalleryRow = 709;
+    static constexpr int kGalleryDialog = 205;
 
     /// The plain factory the loader uses.
     static CCBLayerBattleDialog* create() { return engine::make<CCBLayerBattleDialog>(); }
@@ -47,6 +51,8 @@ public:
     }
     /// Whether dialogue `id` has an entry in the dialogue texts.
     static bool exist(int id);
+    /// A bare page with the dialogue of a boss stage over it, for the gallery.
+    static PageBase* gallerySample();
 
     bool init() override { return true; }
 

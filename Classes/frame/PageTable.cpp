@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Battle/CCBLayerBattleDialog.h"
 #include "Battle/CCBPageBattleTeam.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
@@ -24,6 +25,10 @@ std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPageBattleTeam>(701),
+        // The story dialogue is a layer over a page; its row shows it in the gallery.
+        pageRow<CCBLayerBattleDialog>(CCBLayerBattleDialog::kGalleryRow)
+            .named(CCBLayerBattleDialog::kFile, CCBLayerBattleDialog::kReaderName)
+            .sampledBy(&CCBLayerBattleDialog::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
