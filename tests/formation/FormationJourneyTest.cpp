@@ -3,6 +3,7 @@
 // cancels puts the card back and saves nothing; the fight button hands over to the controller.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,24 @@ public:
     bool getSaveBattleHeros() override { return false; }
     std::string getSaveBattleTeamAPIMode() override { return "Operator_Skeleton"; }
     std::string getSaveBattleTeamAPIName() override { return "manoeuvering"; }
+};
+
+/// Heroes whose stored positions are given, for a page that supplies its own.
+class PlacedSource : public engine::Node, public BattleTeamDataSource {
+public:
+    static PlacedSource* create() { return engine::make<PlacedSource>(); }
+    void add(int hId, int position) {
+        engine::RefPtr<PNHeroDescInfo> hero = PNHeroDescInfo::create();
+        hero->hId = hId;
+        hero->confId = 4357;
+        hero->level = 1;
+        hero->position = position;
+        heroes.push_back(hero);
+    }
+    std::vector<engine::RefPtr<PNHeroDescInfo>> getBattleHeros() override { return heroes; }
+    std::string getSaveBattleTeamAPIMode() override { return "Hero"; }
+    std::string getSaveBattleTeamAPIName() override { return "replace"; }
+    std::vector<engine::RefPtr<PNHeroDescInfo>> heroes;
 };
 
 constexpr const char* kChallengeReply =
@@ -233,4 +252,18 @@ TEST_F(FormationBase, TheChallengeSavesItsOwnWayEvenWhenACardGoesBack) {
                                  "the second save"));
     EXPECT_EQ(list, page()->changeList());
     EXPECT_EQ(sent("Hero", "replace"), 0);
+}
+
+TEST_F(FormationBase, HeroesOutsideTheSlotsAreLeftOff) {
+    engine::RefPtr<PlacedSource> source = PlacedSource::create();
+    for (const auto& [hId, position] : std::vector<std::pair<int, int>>{{1, 0}, {2, 7}, {3, 3}, {4, 3}, {5, -1}}) {
+        if (hId != 3) testing_support::LogGuard::expect("hero " + std::to_string(hId) + " has no free slot");
+        source->add(hId, position);
+    }
+    openFormation(BattleTypes::kCampaign, source.get());
+    ASSERT_EQ(page()->getCards().size(), 1u);
+    EXPECT_EQ(page()->cardAt(3)->getID(), 3);
+    std::string list;
+    ASSERT_TRUE(player.waitUntil([&] { return sent("Hero", "getFightPower", &list) == 1; }, kReplyWait, "the power"));
+    EXPECT_EQ(list, "3:3");
 }
