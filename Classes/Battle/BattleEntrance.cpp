@@ -91,7 +91,8 @@ void BattleEntrance::enterFoe(CCBPageBattleField& page, BattleHeroView& fighter,
     if (fighter.getIsBoss()) {
         page.showDimmer(true);
         bossBanner(page);
-        fighter.runAction(Sequence::create(DelayTime::create(0.2f), call([] { QxAudioManager::playEffect(kBossSound); }),
+        fighter.runAction(Sequence::create(DelayTime::create(0.2f),
+                                           call([] { QxAudioManager::playEffect(kBossSound); }),
                                            DelayTime::create(wait + 3.0f), MoveTo::create(0.2f, stage),
                                            DelayTime::create(0.2f), MoveTo::create(0.2f, home), showBar));
         return;
@@ -139,22 +140,22 @@ void BattleEntrance::enterOwn(CCBPageBattleField& page, BattleHeroView& fighter,
         }));
     const float start = boss ? kBossDealDelay : kDealDelay;
     if (count < 2) {
-        fighter.runAction(Sequence::create(DelayTime::create(start), Ease::out(MoveTo::create(0.5f, rise)),
-                                           DelayTime::create(0.2f),
-                                           Spawn::create(MoveTo::create(0.5f, c), ScaleTo::create(0.5f, kDropScale)),
-                                           drop));
+        fighter.runAction(
+            Sequence::create(DelayTime::create(start), Ease::out(MoveTo::create(0.5f, rise)), DelayTime::create(0.2f),
+                             Spawn::create(MoveTo::create(0.5f, c), ScaleTo::create(0.5f, kDropScale)), drop));
         return;
     }
     const Vec2 fan = fanOffset(order, count);
     const float tilt = fan.x * 0.15f;
-    const float dropWait = count >= 5 ? static_cast<float>(count - order) * 0.15f : static_cast<float>(count - order) * 0.15f;
-    fighter.runAction(Sequence::create(
-        DelayTime::create(start), Ease::out(MoveTo::create(0.5f, rise)), DelayTime::create(0.5f),
-        Spawn::create(MoveBy::create(0.2f, fan), RotateTo::create(0.2f, tilt)),
-        DelayTime::create(static_cast<float>(order - 1) * 0.05f * ratio + 0.2f),
-        Ease::out(Spawn::create(MoveTo::create(0.5f, spreadPlace(order, count)), RotateTo::create(0.5f, 0.f),
-                                ScaleTo::create(0.5f, kDropScale))),
-        DelayTime::create(dropWait), drop));
+    const float dropWait =
+        count >= 5 ? static_cast<float>(count - order) * 0.15f : static_cast<float>(count - order) * 0.15f;
+    fighter.runAction(
+        Sequence::create(DelayTime::create(start), Ease::out(MoveTo::create(0.5f, rise)), DelayTime::create(0.5f),
+                         Spawn::create(MoveBy::create(0.2f, fan), RotateTo::create(0.2f, tilt)),
+                         DelayTime::create(static_cast<float>(order - 1) * 0.05f * ratio + 0.2f),
+                         Ease::out(Spawn::create(MoveTo::create(0.5f, spreadPlace(order, count)),
+                                                 RotateTo::create(0.5f, 0.f), ScaleTo::create(0.5f, kDropScale))),
+                         DelayTime::create(dropWait), drop));
 }
 
 void BattleEntrance::enterCalled(BattleHeroView& fighter, float ratio) {

@@ -284,8 +284,8 @@ void CCBPageBattleField::blinkTip() {
     if (!m_tipLabel) return;
     reorderChild(m_tipLabel.get(), kTipZ);
     m_tipLabel->setVisible(true);
-    m_tipLabel->runAction(RepeatForever::create(
-        Sequence::create(FadeOut::create(kTipBlink), FadeIn::create(kTipBlink))));
+    m_tipLabel->runAction(
+        RepeatForever::create(Sequence::create(FadeOut::create(kTipBlink), FadeIn::create(kTipBlink))));
 }
 
 void CCBPageBattleField::showPoints(float after) {
@@ -293,7 +293,8 @@ void CCBPageBattleField::showPoints(float after) {
     const float y = m_tipbar ? m_tipbar->getPositionY() : View::designCenter().y;
     Node* top = QxTopLayer::getInstance();
     auto* mask = Sprite::create(kPointMask);
-    auto* label = Label::create(getLangWithFormat("point_tip", BattleController::getInstance()->getPoint()), "Arial", 35);
+    auto* label =
+        Label::create(getLangWithFormat("point_tip", BattleController::getInstance()->getPoint()), "Arial", 35);
     for (Node* n : {static_cast<Node*>(mask), static_cast<Node*>(label)}) {
         n->setPosition(View::designCenter().x, y);
         n->setScale(0);
@@ -309,8 +310,7 @@ void CCBPageBattleField::showWinView() {
     auto* title = Sprite::create(kWinTitle);
     WeakPtr<Node> titleRef(title);
     ReceiveMovie* movie = ReceiveMovie::createWithBtnSelector(
-        title, "确定", CCNode_Selector::Selector(),
-        CCNode_Selector::Selector::function([titleRef](Node*) {
+        title, "确定", CCNode_Selector::Selector(), CCNode_Selector::Selector::function([titleRef](Node*) {
             if (!titleRef) return;
             auto* star = Sprite::create(kWinStar);
             star->setScale(0.5f);
@@ -333,10 +333,9 @@ void CCBPageBattleField::showWinView() {
 void CCBPageBattleField::showLossView() {
     if (m_skipBtn) m_skipBtn->setVisible(false);
     QxAudioManager::playBGMusic("sound/music_lost.mp3", false);
-    BattleLossView* view = BattleLossView::create(this, {this, &CCBPageBattleField::lossUpgradeSelector},
-                                                  {this, &CCBPageBattleField::lossRecruitSelector},
-                                                  {this, &CCBPageBattleField::lossReplaySelector},
-                                                  {this, &CCBPageBattleField::lossTapSelector});
+    BattleLossView* view = BattleLossView::create(
+        this, {this, &CCBPageBattleField::lossUpgradeSelector}, {this, &CCBPageBattleField::lossRecruitSelector},
+        {this, &CCBPageBattleField::lossReplaySelector}, {this, &CCBPageBattleField::lossTapSelector});
     if (view) {
         view->setPosition(View::sceneOriginInPage() + View::pageOrigin());
         QxTopLayer::getInstance()->addChild(view, 0, kTopTag);
@@ -427,9 +426,7 @@ void CCBPageBattleField::addEffect(Node* node, int z) {
     if (m_heroLayer) m_heroLayer->addChild(node, z);
 }
 
-int CCBPageBattleField::getNewFoeSlotPosition(int hId) const {
-    return m_model ? m_model->getNewFoeAtPosition(hId) : 0;
-}
+int CCBPageBattleField::getNewFoeSlotPosition(int hId) const { return m_model ? m_model->getNewFoeAtPosition(hId) : 0; }
 
 BattleHeroView* CCBPageBattleField::addNewFoeSlot(int slot, int position) {
     if (!m_model || slot < 1 || slot > 6) return nullptr;
@@ -455,10 +452,10 @@ void CCBPageBattleField::callFoe(int hId, int slot, float ratio) {
     paper->setScale(0.01f);
     paper->setPosition(card ? card->getPosition() : Vec2());
     view->addChild(paper, 5);
-    paper->runAction(Sequence::create(CallFunc::create(Callback<>::function(
-                                          [] { QxAudioManager::playEffect("sound/callcard.wav"); })),
-                                      Spawn::create(ScaleTo::create(ratio * 0.001f, 0.8f), FadeOut::create(ratio * 0.001f)),
-                                      FadeIn::create(ratio * 1.5f), DelayTime::create(0.5f), RemoveSelf::create()));
+    paper->runAction(Sequence::create(
+        CallFunc::create(Callback<>::function([] { QxAudioManager::playEffect("sound/callcard.wav"); })),
+        Spawn::create(ScaleTo::create(ratio * 0.001f, 0.8f), FadeOut::create(ratio * 0.001f)),
+        FadeIn::create(ratio * 1.5f), DelayTime::create(0.5f), RemoveSelf::create()));
     setHeroPosition(view, slot);
     if (card) {
         card->setVisible(true);
