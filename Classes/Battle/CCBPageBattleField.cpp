@@ -80,16 +80,22 @@ void CCBPageBattleField::onCCBLoaded() {
     Display::moveXBy(m_roundLabel.get(), View::designWidth() - 480.f);
     Display::moveYBy(m_roundLabel.get(), View::designHeight() - 800.f);
     if (m_kingbar) {
-        m_kingbar->setPosition(m_kingbar->getPositionX() + origin.x, m_kingbar->getPositionY() + origin.y * 2.f);
+        // The bar stands behind the round counter, so it follows it to the top of tall screens.
+        Display::moveBy(m_kingbar.get(), origin.x, View::designHeight() - 800.f);
         float w = m_kingbar->getContentSize().width;
         if (w > 0) m_kingbar->setScaleX(View::designWidth() / w);
     }
+    // The speed button keeps its place beside the field's right edge, as the skip button its left.
+    Display::moveXBy(m_speedBtn.get(), origin.x);
     if (m_skipBtn) {
         Display::moveXBy(m_skipBtn.get(), origin.x);
         reorderChild(m_skipBtn.get(), kSkipZ);
         if (auto* btn = dynamic_cast<CCBUnitButton*>(m_skipBtn.get()))
             btn->setSelector(this, &CCBPageBattleField::stopCurrentStep);
     }
+    // The field keeps to the middle of the screen, whatever its height.
+    for (Node* formation : {m_nodeOwn.get(), m_nodeFoe.get(), m_nodeBoss.get()})
+        if (formation) formation->setPosition(formation->getPosition() + origin);
     auto* layer = Node::create();
     m_heroLayer = layer;
     addChild(layer, 0);
@@ -480,6 +486,7 @@ void CCBPageBattleField::onExit() {
     m_sheets.clear();
     if (m_dimmer) m_dimmer->removeFromParent();
     if (auto* cover = dynamic_cast<SceneCover*>(m_skipCover.get())) cover->setActive(false);
+    clearTopLayer();  // an overlay goes with its page, whatever closed it
     if (Guider::getInstance()->getAnimationComplete()) showFloatBtn();
     QxAudioManager::playBGMusic("sound/music_bg.mp3", true);
     PageBase::onExit();

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Battle/BattleModel.h"
 #include "Battle/BattleSpeed.h"
@@ -74,6 +75,11 @@ public:
     [[nodiscard]] static int backgroundFor(int battleType);
     /// A page of the showcase fight, for the gallery.
     static PageBase* gallerySample();
+    /// Seconds into the showcase fight worth a picture: the entrance, the boss, a treasure, a pet,
+    /// a critical hit, skills, a called foe, deaths and the win.
+    static std::vector<float> galleryMoments() {
+        return {2.5f, 6.f, 9.4f, 11.2f, 14.7f, 15.8f, 16.4f, 19.f, 21.5f, 24.f, 33.f};
+    }
     static constexpr int kTopTag = 1024;
     static constexpr int kPointMaskTag = 2112;
     static constexpr int kPointLabelTag = 2113;

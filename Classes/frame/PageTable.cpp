@@ -23,7 +23,9 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
-        pageRow<CCBPageBattleField>(702).sampledBy(&CCBPageBattleField::gallerySample),
+        pageRow<CCBPageBattleField>(702)
+            .sampledBy(&CCBPageBattleField::gallerySample)
+            .shotAt(CCBPageBattleField::galleryMoments()),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
