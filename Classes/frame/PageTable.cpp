@@ -4,6 +4,9 @@
 
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
+#include "Pages/PVE/CCBPagePVE.h"
+#include "Pages/PVE/CCBPagePVEList.h"
+#include "Pages/PVE/CCBPagePVENoPower.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
@@ -22,6 +25,9 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPagePVE>(300),
+        pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
+        pageRow<CCBPagePVENoPower>(399),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
