@@ -318,12 +318,11 @@ void CCBPagePVE::presentCollectAll() {
     addOwnTopNode(bag);
     bag->runAction(engine::Sequence::create(
         engine::Show::create(),
-        engine::Ease::create(
-            engine::Sequence::create(engine::ScaleTo::create(kBagGrowSeconds, kPulseBig),
-                                     engine::DelayTime::create(kBagWait),
-                                     engine::ScaleTo::create(kBagSettleSeconds, 1.0f),
-                                     engine::DelayTime::create(kBagShow)),
-            engine::EaseCurve::ExponentialOut),
+        engine::Ease::create(engine::Sequence::create(engine::ScaleTo::create(kBagGrowSeconds, kPulseBig),
+                                                      engine::DelayTime::create(kBagWait),
+                                                      engine::ScaleTo::create(kBagSettleSeconds, 1.0f),
+                                                      engine::DelayTime::create(kBagShow)),
+                             engine::EaseCurve::ExponentialOut),
         engine::Hide::create(), engine::CallFunc::create(engine::Callback<>(this, &CCBPagePVE::showReceiveMove))));
 
     const engine::Size bagSize = bag->getContentSize();
@@ -349,10 +348,10 @@ void CCBPagePVE::showReceiveMove() {
     removeOwnTopNodes();
     const std::string text = Lang::getString("common", "receive") + " " + Lang::getString("common", "cash") +
                              std::to_string(m_collectedCash);
-    ReceiveMovie* movie = ReceiveMovie::createWithBtnSelector(
-        engine::Sprite::create(kCoinIcon), text, Lang::btnConfirm(),
-        CCNode_Selector::Selector(this, &CCBPagePVE::receiveMovie_btnSelector),
-        CCNode_Selector::Selector(this, &CCBPagePVE::receiveMovieSelector), false);
+    ReceiveMovie* movie =
+        ReceiveMovie::createWithBtnSelector(engine::Sprite::create(kCoinIcon), text, Lang::btnConfirm(),
+                                            CCNode_Selector::Selector(this, &CCBPagePVE::receiveMovie_btnSelector),
+                                            CCNode_Selector::Selector(this, &CCBPagePVE::receiveMovieSelector), false);
     if (movie) addOwnTopNode(movie);
     hideCover();
 }

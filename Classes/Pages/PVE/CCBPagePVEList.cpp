@@ -4,13 +4,13 @@
 
 #include "Battle/BattleController.h"
 #include "Battle/BattleModel.h"
-#include "List/CCBListContainer.h"
 #include "Conf/GameConfig.h"
 #include "Conf/PNMissionConfList.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
 #include "Data/PveListModel.h"
 #include "Data/VipPackModel.h"
+#include "List/CCBListContainer.h"
 #include "Pages/PVE/CampaignCounters.h"
 #include "Pages/PVE/PVEListItemRenderer.h"
 #include "Pages/PVE/PVEPowerItemRenderer.h"
@@ -18,9 +18,9 @@
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/PopupBuyManager.h"
 #include "Units/CCBUnitColorPopup.h"
+#include "engine/LabelAtlas.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
-#include "engine/LabelAtlas.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/Event.h"
 #include "frame/PNCCBLoader.h"
@@ -303,13 +303,12 @@ void CCBPagePVEList::Pve_getVipStatusHandler(int code, JsonView reply) {
         return;
     }
     m_buyPopup = popup;
-    const std::string desc =
-        vipLevel > kTopVipWithNext
-            ? Lang::format(getLang("explore_maxdec"), vipLevel, model->getVipCanBuyTime())
-            : Lang::format(getLang("explore_dec"), vipLevel, model->getVipCanBuyTime(), vipLevel + 1,
-                           model->getVipNextMaxTime());
-    popup->initPopup(getLang("explore_title"), getLang("explore_name"), desc,
-                     static_cast<float>(model->getVipCash()), kAttemptIcon, model->getVipTime() + 1, -1,
+    const std::string desc = vipLevel > kTopVipWithNext
+                                 ? Lang::format(getLang("explore_maxdec"), vipLevel, model->getVipCanBuyTime())
+                                 : Lang::format(getLang("explore_dec"), vipLevel, model->getVipCanBuyTime(),
+                                                vipLevel + 1, model->getVipNextMaxTime());
+    popup->initPopup(getLang("explore_title"), getLang("explore_name"), desc, static_cast<float>(model->getVipCash()),
+                     kAttemptIcon, model->getVipTime() + 1, -1,
                      CCNode_Selector::Selector(this, &CCBPagePVEList::popupBuybitBtnSelector), false);
 }
 

@@ -5,10 +5,10 @@
 #include "Conf/PNMissionConfList.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
+#include "engine/LabelAtlas.h"
 #include "engine/Log.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
-#include "engine/LabelAtlas.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/Lang.h"
 #include "frame/QxAudioManager.h"
@@ -45,9 +45,7 @@ constexpr float kTick = 1.0f;
 
 }  // namespace
 
-engine::Vec2 PNMissionBtn::spot(int index) {
-    return kSpotPlaces[static_cast<std::size_t>(index - 1)];
-}
+engine::Vec2 PNMissionBtn::spot(int index) { return kSpotPlaces[static_cast<std::size_t>(index - 1)]; }
 
 PNMissionBtn* PNMissionBtn::createWithInfo(PNMissionInfo* info, int) {
     const PNMissionConf* conf = info ? PNMissionConfList::getInstance()->getMissionConfByID(info->confId) : nullptr;
@@ -250,8 +248,8 @@ void PNMissionBtn::runtime(float) {
     if (m_info->lastTime > 0) {
         if (auto* label = getChildByTag<engine::Label>(kCountdownTag)) {
             const int t = m_info->lastTime;
-            label->setString(Lang::format("%02d:%02d:%02d", t / kSecondsPerHour, t % kSecondsPerHour / kSecondsPerMinute,
-                                          t % kSecondsPerMinute));
+            label->setString(Lang::format("%02d:%02d:%02d", t / kSecondsPerHour,
+                                          t % kSecondsPerHour / kSecondsPerMinute, t % kSecondsPerMinute));
         }
         return;
     }

@@ -11,9 +11,7 @@ constexpr const char* kBundle = "310";
 constexpr const char* kStageGround = "p30_pve/bg_list_item_pve.png";
 }  // namespace
 
-float PVEPowerItemRenderer::slotHeight() {
-    return engine::Sprite::create(kStageGround)->getContentSize().height;
-}
+float PVEPowerItemRenderer::slotHeight() { return engine::Sprite::create(kStageGround)->getContentSize().height; }
 
 void PVEPowerItemRenderer::renderItem() {
     CCBListItem* row = getItem();
