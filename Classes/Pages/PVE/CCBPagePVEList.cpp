@@ -111,7 +111,8 @@ void CCBPagePVEList::showStars() {
     }
     m_starBar->setPercentage(info->maxStar > 0 ? static_cast<float>(info->currStar) * 100.f / info->maxStar : 0);
     if (frame->getChildByTag(kStarLabelTag)) frame->removeChildByTag(kStarLabelTag);
-    engine::Node* label = CCLabelAtlasUtil::progressAtlas(info->currStar, info->maxStar, kStarDigitHeight);
+    engine::LabelAtlas* label = CCLabelAtlasUtil::progressAtlas(info->currStar, info->maxStar);
+    if (const float own = label->getContentSize().height; own > 0) label->setScale(kStarDigitHeight / own);
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(middle);
     frame->addChild(label, 2, kStarLabelTag);

@@ -26,7 +26,6 @@ constexpr float kCountdownHeight = 0.95f;
 constexpr float kBarY = 16;
 constexpr float kPercentDrop = 10;
 constexpr float kPercentHeight = 16;
-// The digits stand as high as small text, whatever the digit picture's own height.
 constexpr float kDigitHeight = 14;
 constexpr float kLockScale = 0.5f;
 constexpr float kBounce = 10;
@@ -42,6 +41,12 @@ constexpr int kPercentFull = 100;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 constexpr float kTick = 1.0f;
+
+// Digits as high as small text, whatever the digit picture's own height.
+void fitHeight(engine::Node* label, float height) {
+    const float own = label->getContentSize().height;
+    if (own > 0) label->setScale(height / own);
+}
 
 }  // namespace
 
@@ -128,10 +133,10 @@ void PNMissionBtn::addDoneBar() {
     bar->setAnchorPoint({0.5f, 1});
     bar->setPosition(getContentSize().width * 0.5f, kBarY);
     addChild(bar);
-    engine::Node* percent = CCLabelAtlasUtil::percentAtlas(kPercentFull, kPercentHeight);
+    engine::LabelAtlas* percent = CCLabelAtlasUtil::percentAtlas(kPercentFull);
+    fitHeight(percent, kPercentHeight);
     percent->setPosition(bar->getPosition().x, bar->getPosition().y - kPercentDrop);
-    percent->setAnchorPoint({0.5f, 1});
-    addChild(percent);
+    addChild(percent, 1);
 }
 
 void PNMissionBtn::addProgressBar() {
@@ -146,7 +151,8 @@ void PNMissionBtn::addProgressBar() {
     bar->setPosition(size.width * 0.5f, size.height * 0.5f);
     bar->setPercentage(m_copies > 0 ? static_cast<float>(m_info->achieve) * 100.f / static_cast<float>(m_copies) : 0);
     frame->addChild(bar);
-    engine::Node* label = CCLabelAtlasUtil::progressAtlas(m_info->achieve, m_copies, kDigitHeight);
+    engine::LabelAtlas* label = CCLabelAtlasUtil::progressAtlas(m_info->achieve, m_copies);
+    fitHeight(label, kDigitHeight);
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(size.width * 0.5f, size.height * 0.5f);
     frame->addChild(label, 1);

@@ -3,6 +3,7 @@
 #include "Conf/PVEConfig.h"
 #include "Pages/PVE/CampaignCounters.h"
 #include "Units/CCBUnitButton.h"
+#include "Units/CCBUnitCheckButton.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "frame/Lang.h"
@@ -44,6 +45,8 @@ void PVEListItemRenderer::renderItem() {
         row->addSelectBtn();
         row->setSelected(false);
         row->setLocked(true);
+        // The lock stands where the check button is; the button would hide it.
+        if (CCBUnitCheckButton* check = row->getSelectBtn()) check->setVisible(false);
     }
     if (CCBUnitButton* ten = row->getTenBtn()) ten->setVisible(false);
     if (m_currentTag == getTag() && PNMissionData::getInstance()->getCurrentMission() <= kHintLastMap &&

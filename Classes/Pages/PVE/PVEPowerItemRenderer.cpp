@@ -1,6 +1,7 @@
 #include "Pages/PVE/PVEPowerItemRenderer.h"
 
 #include "List/CCBListItem.h"
+#include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitHead.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -38,6 +39,7 @@ void PVEPowerItemRenderer::renderItem() {
             row->addSelectBtn();
             row->setSelected(false);
             row->setLocked(true);
+            if (CCBUnitCheckButton* check = row->getSelectBtn()) check->setVisible(false);
             break;
     }
     // The common row is lower than the stage rows' slots: it stands at the top of its slot.
