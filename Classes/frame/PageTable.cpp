@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Battle/CCBLayerBattleDialog.h"
+#include "Battle/CCBPageBattleTeam.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/PVE/CCBPagePVE.h"
@@ -28,6 +30,11 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVE>(300),
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
+        pageRow<CCBPageBattleTeam>(701),
+        // The story dialogue is a layer over a page; its row shows it in the gallery.
+        pageRow<CCBLayerBattleDialog>(CCBLayerBattleDialog::kGalleryRow)
+            .named(CCBLayerBattleDialog::kFile, CCBLayerBattleDialog::kReaderName)
+            .sampledBy(&CCBLayerBattleDialog::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
