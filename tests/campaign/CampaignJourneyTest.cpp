@@ -38,6 +38,20 @@ protected:
         CCBUnitButton* enter = row ? row->getEnterBtn() : nullptr;
         return enter && enter->getLabel() ? enter->getLabel()->getString() : std::string();
     }
+    /// The stage's enter button, and the formation's fight button when the formation comes first;
+    /// true once the stand-in has answered the fight.
+    bool fight(int tag) {
+        const int before = sent("fighting");
+        if (!player.tap(row(tag)->getEnterBtn())) return false;
+        player.step(30);
+        if (View::currentPageTag() == BattleController::kFormationPage) {
+            player.step(60);
+            if (!player.tap("enterBtn")) return false;
+        }
+        if (!player.waitUntil([&] { return sent("fighting") > before; }, kReplyWait, "Pve/fighting")) return false;
+        player.step(10);
+        return true;
+    }
     static std::string text310(const char* key) { return Lang::getString("310", key); }
     static double cash() { return PNUserData::getInstance()->getcash(); }
     double storedCash() const { return account()["userInfo"]["cash"].asDouble(); }
@@ -160,18 +174,16 @@ TEST_F(CampaignJourney, AStageIsFoughtThroughTheBattleControllerAndTheListMovesO
     // Refused: the stage stays as it was and can be tried again.
     standIn.replace("Pve", "fighting", kRefusal);
     expectMissingBattlePages(false);
-    ASSERT_TRUE(tapAndWait(row(kNextStage)->getEnterBtn(), "fighting"));
+    ASSERT_TRUE(fight(kNextStage));
     EXPECT_EQ(info->achieve, achieved);
-    EXPECT_EQ(row(kNextStage)->getCopyInfo()->star, 0);
-    EXPECT_EQ(View::currentPage(), page.get());
     clearPrompt();
+    if (View::currentPageTag() == BattleController::kFormationPage) player.back();
+    player.step(30);
+    ASSERT_EQ(View::currentPage(), page.get()) << "the list is shown again";
+    EXPECT_EQ(row(kNextStage)->getCopyInfo()->star, 0);
 
     expectMissingBattlePages(true);
-    ASSERT_TRUE(tapAndWait(row(kNextStage)->getEnterBtn(), "fighting"));
-    if (View::currentPageTag() == BattleController::kFormationPage) {
-        ASSERT_TRUE(player.tap("enterBtn"));
-        player.step(60);
-    }
+    ASSERT_TRUE(fight(kNextStage));
     BattleController* battle = BattleController::getInstance();
     ASSERT_TRUE(player.waitUntil([&] { return battle->getBattleModel() != nullptr; }, 300, "the record"));
     EXPECT_EQ(CampaignCounters::enterMissionId, kNextStage);
@@ -183,9 +195,13 @@ TEST_F(CampaignJourney, AStageIsFoughtThroughTheBattleControllerAndTheListMovesO
     EXPECT_GT(star, 0);
     EXPECT_EQ(info->achieve, achieved + 1);
     ASSERT_TRUE(page->getListContainer());
-    page->reactivate();  // the battle pages hand the list back
-    ASSERT_TRUE(player.waitUntil([&] { return !page->getListContainer()->isRendering(); }, 120, "the rebuild"));
+    // The battle pages hand the list back.
+    while (View::currentPage() != page.get() && View::stackSize() > 1) {
+        View::back();
+        player.step(5);
+    }
     ASSERT_EQ(View::currentPage(), page.get());
+    ASSERT_TRUE(listRendered());
     EXPECT_EQ(row(kNextStage)->getStar(), star);
     EXPECT_EQ(caption(row(kStageAfter)), text310("enter")) << "the next stage opens";
     EXPECT_TRUE(row(kStageAfter)->getEnterBtn()->isVisible());

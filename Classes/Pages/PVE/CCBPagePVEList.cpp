@@ -4,6 +4,7 @@
 
 #include "Battle/BattleController.h"
 #include "Battle/BattleModel.h"
+#include "Battle/CCBLayerBattleDialog.h"
 #include "Conf/GameConfig.h"
 #include "Conf/PNMissionConfList.h"
 #include "Data/PNAllHeroData.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr int kSuccessAbove = 2000;
 constexpr int kStagesPerMap = 100;
 constexpr int kMenuStatusPage = 400;
+/// Over the list and its bars.
+constexpr int kDialogZ = 100;
 // The star count stands as high as small text, whatever the digit picture's own height.
 constexpr float kStarDigitHeight = 16;
 // Every hero card, in the team and in reserve.
@@ -207,7 +210,17 @@ void CCBPagePVEList::item_fightSelector(engine::Node* row) {
     checkDialog();
 }
 
-void CCBPagePVEList::checkDialog() { toBattle(); }
+// A boss stage may open with its story dialogue; the fight starts when the last line has gone.
+void CCBPagePVEList::checkDialog() {
+    if (PNUserData::getInstance()->getBossDialog() && CCBLayerBattleDialog::exist(m_fightGate)) {
+        if (CCBLayerBattleDialog* dialog =
+                CCBLayerBattleDialog::create(m_fightGate, this, &CCBPagePVEList::dialogSelector)) {
+            addChild(dialog, kDialogZ);
+            return;
+        }
+    }
+    toBattle();
+}
 
 void CCBPagePVEList::dialogSelector(engine::Node*) { toBattle(); }
 
@@ -387,7 +400,12 @@ void CCBPagePVEList::luckTeachSelector(engine::Node*) {
 
 void CCBPagePVEList::noPowerPopup_buyBtnSelector(engine::Node*) { PopupBuyManager::getInstance()->buyPower(false); }
 
-void CCBPagePVEList::showPetDialog() { View::toPage(kMapPage); }
+void CCBPagePVEList::showPetDialog() {
+    if (CCBLayerBattleDialog* dialog = CCBLayerBattleDialog::create(CCBLayerBattleDialog::kPetDialogId, this,
+                                                                    &CCBPagePVEList::petDialogSelector)) {
+        addChild(dialog, kDialogZ);
+    }
+}
 
 void CCBPagePVEList::petDialogSelector(engine::Node*) { View::toPage(kMapPage); }
 

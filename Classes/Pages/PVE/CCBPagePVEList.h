@@ -20,6 +20,7 @@
 #include "frame/JsonView.h"
 #include "frame/PNNodeLoader.h"
 #include "frame/PageBase.h"
+#include "frame/PetDialogHost.h"
 #include "frame/QxEventDispatcher.h"
 #include "frame/QxEventListener.h"
 
@@ -31,7 +32,8 @@ class CCBPagePVEList : public QxEventListener,
                        public CCBPage_Title,
                        public CCBPage_ScrollList,
                        public QxEventDispatcher,
-                       public engine::LayoutOwner {
+                       public engine::LayoutOwner,
+                       public PetDialogHost {
 public:
     static constexpr int kPageId = 310;
     static constexpr const char* kUnlockEvent = "UNLOCK_EVENT";
@@ -75,7 +77,8 @@ public:
     void checkDialog();
     void toBattle();
     void dialogSelector(engine::Node* sender);
-    void showPetDialog();
+    /// After the pet-birth scene the popup layer has the pet girl speak here.
+    void showPetDialog() override;
     void petDialogSelector(engine::Node* sender);
     void luckTeachSelector(engine::Node* sender);
     void noPowerPopup_buyBtnSelector(engine::Node* sender);
