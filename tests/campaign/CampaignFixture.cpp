@@ -7,6 +7,7 @@
 #include "frame/PageTable.h"
 #include "frame/PromptView.h"
 #include "frame/View.h"
+#include "net/Server.h"
 
 using testing_support::LogGuard;
 
@@ -109,8 +110,9 @@ bool CampaignFixture::tapAndWait(engine::Node* node, const std::string& action) 
     const int before = sent(action);
     if (!player.tap(node)) return false;
     if (!player.waitUntil([&] { return sent(action) > before; }, kReplyWait, "Pve/" + action)) return false;
-    // The reply reaches the game a few frames after the stand-in has it.
-    player.step(10);
+    // The reply reaches the game some frames after the stand-in has it.
+    if (!player.waitUntil([] { return !Server::isBusy(); }, kReplyWait, "the reply of Pve/" + action)) return false;
+    player.step(2);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Battle/BattleController.h"
+#include "Battle/CCBLayerBattleDialog.h"
 #include "CampaignFixture.h"
 #include "Data/PNMissionData.h"
 #include "Data/PNUserData.h"
@@ -21,6 +22,7 @@
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
+#include "net/Server.h"
 
 using testing_support::LogGuard;
 
@@ -49,7 +51,8 @@ protected:
             if (!player.tap("enterBtn")) return false;
         }
         if (!player.waitUntil([&] { return sent("fighting") > before; }, kReplyWait, "Pve/fighting")) return false;
-        player.step(10);
+        if (!player.waitUntil([] { return !Server::isBusy(); }, kReplyWait, "the fight's reply")) return false;
+        player.step(2);
         return true;
     }
     static std::string text310(const char* key) { return Lang::getString("310", key); }
@@ -305,4 +308,34 @@ TEST_F(CampaignJourney, TheStarRewardIsTakenOnce) {
     list()->addTableJourney(nullptr);
     ASSERT_TRUE(listRendered());
     EXPECT_NE(topRow()->getStateLabel(), nullptr);
+}
+
+TEST_F(CampaignJourney, ABossStageOpensWithItsStoryAndFightsAfterTheLastLine) {
+    constexpr int kBossStage = 305;
+    ASSERT_TRUE(openMap());
+    ASSERT_TRUE(openList(3));
+    engine::RefPtr<CCBPagePVEList> page(list());
+    const int fights = sent("fighting");
+    ASSERT_TRUE(player.tap(row(kBossStage)->getEnterBtn()));
+    player.step(30);
+    auto storyShown = [&] {
+        for (engine::Node* child : page->getChildren())
+            if (dynamic_cast<CCBLayerBattleDialog*>(child)) return true;
+        return false;
+    };
+    ASSERT_TRUE(storyShown()) << "the stage's story comes first";
+    EXPECT_EQ(CampaignCounters::enterMissionId, kBossStage);
+    expectMissingBattlePages(true);
+    for (int line = 0; line < 8 && storyShown(); ++line) {
+        EXPECT_EQ(sent("fighting"), fights) << "no fight while the story is told";
+        player.drag({240, 400}, {240, 400}, 1);
+        player.step(20);
+    }
+    EXPECT_FALSE(storyShown());
+    if (View::currentPageTag() == BattleController::kFormationPage) {
+        player.step(60);
+        ASSERT_TRUE(player.tap("enterBtn"));
+    }
+    EXPECT_TRUE(player.waitUntil([&] { return sent("fighting") > fights; }, kReplyWait, "the fight"));
+    player.step(30);
 }
