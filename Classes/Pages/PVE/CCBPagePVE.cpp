@@ -26,9 +26,8 @@ constexpr int kSuccessAbove = 2000;
 constexpr float kTileXs[] = {240, 720, 1200, 1680, 2160, 2640};
 constexpr float kTileY = 350;
 constexpr float kArrowY = 400;
-constexpr float kDesignHeight = 960;
+constexpr float kTipGap = 4;
 constexpr int kTipZ = 5;
-constexpr float kIconLift = 5;
 constexpr std::uint8_t kDimmerOpacity = 150;
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kPulseBig = 1.3f;
@@ -102,19 +101,22 @@ void CCBPagePVE::onCCBLoaded() {
         if (engine::Node* parent = tip->getParent()) parent->reorderChild(tip, kTipZ);
     }
     if (CCBMenuPanel* menu = View::menuPanel()) menu->changeStatus(400);
-    if (engine::Label* tip = m_taxTip.get()) placeUnderInfoBar(tip, tip->getContentSize().height, 0);
-    if (engine::Sprite* bg = m_taxBg.get()) placeUnderInfoBar(bg, bg->getContentSize().height, 0);
-    if (engine::Sprite* icon = m_taxIcon.get())
-        placeUnderInfoBar(icon, icon->getContentSize().height * icon->getScaleY(), kIconLift);
+    // All three share the ground's middle.
+    const float ground = m_taxBg ? m_taxBg->getContentSize().height : 0;
+    if (engine::Label* tip = m_taxTip.get()) placeUnderInfoBar(tip, ground);
+    if (engine::Sprite* bg = m_taxBg.get()) placeUnderInfoBar(bg, ground);
+    if (engine::Sprite* icon = m_taxIcon.get()) placeUnderInfoBar(icon, ground);
+    if (CCBUnitButton* tax = m_taxBtn.get()) placeUnderInfoBar(tax, ground);
 }
 
-// The hint sits just under the information bar, whatever the screen's height.
-void CCBPagePVE::placeUnderInfoBar(engine::Node* node, float height, float lift) {
+// The hint sits just under the information bar, whatever the screen's height: its middle half its
+// height and a small gap below the bar's lower edge.
+void CCBPagePVE::placeUnderInfoBar(engine::Node* node, float height) {
     const float h = View::designHeight();
     CCBInfoPanel* info = View::infoPanel();
     engine::Node* bar = info ? info->getChildByTag(CCBInfoPanel::kBackgroundTag) : nullptr;
     const float b = bar ? bar->getContentSize().height : 0;
-    const float y = h - b * kDesignHeight / h - height / 3 + lift - View::pageOrigin().y;
+    const float y = h - b - kTipGap - height / 2 - View::pageOrigin().y;
     node->setPosition(node->getPosition().x, y);
 }
 

@@ -95,7 +95,7 @@ public:
 
 private:
     void buildScroller();
-    void placeUnderInfoBar(engine::Node* node, float height, float lift);
+    void placeUnderInfoBar(engine::Node* node, float height);
     void showCollectAll();
     void presentCollectAll();
     void addOwnTopNode(engine::Node* node);

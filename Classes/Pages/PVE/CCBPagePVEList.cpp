@@ -39,8 +39,8 @@ constexpr int kStagesPerMap = 100;
 constexpr int kMenuStatusPage = 400;
 /// Over the list and its bars.
 constexpr int kDialogZ = 100;
-// The star count stands as high as small text, whatever the digit picture's own height.
-constexpr float kStarDigitHeight = 16;
+// The digit picture's cells are much taller than its glyphs: this cell height shows them as small text.
+constexpr float kStarDigitHeight = 36;
 // Every hero card, in the team and in reserve.
 constexpr int kAllHeroes = 3, kByStar = 5, kDescending = 1;
 
@@ -75,7 +75,25 @@ void CCBPagePVEList::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("taxnum", m_taxNum);
 }
 
+// On a screen taller than the page the header stays under the information bar and the list
+// reaches down to the menu bar.
+void CCBPagePVEList::fillTallScreen() {
+    const float below = View::pageOrigin().y;
+    const float above = View::designHeight() - below - kPageHeight;
+    if (below <= 0 && above <= 0) return;
+    for (engine::Node* child : getChildren()) {
+        if (child->getTag() == kListAreaTag) {
+            const engine::Size size = child->getContentSize();
+            child->setPosition(child->getPosition().x, child->getPosition().y - below);
+            child->setContentSize({size.width, size.height + below + above});
+        } else if (child->getPosition().y > kHeaderBottom) {
+            child->setPosition(child->getPosition().x, child->getPosition().y + above);
+        }
+    }
+}
+
 void CCBPagePVEList::onCCBLoaded() {
+    fillTallScreen();
     createList(this, getPageTouchPriority());
     // Stage rows are taller than the common row: the list spaces its rows by theirs.
     if (CCBListContainer* container = getListContainer()) container->setItemHeight(PVEPowerItemRenderer::slotHeight());

@@ -38,6 +38,9 @@ public:
     static constexpr int kPageId = 310;
     static constexpr const char* kUnlockEvent = "UNLOCK_EVENT";
     static constexpr int kStarLabelTag = 10;
+    static constexpr float kPageHeight = 800.f;
+    /// Children above this height form the header under the information bar.
+    static constexpr float kHeaderBottom = 600.f;
     static constexpr int kMinPower = 5;
     static constexpr int kFullStar = 5;
     static constexpr int kMessageBox = 711;
@@ -99,6 +102,7 @@ public:
     [[nodiscard]] bool getStarAwardTaken() const { return m_starAwardTaken; }
 
 private:
+    void fillTallScreen();
     bool checkRoom();
     void chooseRow(engine::Node* row);
     void showStars();

@@ -25,8 +25,8 @@ constexpr float kCountdownSize = 20;
 constexpr float kCountdownHeight = 0.95f;
 constexpr float kBarY = 16;
 constexpr float kPercentDrop = 10;
-constexpr float kPercentHeight = 16;
-constexpr float kDigitHeight = 14;
+constexpr float kPercentHeight = 32;
+constexpr float kDigitHeight = 32;
 constexpr float kLockScale = 0.5f;
 constexpr float kBounce = 10;
 constexpr float kBounceSeconds = 0.3f;
@@ -42,7 +42,7 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 constexpr float kTick = 1.0f;
 
-// Digits as high as small text, whatever the digit picture's own height.
+// Scales a digit label to a cell height; the digit picture's cells are much taller than its glyphs.
 void fitHeight(engine::Node* label, float height) {
     const float own = label->getContentSize().height;
     if (own > 0) label->setScale(height / own);
