@@ -178,7 +178,7 @@ void CCBPagePVE::quorvelCallback(engine::Node* sender) {
     auto* button = dynamic_cast<PNMissionBtn*>(sender);
     if (!button || !button->getInfo()) return;
     m_scroller->adjust();
-    m_tappedButton = button;
+    m_tappedMapId = button->getTag();
     PNMissionInfo* info = button->getInfo();
     if (info->taxes == 1) {
         Server::request("Pve", "taxes", {{"mapId", std::to_string(info->confId)}}, this, &CCBPagePVE::Pve_taxesHandler);
@@ -229,7 +229,8 @@ void CCBPagePVE::Pve_taxesHandler(int code, JsonView reply) {
     const double collected = reply["userInfo"]["cash"].asDouble();
     PNUserData* user = PNUserData::getInstance();
     user->setcash(user->getcash() + collected);
-    if (PNMissionBtn* button = m_tappedButton.get()) button->taxesend();
+    // The map may have been rebuilt meanwhile: its button is looked up again.
+    if (PNMissionBtn* button = getMissionBtnByConfId(m_tappedMapId)) button->taxesend();
     View::prompt(Lang::format(getLang("pay_taxes"), collected));
 }
 

@@ -104,7 +104,8 @@ private:
     static inline int s_autoToCurrent = 0;
 
     engine::RefPtr<PNListScrollView> m_scroller;
-    engine::WeakPtr<PNMissionBtn> m_tappedButton;
+    /// The map whose button was tapped last (its tax is collected by the reply).
+    int m_tappedMapId = 0;
     engine::WeakPtr<CCBUnitButton> m_taxBtn;
     engine::WeakPtr<engine::Label> m_taxTip;
     engine::WeakPtr<engine::Sprite> m_taxBg;
