@@ -264,8 +264,10 @@ void CCBPageBattleTeam::changeZhanliAndLeader() {
     for (std::size_t i = 0; i < m_cards.size(); ++i) {
         CCBUnitCard* card = m_cards[i].get();
         const int saved = savedPosition(i, card);
-        if (saved != card->getIndex()) changed = true;
         const int index = card->getIndex();
+        if (saved == index) continue;
+        changed = true;
+        // The guide waits for a hero moved to the middle row; one already standing there is no move.
         if ((index == kGuideFirstTarget || index == kGuideSecondTarget) && guideWantsPositions()) {
             TutorialManager::getInstance()->setHeroPostion(saved);
             Event::post(kTeamChangeEvent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Battle/CCBLayerBattleDialog.h"
+#include "Battle/CCBPageBattleField.h"
 #include "Battle/CCBPageBattleTeam.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
@@ -31,6 +32,9 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
         pageRow<CCBPageBattleTeam>(701),
+        pageRow<CCBPageBattleField>(702)
+            .sampledBy(&CCBPageBattleField::gallerySample)
+            .shotAt(CCBPageBattleField::galleryMoments()),
         // The story dialogue is a layer over a page; its row shows it in the gallery.
         pageRow<CCBLayerBattleDialog>(CCBLayerBattleDialog::kGalleryRow)
             .named(CCBLayerBattleDialog::kFile, CCBLayerBattleDialog::kReaderName)

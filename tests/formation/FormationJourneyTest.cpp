@@ -3,6 +3,8 @@
 // cancels puts the card back and saves nothing; the fight button hands over to the controller.
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -15,7 +17,9 @@
 #include "Player.h"
 #include "StandIn.h"
 #include "Tutorial/Guider.h"
+#include "Tutorial/TutorialManager.h"
 #include "engine/Touch.h"
+#include "frame/Event.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -28,8 +32,11 @@ constexpr const char* kAccount = "veteran";
 constexpr int kReplyWait = 300;
 constexpr int kSettle = 20;
 constexpr int kFirstStage = 101;
+/// Within the first steps of the guide for new players.
+constexpr int kGuideEarlyStep = 103;
 
-class FormationJourney : public ::testing::Test {
+/// A veteran logged in, with the guide's animation flag set so that fights pass the formation.
+class FormationBase : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
@@ -39,8 +46,10 @@ protected:
         Guider::getInstance()->setAnimationComplete(true);
         // The fight itself is not this journey's: its reply is held back.
         ASSERT_TRUE(standIn.hold("Pve", "fighting"));
-        BattleController::getInstance()->fight(BattleTypes::kCampaign, "Pve", "fighting",
-                                               Server::requestData("gateConfId", kFirstStage));
+    }
+    void openFormation(BattleType type = BattleTypes::kCampaign, BattleTeamDataSource* source = nullptr) {
+        BattleController::getInstance()->fight(type, "Pve", "fighting", Server::requestData("gateConfId", kFirstStage),
+                                               BattleController::Handler(), source);
         ASSERT_TRUE(player.waitForPage(CCBPageBattleTeam::kPageId));
         player.step(kSettle);
         ASSERT_NE(page(), nullptr);
@@ -77,6 +86,54 @@ protected:
     StandIn standIn;
     Player player{standIn};
 };
+
+class FormationJourney : public FormationBase {
+protected:
+    void SetUp() override {
+        FormationBase::SetUp();
+        openFormation();
+    }
+};
+
+/// Counts the guide's team-change events.
+class GuideListener : public engine::Ref {
+public:
+    void heard(engine::Ref*) { ++count; }
+    int count = 0;
+};
+
+/// The challenge's own heroes and save request, as the challenge page supplies them.
+class ChallengeSource : public engine::Node, public BattleTeamDataSource {
+public:
+    static ChallengeSource* create() { return engine::make<ChallengeSource>(); }
+    std::vector<engine::RefPtr<PNHeroDescInfo>> getBattleHeros() override {
+        return PNAllHeroData::getInstance()->getEmbattleHeros();
+    }
+    bool getSaveBattleHeros() override { return false; }
+    std::string getSaveBattleTeamAPIMode() override { return "Operator_Skeleton"; }
+    std::string getSaveBattleTeamAPIName() override { return "manoeuvering"; }
+};
+
+/// Heroes whose stored positions are given, for a page that supplies its own.
+class PlacedSource : public engine::Node, public BattleTeamDataSource {
+public:
+    static PlacedSource* create() { return engine::make<PlacedSource>(); }
+    void add(int hId, int position) {
+        engine::RefPtr<PNHeroDescInfo> hero = PNHeroDescInfo::create();
+        hero->hId = hId;
+        hero->confId = 4357;
+        hero->level = 1;
+        hero->position = position;
+        heroes.push_back(hero);
+    }
+    std::vector<engine::RefPtr<PNHeroDescInfo>> getBattleHeros() override { return heroes; }
+    std::string getSaveBattleTeamAPIMode() override { return "Hero"; }
+    std::string getSaveBattleTeamAPIName() override { return "replace"; }
+    std::vector<engine::RefPtr<PNHeroDescInfo>> heroes;
+};
+
+constexpr const char* kChallengeReply =
+    R"({"code":2001,"ts":1,"fv":[1,1],"Operator_Skeleton":{"manoeuvering":{"data":{"fightPower":777}}}})";
 
 }  // namespace
 
@@ -156,4 +213,57 @@ TEST_F(FormationJourney, TheFightButtonHandsOverToTheController) {
         player.waitUntil([&] { return standIn.heldCount("Pve", "fighting") == 1; }, kReplyWait, "the fight request"));
     EXPECT_EQ(sent("Pve", "fighting"), 1);
     EXPECT_EQ(sent("Hero", "replace"), 0) << "the team was saved as it was dropped, not here";
+}
+
+TEST_F(FormationBase, ANewPlayerIsPointedAtTheMiddleRow) {
+    TutorialManager::getInstance()->setTotalStepIndex(kGuideEarlyStep);
+    engine::RefPtr<GuideListener> listener = engine::makeWith<GuideListener>();
+    Event::add(listener.get(), &GuideListener::heard, CCBPageBattleTeam::kTeamChangeEvent);
+    openFormation();
+    EXPECT_EQ(page()->arrowCount(), 6) << "one arrow per hero";
+
+    const int hero = page()->cardAt(2)->getID();
+    player.drag(slotCentre(2), slotCentre(5));
+    EXPECT_EQ(page()->cardAt(5)->getID(), hero);
+    EXPECT_EQ(listener->count, 1) << "only the hero that moved onto the middle row counts";
+    EXPECT_EQ(TutorialManager::getInstance()->getHeroPostion(), 2);
+    EXPECT_EQ(page()->arrowCount(), 0);
+    ASSERT_TRUE(player.waitUntil([&] { return sent("Hero", "replace") == 1; }, kReplyWait, "the save"));
+}
+
+TEST_F(FormationBase, TheChallengeSavesItsOwnWayEvenWhenACardGoesBack) {
+    engine::RefPtr<ChallengeSource> source = ChallengeSource::create();
+    ASSERT_TRUE(standIn.replace("Operator_Skeleton", "manoeuvering", kChallengeReply));
+    ASSERT_TRUE(standIn.replace("Operator_Skeleton", "manoeuvering", kChallengeReply));
+    const std::map<int, int> before = storedTeam();
+    const int power = PNUserData::getInstance()->getTotalFightPower();
+    openFormation(BattleTypes::kSkeleton, source.get());
+
+    player.drag(slotCentre(2), slotCentre(5));
+    ASSERT_TRUE(player.waitUntil([&] { return page()->getTeamInfo()->getFightValue() == 777; }, kReplyWait,
+                                 "the challenge's reply"));
+    EXPECT_EQ(storedTeam(), before) << "the challenge keeps its team out of the hero store";
+    EXPECT_EQ(PNUserData::getInstance()->getTotalFightPower(), power);
+
+    // Its heroes are not changed by the reply, so the move back is a change against what was saved.
+    player.drag(slotCentre(5), slotCentre(2));
+    std::string list;
+    ASSERT_TRUE(player.waitUntil([&] { return sent("Operator_Skeleton", "manoeuvering", &list) == 2; }, kReplyWait,
+                                 "the second save"));
+    EXPECT_EQ(list, page()->changeList());
+    EXPECT_EQ(sent("Hero", "replace"), 0);
+}
+
+TEST_F(FormationBase, HeroesOutsideTheSlotsAreLeftOff) {
+    engine::RefPtr<PlacedSource> source = PlacedSource::create();
+    for (const auto& [hId, position] : std::vector<std::pair<int, int>>{{1, 0}, {2, 7}, {3, 3}, {4, 3}, {5, -1}}) {
+        if (hId != 3) testing_support::LogGuard::expect("hero " + std::to_string(hId) + " has no free slot");
+        source->add(hId, position);
+    }
+    openFormation(BattleTypes::kCampaign, source.get());
+    ASSERT_EQ(page()->getCards().size(), 1u);
+    EXPECT_EQ(page()->cardAt(3)->getID(), 3);
+    std::string list;
+    ASSERT_TRUE(player.waitUntil([&] { return sent("Hero", "getFightPower", &list) == 1; }, kReplyWait, "the power"));
+    EXPECT_EQ(list, "3:3");
 }
