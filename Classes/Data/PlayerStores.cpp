@@ -8,6 +8,7 @@
 #include "Data/PNMissionData.h"
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
+#include "Pages/PVE/CampaignCounters.h"
 #include "net/Server.h"
 
 void PlayerStores::logout() {
@@ -29,4 +30,5 @@ void PlayerStores::reloadStores() {
 void PlayerStores::reloadModels() {
     DailyRewardsModel::reload();
     FriendsModel::getInstance()->reset();
+    CampaignCounters::reset();
 }

@@ -7,6 +7,9 @@
 #include "Battle/CCBPageBattleTeam.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
+#include "Pages/PVE/CCBPagePVE.h"
+#include "Pages/PVE/CCBPagePVEList.h"
+#include "Pages/PVE/CCBPagePVENoPower.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
@@ -25,6 +28,9 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPagePVE>(300),
+        pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
+        pageRow<CCBPagePVENoPower>(399),
         pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)

@@ -99,6 +99,31 @@ void addVeteranThings(Json::Value& doc, const World& world) {
     }
 }
 
+// Campaign progress over several maps: the first swept at full stars (its star reward waiting, and
+// the limited last stage used up today), the second at full stars with its reward taken, the third
+// and fourth cleared, the fifth half way and the sixth still locked. Two maps have their tax ready.
+void addVeteranCampaign(Json::Value& doc, const World& world, std::int64_t now) {
+    constexpr int kFullMap = 1, kRewardTakenMap = 2, kHalfMap = 5, kHalfCleared = 2, kLimitedStage = 104;
+    constexpr int kFullStar = 6, kBestRest = 4;
+    for (const auto& mission : world.missions()) {
+        const int id = mission["ID"].asInt();
+        int row = 0;
+        for (const auto& copy : mission["COPIES"]) {
+            const std::string tag = std::to_string(copy.asInt());
+            ++row;
+            if (id > kHalfMap || (id == kHalfMap && row > kHalfCleared)) {
+                doc["stages"].removeMember(tag);
+                continue;
+            }
+            doc["stages"][tag]["star"] = id <= kRewardTakenMap ? kFullStar : (row % 2 ? kBestRest : 3);
+        }
+        Json::Value& map = doc["maps"][std::to_string(id)];
+        map["taxAt"] = static_cast<Json::Int64>(id == kFullMap || id == kHalfMap ? now - 1 : now + 600 * id);
+        map["starAward"] = id == kRewardTakenMap ? 2 : 0;
+    }
+    doc["stages"][std::to_string(kLimitedStage)]["enter"] = 5;
+}
+
 void addVeteranNews(Json::Value& doc, const World& world) {
     const auto& players = world.players();
     for (size_t i = 0; i < players.size() && i < kVeteranFriends; ++i) doc["friends"].append(players[i]["userId"]);
@@ -153,6 +178,7 @@ Json::Value AccountTemplates::fresh(const World& world, std::int64_t now) {
         doc[list] = Json::Value(Json::arrayValue);
     }
     doc["stages"] = Json::Value(Json::objectValue);
+    doc["maps"] = Json::Value(Json::objectValue);
     doc["stone"] = 0;
     doc["treasurePatch"] = 0;
     doc["guide"]["newUserGuide"] = 0;
@@ -189,6 +215,7 @@ Json::Value AccountTemplates::veteran(const World& world, std::int64_t now) {
     doc["vigour"] = Stamina::full(Stamina::Kind::vigour, kVeteranLevel, now);
     addVeteranHeroes(doc);
     addVeteranThings(doc, world);
+    addVeteranCampaign(doc, world, now);
     addVeteranNews(doc, world);
     doc["guide"]["newUserGuide"] = kGuideOver;
     doc["guide"]["followUpUserGuidStep"] = kAllGuidesDone;

@@ -6,6 +6,7 @@
 #include "core/Action.h"
 #include "core/JsonText.h"
 #include "core/World.h"
+#include "game/CampaignMaps.h"
 #include "game/FightSimulator.h"
 #include "game/HeroCards.h"
 #include "game/Stamina.h"
@@ -112,16 +113,6 @@ void grantWin(ActionContext& context, const Json::Value& stage, Json::Value& dat
     data["awardInfo"]["exp"] = exp;
 }
 
-Json::Value vipBlock(ActionContext& context, const Json::Value& progress) {
-    Json::Value vip;
-    vip["mcash"] = JsonText::toInt(context.account()["userInfo"]["mcash"]);
-    vip["haveBuyPlayNumber"] = JsonText::toInt(progress["vipEnter"]);
-    vip["maxNumber"] = 1 + JsonText::toInt(context.account()["userInfo"]["vipLevel"]);
-    vip["nextLevelMaxNumber"] = JsonText::toInt(vip["maxNumber"]) + 1;
-    vip["canBuyNumber"] = std::max(0, JsonText::toInt(vip["maxNumber"]) - JsonText::toInt(progress["vipEnter"]));
-    return vip;
-}
-
 ActionResult fighting(ActionContext& context) {
     const int tag = context.intParam("gateConfId");
     const Json::Value* stage = context.world().stage(tag);
@@ -159,10 +150,9 @@ ActionResult fighting(ActionContext& context) {
     }
     const int mapIndex = tag / kStagesPerMap;
     data["pveStar"] = starTotals(account, context.world(), mapIndex);
-    data["mapsInfo"]["mapId"] = mapIndex;
-    data["mapsInfo"]["gateConfId"] = tag;
-    data["mapsInfo"]["star"] = JsonText::toInt(progress["star"]);
-    data["vip"] = vipBlock(context, progress);
+    // The whole map list, so the game sees the next stage and a newly opened map.
+    data["mapsInfo"] = CampaignMaps::list(account, context.world(), context.now());
+    data["vip"] = CampaignMaps::vipBlock(account, progress);
     data["fairyCoaching"] = 0;
     data["userInfo"] = account["userInfo"];
     data["userInfo"]["powerInfo"] = Stamina::info(account, Stamina::Kind::power, context.now());
