@@ -3,9 +3,20 @@
 #include <algorithm>
 
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
+#include "Pages/Market/CCBPageMarket.h"
+#include "Pages/Market/CCBPageMarketCallCard.h"
+#include "Pages/Market/CCBPageMarketCard.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupDailyReward.h"
+#include "Popup/CCBPagePopupDailyRewardDetail.h"
+#include "Popup/CCBPagePopupFeedback.h"
+#include "Popup/CCBPagePopupHead.h"
+#include "Popup/CCBPagePopupInput.h"
+#include "Popup/CCBPagePopupName.h"
+#include "Popup/CCBPagePopupUser.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Scenes/Login/CCBPropaganda.h"
@@ -22,9 +33,20 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageMarket>(500),
+        pageRow<CCBPageMarketCard>(511),
+        pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
+        pageRow<CCBPagePopupUser>(720).sampledBy(&CCBPagePopupUser::gallerySample),
+        pageRow<CCBPagePopupHead>(721).sampledBy(&CCBPagePopupHead::gallerySample),
+        pageRow<CCBPagePopupName>(722).sampledBy(&CCBPagePopupName::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
+        pageRow<CCBPagePopupFeedback>(724).sampledBy(&CCBPagePopupFeedback::gallerySample),
+        pageRow<CCBPagePopupDailyReward>(725).sampledBy(&CCBPagePopupDailyReward::gallerySample),
+        pageRow<CCBPagePopupInput>(733).like(722).sampledBy(&CCBPagePopupInput::gallerySample),
+        pageRow<CCBPagePopupDailyRewardDetail>(734).sampledBy(&CCBPagePopupDailyRewardDetail::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.
