@@ -93,8 +93,8 @@ void CCBPagePopupUser::showUserData() {
     if (user->getLeftVipExp() < 1) {
         setText(m_noticeLabel, Lang::getString(kVipBundle, "max_level"));
     } else {
-        setText(m_noticeLabel, Lang::getStringWithFormat(kVipBundle, "next_level", user->getLeftVipExp(),
-                                                         user->getVipLevel() + 1));
+        setText(m_noticeLabel,
+                Lang::getStringWithFormat(kVipBundle, "next_level", user->getLeftVipExp(), user->getVipLevel() + 1));
     }
     setText(m_powerLabel, pairText(user->getTotalPower(), user->getMaxpower()));
     setText(m_vigourLabel, pairText(user->getTotalVigour(), user->getMaxvigour()));
@@ -141,14 +141,14 @@ void CCBPagePopupUser::vigourTime(float) {
 }
 
 void CCBPagePopupUser::hidePoweTime() {
-    for (auto* label : {&m_powerRecoverLabel, &m_powerRecoverAllLabel, &m_powerRecoverTitleLabel,
-                        &m_powerRecoverAllTitleLabel})
+    for (auto* label :
+         {&m_powerRecoverLabel, &m_powerRecoverAllLabel, &m_powerRecoverTitleLabel, &m_powerRecoverAllTitleLabel})
         show(*label, false);
 }
 
 void CCBPagePopupUser::hideVigourTime() {
-    for (auto* label : {&m_vigourRecoverLabel, &m_vigourRecoverAllLabel, &m_vigourRecoverTitleLabel,
-                        &m_vigourRecoverAllTitleLabel})
+    for (auto* label :
+         {&m_vigourRecoverLabel, &m_vigourRecoverAllLabel, &m_vigourRecoverTitleLabel, &m_vigourRecoverAllTitleLabel})
         show(*label, false);
 }
 

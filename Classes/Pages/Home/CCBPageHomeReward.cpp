@@ -23,11 +23,11 @@ struct CodeRow {
 };
 
 constexpr CodeRow kCodeRows[] = {
-    {"Activity_TazuExchange", "getAward"},    {"Activity_InviteAward", "getKeyAward"},
-    {"Activity_WechatWelfare", "getAward"},   {"Activity_VastelOpenServer", "getAward"},
-    {"Activity_KqOpenServer", "getAward"},    {"Activity_KqPrivilege", "getAward"},
-    {"Activity_KqGuild", "getAward"},         {"Activity_KqProposalAward", "getAward"},
-    {"Activity_KqLevelAward", "getAward"},    {"Activity_KqThanksAward", "getAward"},
+    {"Activity_TazuExchange", "getAward"},  {"Activity_InviteAward", "getKeyAward"},
+    {"Activity_WechatWelfare", "getAward"}, {"Activity_VastelOpenServer", "getAward"},
+    {"Activity_KqOpenServer", "getAward"},  {"Activity_KqPrivilege", "getAward"},
+    {"Activity_KqGuild", "getAward"},       {"Activity_KqProposalAward", "getAward"},
+    {"Activity_KqLevelAward", "getAward"},  {"Activity_KqThanksAward", "getAward"},
 };
 
 bool guideComplete() { return TutorialManager::getInstance()->isComplete(CCBPageHomeReward::kPlayerGuide); }

@@ -8,10 +8,10 @@
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "engine/Time.h"
 #include "frame/CCActionUtil.h"
 #include "frame/StartTabs.h"
 #include "frame/View.h"
-#include "engine/Time.h"
 
 namespace {
 constexpr int kSparkles = 3;
@@ -51,7 +51,8 @@ void CCBPageMarket::onCCBLoaded() {
         if (engine::Node* vipTab = bar->getChildByTag(kVipTabTag)) vipTab->setVisible(false);
         if (engine::Node* glitter = getChildByTag(kGlitterTag)) glitter->setVisible(false);
     }
-    if (auto* charge = m_chargeBtn.get()) charge->config(CCNode_Selector::Selector(this, &CCBPageMarket::chargeBtnSelector));
+    if (auto* charge = m_chargeBtn.get())
+        charge->config(CCNode_Selector::Selector(this, &CCBPageMarket::chargeBtnSelector));
     const int index = startIndex(tabs, getInitSubPage());
     StartTabs::reset(StartTabs::kMarket);
     configSubNaviTabBar(m_tabBar.get(), tabs, getPageTouchPriority(), index);
@@ -101,13 +102,14 @@ void CCBPageMarket::createStar(float) {
         engine::Sprite* star = engine::Sprite::create(kStarPicture);
         const float x = static_cast<float>(engine::Random::between(0, width - 1)) + charge->getPositionX() + 10 -
                         buttonSize.width / 2;
-        const float y = static_cast<float>(engine::Random::between(0, height - 1)) + charge->getPositionY() - buttonSize.height / 2;
+        const float y =
+            static_cast<float>(engine::Random::between(0, height - 1)) + charge->getPositionY() - buttonSize.height / 2;
         star->setPosition({x, y});
         star->setVisible(false);
         addChild(star);
-        star->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(static_cast<float>(i) * kSparkleDelay), engine::Show::create(),
-             engine::ScaleTo::create(kSparkleGrow, 0.5f), engine::ScaleTo::create(kSparkleGrow, 0.8f),
-             engine::RemoveSelf::create()}));
+        star->runAction(
+            engine::Sequence::create({engine::DelayTime::create(static_cast<float>(i) * kSparkleDelay),
+                                      engine::Show::create(), engine::ScaleTo::create(kSparkleGrow, 0.5f),
+                                      engine::ScaleTo::create(kSparkleGrow, 0.8f), engine::RemoveSelf::create()}));
     }
 }

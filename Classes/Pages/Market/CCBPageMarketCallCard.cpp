@@ -134,8 +134,8 @@ void CCBPageMarketCallCard::addHeroCard(int confId, int index) {
     card->addLevel(m_kind == 1 ? 10 : 1);
     card->hideLevel();
     const ObjectConfig* config = ObjectConfig::getByTag(confId);
+    // The name stays on the card's own plate, where the window does not clip it.
     if (engine::Node* name = card->getChildByTag(CCBUnitCard::kNameLabelTag)) {
-        name->setPosition(name->getPosition() + engine::Vec2(-10, -45));
         if (auto* label = dynamic_cast<engine::Label*>(name)) {
             label->setFontSize(20);
             label->setColor(setColor(config ? config->star : 0));
@@ -390,9 +390,9 @@ void CCBPageMarketCallCard::careAction(bool onScene, int back) {
         if (CCBUnitButton* heroes = menu->getPageBtn(kHeroesPage); heroes && heroes->getParent())
             target = parent->convertToNodeSpace(heroes->getParent()->convertToWorldSpace(heroes->getPosition()));
     }
-    copy->runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::MoveTo::create(kFlySeconds, target), engine::ScaleTo::create(kFlySeconds, kFlyScale)}),
-         engine::RemoveSelf::create()}));
+    copy->runAction(engine::Sequence::create({engine::Spawn::create({engine::MoveTo::create(kFlySeconds, target),
+                                                                     engine::ScaleTo::create(kFlySeconds, kFlyScale)}),
+                                              engine::RemoveSelf::create()}));
 }
 
 void CCBPageMarketCallCard::playCardAnimation(int back, float delay) {

@@ -12,7 +12,10 @@
 #include "frame/PNNodeLoader.h"
 #include "frame/PageBase.h"
 
-class CCBPageMarketCard : public PageBase, public CCNode_CCBNode, public CCBPage_ScrollList, public engine::LayoutOwner {
+class CCBPageMarketCard : public PageBase,
+                          public CCNode_CCBNode,
+                          public CCBPage_ScrollList,
+                          public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 511;
     static constexpr int kDrawPage = 512;

@@ -49,8 +49,7 @@ void CallHeroItemRenderer::renderItem() {
     row->addChild(picture(Lang::format("p50_market/item_bg_%d.png", m_kind), {size.width * 0.5f, size.height * 0.5f}),
                   1);
     row->addChild(picture(Lang::format("p50_market/item_name_%d.png", m_kind), {110, size.height * 0.62f}), 2);
-    row->addChild(picture(Lang::format("p50_market/item_dec_%d.png", m_kind), {40, size.height * 0.3f}, {0, 0.5f}),
-                  2);
+    row->addChild(picture(Lang::format("p50_market/item_dec_%d.png", m_kind), {40, size.height * 0.3f}, {0, 0.5f}), 2);
     if (m_kind > kLastKind) return;
     const int seconds = std::max(0, m_time);
     row->addTip(Lang::format(Lang::getString("511", "time_label"),
