@@ -24,7 +24,7 @@ public:
     static constexpr int kPermanentKinds = 3;
     static constexpr float kTickSeconds = 1.0f;
 
-    CCBPageMarketCard() : PageBase(kPageId) {}
+    CCBPageMarketCard() : PageBase(kPageId) { setRendererMode(true); }
     static CCBPageMarketCard* create() { return engine::make<CCBPageMarketCard>(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder&) override {}
