@@ -65,6 +65,8 @@ void CCBPagePopupHead::buildGrid() {
         const int confId = m_choices[i];
         head->addIconUser(confId);
         head->setTag(confId);
+        head->setEnabled(true);
+        head->setEndTouchWhenScroll(true);
         head->setTouchPriority(kPopupTouchPriority + 2);
         const float x = m_template.midX() - m_listArea.origin.x + static_cast<float>(i % kColumns) * columnStep;
         const float y = height - margin - m_template.size.height * 0.5f - static_cast<float>(i / kColumns) * rowStep;

@@ -42,6 +42,9 @@ public:
     void userPowerHandler(engine::Ref* sender);
     void userVigourHandler(engine::Ref* sender);
     void headBtnSelelctor(engine::Node* sender);
+
+    [[nodiscard]] engine::Label* getNameLabel() const { return m_nameLabel.get(); }
+    [[nodiscard]] engine::Label* getLevelLabel() const { return m_levelLabel.get(); }
     void nicknameBtnSelector(engine::Node* sender);
 
 private:
