@@ -15,6 +15,8 @@
 namespace {
 constexpr int kFullCalendar = 24;
 constexpr int kPictureTag = 7250;
+constexpr int kRewardTag = 7251;
+constexpr const char* kCellPicture = "p01_common/bg_cell.png";
 constexpr float kStampStartScale = 4.0f;
 constexpr float kStampFade = 0.4f;
 constexpr float kStampShrink = 0.3f;
@@ -61,14 +63,20 @@ engine::Vec2 CCBPagePopupDailyReward::cellOf(int day) const {
 void CCBPagePopupDailyReward::render(engine::Ref*) {
     // Each fill draws the calendar once; a later fill replaces it.
     while (engine::Node* old = getChildByTag(kPictureTag)) old->removeFromParent(true);
+    while (engine::Node* old = getChildByTag(kRewardTag)) old->removeFromParent(true);
     while (engine::Node* old = getChildByTag(kStampTag)) old->removeFromParent(true);
     m_pictures = 0;
+    for (const auto& day : DailyRewardsModel::getInstance()->getDayList()) {
+        engine::Sprite* cell = engine::Sprite::create(kCellPicture);
+        cell->setPosition(cellOf(day->id));
+        addChild(cell, 0, kPictureTag);
+    }
     for (const auto& day : DailyRewardsModel::getInstance()->getDayList()) {
         engine::Node* picture = DailyRewardPictures::awardByType(day->confId);
         if (!picture) continue;
         Display::restrain(picture, m_cellWidth * 0.5f);
         picture->setPosition(cellOf(day->id));
-        addChild(picture, 1, kPictureTag);
+        addChild(picture, 1, kRewardTag);
         ++m_pictures;
     }
     sign();

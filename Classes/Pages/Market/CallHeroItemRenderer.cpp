@@ -16,6 +16,11 @@ constexpr int kSecondsPerMinute = 60;
 constexpr const char* kFree = "p50_market/free.png";
 constexpr const char* kNextFree = "p50_market/nextfree.png";
 constexpr const char* kLeftTime = "p50_market/lefttime.png";
+constexpr const char* kGoPicture = "p50_market/icon_go.png";
+constexpr float kTimeX = 240;
+constexpr float kTimeLine = 0.74f;
+constexpr float kGiftX = 310;
+constexpr float kLowerLine = 0.34f;
 
 engine::Sprite* picture(const std::string& file, engine::Vec2 at, engine::Vec2 anchor = {0.5f, 0.5f}) {
     engine::Sprite* s = engine::Sprite::create(file);
@@ -34,16 +39,22 @@ CallHeroItemRenderer* CallHeroItemRenderer::create(int kind, int seconds) {
 }
 
 engine::Vec2 CallHeroItemRenderer::timePlace() const {
+    // The countdown stands on the row's lowest line, under the kind's name and saying.
     CCBListItem* row = getItem();
-    engine::Label* tip = row ? row->getTipLabel() : nullptr;
-    return tip ? tip->getPosition() : engine::Vec2(300, 30);
+    const float height = row ? row->getContentSize().height : 100;
+    return {kTimeX, height * kTimeLine};
 }
 
 void CallHeroItemRenderer::renderItem() {
     CCBListItem* row = getItem();
     row->addBG(false);
     row->addBtn("");
-    if (CCBUnitButton* button = row->getBtn()) button->setScale(kButtonScale);
+    if (CCBUnitButton* button = row->getBtn()) {
+        // The whole right of the row is the button; the arrow shows it.
+        button->setScale(kButtonScale);
+        if (engine::Node* face = button->getChildByTag(1)) face->setOpacity(0);
+        button->addChild(picture(kGoPicture, {0, 0}), 1);
+    }
     row->setSelector(getSelector());
     const engine::Size size = row->getContentSize();
     row->addChild(picture(Lang::format("p50_market/item_bg_%d.png", m_kind), {size.width * 0.5f, size.height * 0.5f}),
@@ -70,8 +81,9 @@ void CallHeroItemRenderer::renderItem() {
         hours->setPosition(at + engine::Vec2(66, 0));
         row->addChild(hours, kTimeZ);
     }
-    if (m_kind == 2) row->addChild(picture("p50_market/giftpurse.png", at + engine::Vec2(80, 30), {0, 0.5f}), kTimeZ);
-    if (m_kind == 3) row->addChild(picture("p50_market/giftyellow.png", at + engine::Vec2(80, 30), {0, 0.5f}), kTimeZ);
+    const engine::Vec2 gift{kGiftX, size.height * kLowerLine};
+    if (m_kind == 2) row->addChild(picture("p50_market/giftpurse.png", gift, {0, 0.5f}), kTimeZ);
+    if (m_kind == 3) row->addChild(picture("p50_market/giftyellow.png", gift, {0, 0.5f}), kTimeZ);
 }
 
 void CallHeroItemRenderer::showFreeTime() {
