@@ -104,6 +104,26 @@ TEST_F(StoryJourney, TheLastPartPlaysToTheTownAndCompletesTheStory) {
     ASSERT_TRUE(player->waitForPage(kHomePage, kStoryWait));
 }
 
+TEST_F(StoryJourney, AfterTheNameTheStoryGoesOnToItsScriptedBattle) {
+    Json::Value patch;
+    patch["userInfo"]["name"] = "云游客";
+    patch["guide"]["enterAnimation"] = 3;
+    Json::Value hero;
+    for (const auto& [key, value] : {std::pair{"hId", 1}, {"confId", 4357}, {"level", 1}, {"position", 1}})
+        hero[key] = value;
+    patch["heroes"].append(hero);
+    ASSERT_FALSE(standIn.editAccount("fighter", patch).isNull());
+    ASSERT_TRUE(enterAs("fighter"));
+    player->step(30);
+    EXPECT_EQ(storedPart(), 4) << "the battle is not fought again after a return";
+    auto fought = [&] {
+        for (const auto& r : standIn.requests())
+            if (r["do"].asString() == "userGuideFighting") return true;
+        return false;
+    };
+    ASSERT_TRUE(player->waitUntil(fought, kStoryWait, "the scripted battle"));
+}
+
 TEST_F(StoryJourney, WithNoPartThePageShowsItsFirstTextAndStays) {
     ASSERT_TRUE(enterAs("previewer"));
     player->step(30);
