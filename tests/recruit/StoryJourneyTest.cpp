@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LogGuard.h"
 #include "Player.h"
 #include "StandIn.h"
 #include "Tutorial/CCBPageTutorialEnterAnimation.h"
@@ -121,7 +122,15 @@ TEST_F(StoryJourney, AfterTheNameTheStoryGoesOnToItsScriptedBattle) {
             if (r["do"].asString() == "userGuideFighting") return true;
         return false;
     };
+    // The battlefield comes with other work: the won battle's reply asks for it.
+    testing_support::LogGuard::expect("no page 702");
     ASSERT_TRUE(player->waitUntil(fought, kStoryWait, "the scripted battle"));
+    auto battlefieldAsked = [] {
+        for (const std::string& line : testing_support::LogGuard::lines())
+            if (line.find("no page 702") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(player->waitUntil(battlefieldAsked, Player::kDefaultWait, "the battle's reply"));
 }
 
 TEST_F(StoryJourney, WithNoPartThePageShowsItsFirstTextAndStays) {
