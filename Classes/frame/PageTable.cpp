@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Battle/CCBLayerBattleDialog.h"
+#include "Battle/CCBPageBattleField.h"
+#include "Battle/CCBPageBattleTeam.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
@@ -37,6 +40,14 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
+        pageRow<CCBPageBattleTeam>(701),
+        pageRow<CCBPageBattleField>(702)
+            .sampledBy(&CCBPageBattleField::gallerySample)
+            .shotAt(CCBPageBattleField::galleryMoments()),
+        // The story dialogue is a layer over a page; its row shows it in the gallery.
+        pageRow<CCBLayerBattleDialog>(CCBLayerBattleDialog::kGalleryRow)
+            .named(CCBLayerBattleDialog::kFile, CCBLayerBattleDialog::kReaderName)
+            .sampledBy(&CCBLayerBattleDialog::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupUser>(720).sampledBy(&CCBPagePopupUser::gallerySample),
