@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "LogGuard.h"
 #include "Player.h"
 #include "StandIn.h"
 #include "Tutorial/CCBPageTutorialEnterAnimation.h"
@@ -21,6 +20,7 @@ namespace {
 constexpr int kStoryPage = CCBPageTutorialEnterAnimation::kPageId;
 constexpr int kFirstHeroPage = 794;
 constexpr int kHomePage = 100;
+constexpr int kBattlefield = 702;
 constexpr int kStoryWait = 60 * 45;
 
 class StoryJourney : public ::testing::Test {
@@ -122,15 +122,8 @@ TEST_F(StoryJourney, AfterTheNameTheStoryGoesOnToItsScriptedBattle) {
             if (r["do"].asString() == "userGuideFighting") return true;
         return false;
     };
-    // The battlefield comes with other work: the won battle's reply asks for it.
-    testing_support::LogGuard::expect("no page 702");
     ASSERT_TRUE(player->waitUntil(fought, kStoryWait, "the scripted battle"));
-    auto battlefieldAsked = [] {
-        for (const std::string& line : testing_support::LogGuard::lines())
-            if (line.find("no page 702") != std::string::npos) return true;
-        return false;
-    };
-    EXPECT_TRUE(player->waitUntil(battlefieldAsked, Player::kDefaultWait, "the battle's reply"));
+    EXPECT_TRUE(player->waitForPage(kBattlefield, Player::kDefaultWait)) << "the won battle is replayed";
 }
 
 TEST_F(StoryJourney, WithNoPartThePageShowsItsFirstTextAndStays) {
