@@ -14,7 +14,9 @@
 
 namespace engine {
 class Label;
+class LayerColor;
 class MemberBinder;
+class Sprite;
 }  // namespace engine
 class CCBUnitButton;
 
@@ -31,7 +33,10 @@ public:
     static constexpr int kPartAfterBattle = 4;
     static constexpr int kLastUnfinishedPart = 4;
     static constexpr int kPartSkipped = 6;
-    static constexpr float kTypingInterval = 0.01f;
+    /// One whole character is typed each tick.
+    static constexpr float kTypingInterval = 0.03f;
+    static constexpr float kTextStay = 2.0f;
+    static constexpr float kTextFade = 1.0f;
 
     /// Set when the player skips the story; the name scene reads it.
     static inline bool passAnimation = false;
@@ -57,6 +62,16 @@ public:
     void textMovie(const std::string& text);
     void resetTextAnimation();
     void resumeAnimation(float dt);
+    void stepOne();
+    void stepTwo();
+    void stepThree();
+    void stepFour();
+    void stepFive();
+    void stepSix();
+    void stepSeven();
+    void stepEight();
+    void stepNine();
+    void stepTen();
     void stepAvatar();
     void stepEleven();
     void passBtnSelector(engine::Node* sender);
@@ -66,6 +81,18 @@ public:
 
 private:
     void textFinished();
+    void textFaded();
+    void buildScene();
+    engine::Sprite* addPicture(const char* file, int z = 1);
+    static void playOnce(const char* music);
+
+    float m_scale = 1;
+    float m_margin = 0;
+    engine::Vec2 m_centre;
+    engine::WeakPtr<engine::Sprite> m_pictures[7];
+    engine::WeakPtr<engine::Sprite> m_parts3[3];
+    engine::WeakPtr<engine::Sprite> m_dialogues[4];
+    engine::WeakPtr<engine::LayerColor> m_flash, m_dark;
 
     int m_part = kPartStart;
     int m_textPart = 0;

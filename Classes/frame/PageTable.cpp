@@ -6,14 +6,25 @@
 #include "Battle/CCBPageBattleField.h"
 #include "Battle/CCBPageBattleTeam.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
+#include "Pages/Market/CCBPageMarket.h"
+#include "Pages/Market/CCBPageMarketCallCard.h"
+#include "Pages/Market/CCBPageMarketCard.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupDailyReward.h"
+#include "Popup/CCBPagePopupDailyRewardDetail.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
+#include "Popup/CCBPagePopupFeedback.h"
+#include "Popup/CCBPagePopupHead.h"
+#include "Popup/CCBPagePopupInput.h"
+#include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupTip.h"
+#include "Popup/CCBPagePopupUser.h"
 #include "Scenes/Login/CCBPropaganda.h"
 #include "Scenes/Login/CCBSceneAvatar.h"
 #include "Scenes/Login/CCBSceneCreate.h"
@@ -28,9 +39,13 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPageHomeReward>(150),
         pageRow<CCBPagePVE>(300),
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
+        pageRow<CCBPageMarket>(500),
+        pageRow<CCBPageMarketCard>(511),
+        pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
         pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)
@@ -41,7 +56,14 @@ std::vector<PageRow> builtInRows() {
             .sampledBy(&CCBLayerBattleDialog::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
+        pageRow<CCBPagePopupUser>(720).sampledBy(&CCBPagePopupUser::gallerySample),
+        pageRow<CCBPagePopupHead>(721).sampledBy(&CCBPagePopupHead::gallerySample),
+        pageRow<CCBPagePopupName>(722).sampledBy(&CCBPagePopupName::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
+        pageRow<CCBPagePopupFeedback>(724).sampledBy(&CCBPagePopupFeedback::gallerySample),
+        pageRow<CCBPagePopupDailyReward>(725).sampledBy(&CCBPagePopupDailyReward::gallerySample),
+        pageRow<CCBPagePopupInput>(733).like(722).sampledBy(&CCBPagePopupInput::gallerySample),
+        pageRow<CCBPagePopupDailyRewardDetail>(734).sampledBy(&CCBPagePopupDailyRewardDetail::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.

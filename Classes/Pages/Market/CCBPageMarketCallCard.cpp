@@ -1,0 +1,428 @@
+#include "Pages/Market/CCBPageMarketCallCard.h"
+
+#include <algorithm>
+
+#include "Conf/ObjectConfig.h"
+#include "Data/CallCardsModel.h"
+#include "Data/PNAllHeroData.h"
+#include "Data/PNBagData.h"
+#include "Data/PNUserData.h"
+#include "Data/VipPackModel.h"
+#include "List/PNScrollView.h"
+#include "Panels/CCBMenuPanel.h"
+#include "Popup/CCBPagePopupTip.h"
+#include "Tutorial/TutorialManager.h"
+#include "engine/Actions.h"
+#include "engine/MemberBinder.h"
+#include "engine/Sprite.h"
+#include "frame/Event.h"
+#include "frame/Lang.h"
+#include "frame/PNCCBUtil.h"
+#include "frame/PopupManager.h"
+#include "frame/QxAudioManager.h"
+#include "frame/QxTopLayer.h"
+#include "frame/SceneCover.h"
+#include "frame/View.h"
+#include "net/Server.h"
+
+namespace {
+
+constexpr const char* kMarketEvent = "tutorialMarketComplete";
+constexpr const char* kRecruitEvent = "tutorialRecruitComplete";
+constexpr const char* kClickSound = "sound/music_click.wav";
+constexpr const char* kShinePicture = "p01_common/cardanimation.png";
+constexpr int kHeroesPage = 200;
+constexpr int kLastPermanentKind = 3;
+constexpr int kLastPricedKind = 4;
+constexpr int kSecondsPerDay = 86400;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerMinute = 60;
+constexpr float kCardScale = 0.85f;
+constexpr float kSecondsPerCard = 3.0f;
+constexpr float kFlySeconds = 0.5f;
+constexpr float kFlyScale = 0.2f;
+constexpr float kFlyStart = 0.8f;
+constexpr int kFlyZ = 500;
+constexpr float kShineSeconds = 0.25f;
+constexpr float kShineDefaultDelay = 0.2f;
+constexpr int kShineStar = 3;
+
+bool guideComplete() { return TutorialManager::getInstance()->isComplete(CCBPageMarketCallCard::kPlayerGuide); }
+
+std::string hms(int seconds) {
+    seconds = std::max(0, seconds);
+    return Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
+                        seconds % kSecondsPerMinute);
+}
+
+}  // namespace
+
+int CCBPageMarketCallCard::onePrice(int kind) {
+    switch (kind) {
+        case 1:
+            return 10;
+        case 2:
+            return 100;
+        case 3:
+        case 4:
+            return 300;
+        default:
+            return 0;
+    }
+}
+
+engine::Color3B CCBPageMarketCallCard::setColor(int star) {
+    switch (star) {
+        case 1:
+            return {207, 207, 207};
+        case 2:
+            return {31, 248, 52};
+        case 3:
+            return {0, 222, 255};
+        case 4:
+            return {151, 0, 195};
+        case 5:
+            return {255, 241, 25};
+        default:
+            return engine::Color3B::white();
+    }
+}
+
+void CCBPageMarketCallCard::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
+    bind("title", m_title);
+    bind("callOne", m_callOne);
+    bind("callTen", m_callTen);
+    bind("tipLabel", m_tipLabel);
+    for (std::size_t i = 0; i < m_bgLabels.size(); ++i) bind(Lang::format("bg_label_%d", int(i) + 1), m_bgLabels[i]);
+}
+
+void CCBPageMarketCallCard::onCCBLoaded() {
+    m_kind = CallCardsModel::getInstance()->gettype();
+    if (auto* title = m_title.get()) {
+        configPageTitle(title, kPageId);
+        title->renderTitle(getLangWithKeyFormat("name_%d", m_kind));
+        if (CCBUnitButton* right = title->getRightBtn()) right->config(getLang("charge"));
+    }
+    statisticsHeroCount();
+    buildCarousel();
+    if (auto* one = m_callOne.get()) one->config(getLang("btn_1"), this, &CCBPageMarketCallCard::oneBtnSelector);
+    if (auto* ten = m_callTen.get()) ten->config(getLang("btn_2"), this, &CCBPageMarketCallCard::tenBtnSelector);
+    const bool tenShown = PNUserData::getInstance()->getVipLevel() > kTenVipLevel;
+    if (auto* ten = m_callTen.get()) ten->setVisible(tenShown);
+    if (engine::Node* place = getChildByTag(kOneBtnPlaceTag); place && tenShown && m_callOne)
+        m_callOne->setPosition(place->getPosition());
+    m_countdown = CallCardsModel::getInstance()->getLeftTime();
+    showUI();
+    if (m_kind <= kLastPricedKind) schedule(&CCBPageMarketCallCard::updata, kTickSeconds);
+}
+
+void CCBPageMarketCallCard::buildCarousel() {
+    m_viewport = PNCCBUtil::getRect(getChildByTag(kViewportTag));
+    m_pool = CallCardsModel::getInstance()->getPool(m_kind);
+    PNScrollView* clip = PNScrollView::create(getPageTouchPriority() + 1, m_viewport.size);
+    if (!clip) return;
+    clip->setTouchEnabled(false);
+    clip->setPosition(m_viewport.origin);
+    addChild(clip);
+    m_clip = clip->getContainer();
+    for (std::size_t i = 0; i < m_pool.size(); ++i) addHeroCard(m_pool[i], static_cast<int>(i));
+}
+
+void CCBPageMarketCallCard::addHeroCard(int confId, int index) {
+    CCBUnitCard* card = CCBUnitCard::loadHeroFromCCB(confId, true, false);
+    if (!card || !m_clip) return;
+    card->addLevel(m_kind == 1 ? 10 : 1);
+    card->hideLevel();
+    const ObjectConfig* config = ObjectConfig::getByTag(confId);
+    // The name stays on the card's own plate, where the window does not clip it.
+    if (engine::Node* name = card->getChildByTag(CCBUnitCard::kNameLabelTag)) {
+        if (auto* label = dynamic_cast<engine::Label*>(name)) {
+            label->setFontSize(20);
+            label->setColor(setColor(config ? config->star : 0));
+        }
+    }
+    card->setScale(kCardScale);
+    card->setTag(index);
+    const float width = m_viewport.size.width;
+    card->setPosition({width / 2 + static_cast<float>(index) * width, m_viewport.size.height / 2 + 5});
+    m_clip->addChild(card);
+    m_cards.emplace_back(card);
+    if (m_pool.size() < 2) return;
+    card->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kSecondsPerCard * static_cast<float>(index + 1), {-width / 2, card->getPositionY()}),
+         engine::CallFuncN::create({this, &CCBPageMarketCallCard::cardArrived})}));
+}
+
+void CCBPageMarketCallCard::cardArrived(engine::Node* card) {
+    // The card goes behind the card that went before it, and passes by again.
+    const int count = static_cast<int>(m_cards.size());
+    const int previous = (card->getTag() + count - 1) % count;
+    engine::Node* before = m_cards[previous].get();
+    const float width = m_viewport.size.width;
+    card->setPositionX((before ? before->getPositionX() : width / 2) + width);
+    const float travel = card->getPositionX() + width / 2;
+    const float seconds = kSecondsPerCard * static_cast<float>(m_pool.size()) * travel / (width * count);
+    card->runAction(engine::Sequence::create({engine::MoveTo::create(seconds, {-width / 2, card->getPositionY()}),
+                                              engine::CallFuncN::create({this, &CCBPageMarketCallCard::cardArrived})}));
+}
+
+void CCBPageMarketCallCard::setLabel(engine::WeakPtr<engine::Label>& label, const std::string& text, bool visible) {
+    if (engine::Label* l = label.get()) {
+        l->setString(text);
+        l->setVisible(visible);
+    }
+}
+
+void CCBPageMarketCallCard::showUI() {
+    struct Texts {
+        const char* first;
+        int firstNumber;
+        const char* third;
+        const char* tip;
+    };
+    static constexpr Texts kTexts[] = {
+        {"dec_4", 0, nullptr, "dec_5"},
+        {"dec_1", 3, "dec_12", "dec_6"},
+        {"dec_1", 4, "dec_13", "dec_7"},
+        {"dec_1", 4, "dec_9", "dec_8"},
+    };
+    if (m_kind >= 1 && m_kind <= kLastPricedKind) {
+        const Texts& t = kTexts[m_kind - 1];
+        setLabel(m_bgLabels[0], t.firstNumber ? getLangWithFormat(t.first, t.firstNumber) : getLang(t.first));
+        setLabel(m_bgLabels[1], getLangWithFormat("dec_2", onePrice(m_kind)));
+        setLabel(m_bgLabels[2], t.third ? getLang(t.third) : std::string(), t.third != nullptr);
+        setLabel(m_tipLabel, getLang(t.tip));
+    }
+    showTime(true);
+    setLabel(m_bgLabels[3], getLang("dec_15"));
+    setLabel(m_bgLabels[4], getLangWithFormat("dec_16", CallCardsModel::getInstance()->getTenPrice(m_kind)));
+}
+
+void CCBPageMarketCallCard::showTime(bool) {
+    if (m_kind > kLastPermanentKind) {
+        setLabel(m_bgLabels[5],
+                 Lang::format(Lang::getString("511", "left_time"), m_countdown / kSecondsPerDay,
+                              m_countdown % kSecondsPerDay / kSecondsPerHour),
+                 false);
+        return;
+    }
+    setLabel(m_bgLabels[5], m_countdown > 0 ? getLangWithFormat("dec_11", hms(m_countdown)) : getLang("dec_10"));
+}
+
+void CCBPageMarketCallCard::updata(float) {
+    m_countdown = std::max(0, m_countdown - 1);
+    showTime(true);
+}
+
+void CCBPageMarketCallCard::statisticsHeroCount() {
+    m_heroCount = static_cast<int>(PNAllHeroData::getInstance()->getHerosByCondition(3, 5, 1, 0).size());
+}
+
+void CCBPageMarketCallCard::oneBtnSelector(engine::Node*) {
+    statisticsHeroCount();
+    const int price = onePrice(m_kind);
+    if (m_countdown > 0 && price > 0 && PNUserData::getInstance()->getgold() < price) return showTheBuyMarket();
+    if (m_heroCount >= VipPackModel::getInstance()->getMaxBagCardNum()) return openPopup();
+    Server::request("Market_Lottery", "getAward", Server::requestData("id", m_kind), this,
+                    &CCBPageMarketCallCard::Market_Lottery_getAwardHandler);
+}
+
+void CCBPageMarketCallCard::tenBtnSelector(engine::Node*) {
+    statisticsHeroCount();
+    if (PNUserData::getInstance()->getgold() < CallCardsModel::getInstance()->getTenPrice(m_kind))
+        return showTheBuyMarket();
+    if (m_heroCount >= VipPackModel::getInstance()->getMaxBagCardNum() - (kTenDraws - 1)) return openPopup();
+    Server::request("Market_Lottery", "getAward", {{"id", m_kind}, {"isTen", "1"}}, this,
+                    &CCBPageMarketCallCard::Market_Lottery_getAwardHandler);
+}
+
+void CCBPageMarketCallCard::pageSelector(engine::Node*) { View::toPage(kPaymentPage); }
+
+void CCBPageMarketCallCard::openPopup() {
+    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(CCBPagePopupTip::kPageId));
+    if (!box) return;
+    box->addTextWithKey("hero_full_title", "hero_full_text");
+    box->addPageBtnWithKey("hero_full_page", kHeroListPage);
+}
+
+void CCBPageMarketCallCard::showTheBuyMarket() {
+    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(CCBPagePopupTip::kPageId));
+    if (!box) return;
+    if (PNUserData::getInstance()->getFirstPay()) {
+        box->addTextWithKey("no_gold_title", "no_gold_text");
+        box->addPageBtnWithKey("no_gold_page", kPaymentPage);
+    } else {
+        box->buyBtnSelector(kPaymentPage);
+    }
+}
+
+void CCBPageMarketCallCard::Market_Lottery_getAwardHandler(int code, JsonView reply) {
+    if (code <= Server::kSuccessAbove) return View::error(code);
+    PNUserData* user = PNUserData::getInstance();
+    if (reply["userInfo"]["mcash"].exists()) user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());
+    if (reply["userInfo"]["cash"].exists()) user->setcash(user->getcash() + reply["userInfo"]["cash"].asDouble());
+    if (reply["change"].exists()) PNBagData::getInstance()->addBagsByJson(reply["change"]);
+    m_rewards.clear();
+    JsonView heroes = reply["heroInfo"];
+    if (heroes.exists() && !heroes.elements().empty()) m_rewardLevel = heroes.elements()[0]["level"].asInt();
+    for (const JsonView& hero : heroes.elements()) {
+        PNAllHeroData::getInstance()->addOneHeroByJson(hero);
+        m_rewards.push_back(hero["confId"].asInt());
+    }
+    for (const JsonView& thing : reply["change"].elements()) m_rewards.push_back(thing["confId"].asInt());
+    // Each soul count that the reply names grows by it.
+    JsonView delta = reply["delta"];
+    if (delta["goldSoul"].exists()) user->setGoldSprite(user->getGoldSprite() + delta["goldSoul"].asInt());
+    if (delta["purpleSoul"].exists()) user->setPurpleSprite(user->getPurpleSprite() + delta["purpleSoul"].asInt());
+    JsonView info = reply["lotteryInfo"][std::to_string(m_kind)];
+    if (m_kind <= kLastPricedKind && info.exists()) {
+        m_countdown = info["leftTime"].asInt();
+        showTime(true);
+    }
+    if (m_rewards.empty()) {
+        // Nothing to show: the guide still hears that the draw happened and ended.
+        if (!guideComplete()) {
+            Event::post(kMarketEvent);
+            Event::post(kRecruitEvent);
+        }
+        return;
+    }
+    playMovie(false);
+    if (!guideComplete()) Event::post(kMarketEvent);
+}
+
+std::string CCBPageMarketCallCard::receiveLabelText() const {
+    const int id = m_rewardIndex < static_cast<int>(m_rewards.size()) ? m_rewards[m_rewardIndex] : 0;
+    return Lang::getString("common", "receive") + " " + Lang::format("%s x 1", Lang::getName(id));
+}
+
+CCBUnitCard* CCBPageMarketCallCard::rewardCard(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_rewards.size())) return nullptr;
+    const int id = m_rewards[index];
+    CCBUnitCard* card = CCBUnitCard::loadHeroFromCCB(id, false, true);
+    if (!card) return nullptr;
+    if (id > ObjectConfig::getPatchTag()) card->addRim(5, false);
+    if (id == kPurpleSoul) {
+        card->addRim(CCBUnitCard::kPurpleSoulRim, false);
+    } else if (id == kGoldSoul) {
+        card->addRim(CCBUnitCard::kGoldSoulRim, false);
+    } else {
+        card->addLevel(m_rewardLevel);
+    }
+    return card;
+}
+
+void CCBPageMarketCallCard::playMovie(bool) {
+    m_rewardIndex = 0;
+    CCBUnitCard* card = rewardCard(0);
+    if (!card) return;
+    m_currentCard = card;
+    ReceiveMovie* movie = ReceiveMovie::createWithBtnSelector(
+        card, receiveLabelText(), Lang::btnConfirm(), {this, &CCBPageMarketCallCard::receiveMovie_btnSelector},
+        engine::Callback<engine::Node*>(this, &CCBPageMarketCallCard::receiveMovieSelector).hold(), false);
+    if (!movie) return;
+    m_movie = movie;
+    QxTopLayer::getInstance()->addChild(movie);
+}
+
+void CCBPageMarketCallCard::receiveMovieSelector(engine::Node*) {
+    ReceiveMovie* movie = m_movie.get();
+    if (!movie) return;
+    if (CCBUnitButton* button = movie->getBtn()) button->setVisible(false);
+    const bool more = m_rewards.size() > 1;
+    if (engine::Label* alert = movie->getAlertLabel()) alert->setVisible(more);
+    if (engine::Label* back = movie->getreturnLabel()) back->setVisible(!more);
+    if (SceneCover* cover = movie->getSceneCover())
+        cover->setSelector(this, &CCBPageMarketCallCard::receiveMovie_sceneCoverSelector);
+    playCardAnimation(0, 0);
+}
+
+void CCBPageMarketCallCard::receiveMovie_sceneCoverSelector(engine::Node*) {
+    QxAudioManager::playEffect(kClickSound);
+    while (engine::Node* shine = QxTopLayer::getInstance()->getChildByTag(kShineTag)) shine->removeFromParent(true);
+    ++m_rewardIndex;
+    if (m_rewardIndex >= static_cast<int>(m_rewards.size())) {
+        careAction(true, 1);
+        return endPresentation();
+    }
+    CCBUnitCard* old = m_currentCard.get();
+    CCBUnitCard* next = rewardCard(m_rewardIndex);
+    if (!next || !old || !old->getParent()) return;
+    next->setPosition(old->getPosition());
+    next->setScale(old->getScale());
+    next->setTag(m_rewardIndex);
+    old->getParent()->addChild(next, old->getLocalZOrder());
+    careAction(false, 1);
+    old->removeFromParent(true);
+    m_currentCard = next;
+    if (ReceiveMovie* movie = m_movie.get()) {
+        if (engine::Label* caption = movie->getLabel()) caption->setString(receiveLabelText());
+        const bool last = m_rewardIndex + 1 >= static_cast<int>(m_rewards.size());
+        if (engine::Label* alert = movie->getAlertLabel()) alert->setVisible(!last);
+        if (engine::Label* back = movie->getreturnLabel()) back->setVisible(last);
+    }
+    playCardAnimation(0, 0);
+}
+
+void CCBPageMarketCallCard::receiveMovie_btnSelector(engine::Node*) {
+    careAction(true, 0);
+    endPresentation();
+}
+
+void CCBPageMarketCallCard::endPresentation() {
+    if (ReceiveMovie* movie = m_movie.get()) movie->removeFromParent(true);
+    m_movie = nullptr;
+    if (!guideComplete()) Event::post(kRecruitEvent);
+}
+
+void CCBPageMarketCallCard::careAction(bool onScene, int back) {
+    CCBUnitCard* current = m_currentCard.get();
+    CCBUnitCard* copy = rewardCard(m_rewardIndex - back);
+    if (!current || !copy || !current->getParent()) return;
+    const engine::Vec2 at = current->getParent()->convertToWorldSpace(current->getPosition());
+    copy->setScale(kFlyStart);
+    engine::Node* parent = onScene ? static_cast<engine::Node*>(View::scene()) : QxTopLayer::getInstance();
+    if (!parent) return;
+    copy->setPosition(parent->convertToNodeSpace(at));
+    parent->addChild(copy, onScene ? kFlyZ : 0);
+    engine::Vec2 target = copy->getPosition();
+    if (CCBMenuPanel* menu = View::menuPanel()) {
+        if (CCBUnitButton* heroes = menu->getPageBtn(kHeroesPage); heroes && heroes->getParent())
+            target = parent->convertToNodeSpace(heroes->getParent()->convertToWorldSpace(heroes->getPosition()));
+    }
+    copy->runAction(engine::Sequence::create({engine::Spawn::create({engine::MoveTo::create(kFlySeconds, target),
+                                                                     engine::ScaleTo::create(kFlySeconds, kFlyScale)}),
+                                              engine::RemoveSelf::create()}));
+}
+
+void CCBPageMarketCallCard::playCardAnimation(int back, float delay) {
+    const int index = m_rewardIndex - back;
+    if (index < 0 || index >= static_cast<int>(m_rewards.size())) return;
+    const ObjectConfig* config = ObjectConfig::getByTag(m_rewards[index]);
+    CCBUnitCard* card = m_currentCard.get();
+    if (!config || config->star <= kShineStar || !card) return;
+    engine::Sprite* shine = engine::Sprite::create(kShinePicture);
+    const engine::Size size = card->getContentSize();
+    if (shine->getContentSize().height > 0) shine->setScale(size.height / shine->getContentSize().height);
+    shine->setPosition({size.width / 2, size.height / 2});
+    shine->setVisible(false);
+    card->addChild(shine, 20, kShineTag);
+    engine::Action* action = engine::Sequence::create(
+        {engine::DelayTime::create(delay == 0 ? kShineDefaultDelay : delay), engine::Show::create(),
+         engine::MoveBy::create(kShineSeconds, {-0.75f * size.width + 10, 0}), engine::RemoveSelf::create()});
+    action->setTag(kShineTag);
+    shine->runAction(action);
+}
+
+PageBase* CCBPageMarketCallCard::gallerySample() {
+    CallCardsModel* model = CallCardsModel::getInstance();
+    model->settype(1);
+    model->setLeftTime(0);
+    if (model->getPool(1).empty()) {
+        Json::Value pool(Json::arrayValue);
+        for (int confId : {4357, 4353, 4354, 4355, 4356}) pool.append(confId);
+        model->parseFristConfigId(JsonView(pool));
+    }
+    model->setTenPrice(1, 90);
+    return View::toPage(kPageId);
+}

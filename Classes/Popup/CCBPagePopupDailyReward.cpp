@@ -1,0 +1,109 @@
+#include "Popup/CCBPagePopupDailyReward.h"
+
+#include <algorithm>
+
+#include "Data/DailyRewardsModel.h"
+#include "Popup/DailyRewardPictures.h"
+#include "engine/Actions.h"
+#include "engine/Sprite.h"
+#include "frame/Display.h"
+#include "frame/Event.h"
+#include "frame/PopupManager.h"
+#include "frame/View.h"
+#include "net/Server.h"
+
+namespace {
+constexpr int kFullCalendar = 24;
+constexpr int kPictureTag = 7250;
+constexpr int kRewardTag = 7251;
+constexpr const char* kCellPicture = "p01_common/bg_cell.png";
+constexpr float kStampStartScale = 4.0f;
+constexpr float kStampFade = 0.4f;
+constexpr float kStampShrink = 0.3f;
+constexpr std::uint8_t kOpaque = 255;
+}  // namespace
+
+CCBPagePopupDailyReward::CCBPagePopupDailyReward() : PopupBase(kPageId) {
+    Event::add(this, &CCBPagePopupDailyReward::render, DailyRewardsModel::kCompleteEvent);
+}
+
+CCBPagePopupDailyReward::~CCBPagePopupDailyReward() { Event::remove(this); }
+
+void CCBPagePopupDailyReward::onCCBLoaded() {
+    configPopupNode(this, getLang("title"));
+    engine::Node* first = getChildByTag(kFirstCellTag);
+    engine::Node* below = getChildByTag(kRowBelowTag);
+    engine::Node* right = getChildByTag(kColumnRightTag);
+    if (first) {
+        m_origin = first->getPosition();
+        m_cellWidth = first->getContentSize().width;
+    }
+    if (first && right) m_columnStep = right->getPositionX() - first->getPositionX();
+    if (first && below) m_rowStep = first->getPositionY() - below->getPositionY();
+}
+
+void CCBPagePopupDailyReward::activate() {
+    DailyRewardsModel* model = DailyRewardsModel::getInstance();
+    if (!model->getEmpty() && model->getDayList().size() > kFullCalendar) return render();
+    Server::request("Activity_LoginSign", "getDetail", {}, this,
+                    &CCBPagePopupDailyReward::Activity_LoginSign_getDetailHandler);
+}
+
+void CCBPagePopupDailyReward::Activity_LoginSign_getDetailHandler(int code, JsonView reply) {
+    if (code <= Server::kSuccessAbove) return View::error(code);
+    DailyRewardsModel::getInstance()->parse(reply);
+}
+
+engine::Vec2 CCBPagePopupDailyReward::cellOf(int day) const {
+    const int index = std::max(0, day - 1);
+    return {m_origin.x + static_cast<float>(index % kColumns) * m_columnStep,
+            m_origin.y - static_cast<float>(index / kColumns) * m_rowStep};
+}
+
+void CCBPagePopupDailyReward::render(engine::Ref*) {
+    // Each fill draws the calendar once; a later fill replaces it.
+    while (engine::Node* old = getChildByTag(kPictureTag)) old->removeFromParent(true);
+    while (engine::Node* old = getChildByTag(kRewardTag)) old->removeFromParent(true);
+    while (engine::Node* old = getChildByTag(kStampTag)) old->removeFromParent(true);
+    m_pictures = 0;
+    for (const auto& day : DailyRewardsModel::getInstance()->getDayList()) {
+        engine::Sprite* cell = engine::Sprite::create(kCellPicture);
+        cell->setPosition(cellOf(day->id));
+        addChild(cell, 0, kPictureTag);
+    }
+    for (const auto& day : DailyRewardsModel::getInstance()->getDayList()) {
+        engine::Node* picture = DailyRewardPictures::awardByType(day->confId);
+        if (!picture) continue;
+        Display::restrain(picture, m_cellWidth * 0.5f);
+        picture->setPosition(cellOf(day->id));
+        addChild(picture, 1, kRewardTag);
+        ++m_pictures;
+    }
+    sign();
+    m_drawn = true;
+}
+
+void CCBPagePopupDailyReward::sign() {
+    const auto& days = DailyRewardsModel::getInstance()->getDayList();
+    const int count = std::min(DailyRewardsModel::getInstance()->getDays(), kMostDays);
+    // A short calendar stamps the days it has.
+    const int stamped = std::min<int>(count, static_cast<int>(days.size()));
+    for (int i = 0; i < stamped; ++i) {
+        engine::Sprite* stamp = engine::Sprite::create(kStampPicture);
+        stamp->setPosition(cellOf(days[i]->id));
+        addChild(stamp, 2, kStampTag);
+        if (days[i]->id != count) continue;
+        stamp->setScale(kStampStartScale);
+        stamp->setOpacity(0);
+        stamp->runAction(engine::Spawn::create(
+            {engine::FadeTo::create(kStampFade, kOpaque), engine::ScaleTo::create(kStampShrink, 1.0f)}));
+    }
+}
+
+int CCBPagePopupDailyReward::stampCount() {
+    int n = 0;
+    for (engine::Node* child : getChildren()) n += child->getTag() == kStampTag ? 1 : 0;
+    return n;
+}
+
+PageBase* CCBPagePopupDailyReward::gallerySample() { return View::popup(kPageId); }

@@ -1,0 +1,123 @@
+// Recruiting as a player meets it: the market from the menu bar, a kind chosen from the list, a
+// free single draw, a ten-fold draw stepped through card by card, a draw the server refuses, and
+// the way back to the list even when its detail is refused. The heroes and ingots of the stores
+// and of the stand-in's account agree after each.
+#include <gtest/gtest.h>
+
+#include "Data/PNAllHeroData.h"
+#include "Data/PNUserData.h"
+#include "List/CCBListContainer.h"
+#include "Pages/Market/CCBPageMarket.h"
+#include "Pages/Market/CCBPageMarketCallCard.h"
+#include "Pages/Market/CCBPageMarketCard.h"
+#include "Panels/CCBMenuPanel.h"
+#include "RecruitFixture.h"
+#include "frame/ReceiveMovie.h"
+#include "frame/SceneCover.h"
+#include "frame/View.h"
+
+namespace {
+
+constexpr int kTenVip = 7;
+
+class MarketJourney : public RecruitFixture {
+protected:
+    void SetUp() override {
+        Json::Value patch;
+        patch["userInfo"]["vipLevel"] = kTenVip;
+        ASSERT_FALSE(standIn.editAccount("veteran", patch).isNull());
+        login("veteran");
+        ASSERT_TRUE(player.tap(View::menuPanel()->getPageBtn(CCBPageMarket::kPageId)));
+        ASSERT_TRUE(player.waitForPage(CCBPageMarket::kPageId));
+        ASSERT_TRUE(player.waitUntil([] { return rows().size() == 3; }, kReplyWait, "the recruiting rows"));
+        player.step(30);
+    }
+    static CCBPageMarketCard* list() { return dynamic_cast<CCBPageMarketCard*>(View::getSubPage()); }
+    static std::vector<CCBListItem*> rows() {
+        std::vector<CCBListItem*> out;
+        if (!list() || !list()->getListContainer()) return out;
+        for (const auto& node : list()->getListContainer()->getItems())
+            if (auto* r = dynamic_cast<CCBListItem*>(node.get())) out.push_back(r);
+        return out;
+    }
+    static CCBPageMarketCallCard* drawPage() { return dynamic_cast<CCBPageMarketCallCard*>(View::currentPage()); }
+    bool chooseFirstKind() {
+        if (!player.tap(rows()[0]->getBtn())) return false;
+        if (!player.waitForPage(CCBPageMarketCallCard::kPageId)) return false;
+        player.step(30);
+        return true;
+    }
+    static int heroCount() { return static_cast<int>(PNAllHeroData::getInstance()->getAllHeros(5, 1).size()); }
+    void expectHeroesAgree() { EXPECT_EQ(heroCount(), static_cast<int>(account()["heroes"].size())); }
+    /// Taps through the presentation, one card at a time; the number of cards seen.
+    int stepThroughCards() {
+        if (!player.waitUntil([] { return movie() && movie()->isComplete(); }, kReplyWait, "the draw's movie"))
+            return 0;
+        int seen = 1;
+        while (movie() && seen < 20) {
+            player.tap(movie()->getSceneCover());
+            player.step(20);
+            if (movie()) ++seen;
+        }
+        return seen;
+    }
+};
+
+}  // namespace
+
+TEST_F(MarketJourney, AFreeSingleDrawThenATenfoldDrawThenARefusal) {
+    ASSERT_TRUE(chooseFirstKind());
+    EXPECT_EQ(drawPage()->getChildByTag(CCBPageMarketCallCard::kDrawBtnTag), player.find("callOne"))
+        << "the guide's draw button is child 40";
+    const double gold = PNUserData::getInstance()->getgold();
+    const int heroes = heroCount();
+
+    ASSERT_TRUE(player.tap("callOne"));
+    ASSERT_TRUE(waitForSent("Market_Lottery", "getAward", 1));
+    EXPECT_EQ(stepThroughCards(), 1);
+    EXPECT_EQ(PNUserData::getInstance()->getgold(), gold) << "the first draw of the kind is free";
+    EXPECT_EQ(heroCount(), heroes + 1);
+    EXPECT_GT(drawPage()->getCountdown(), 0) << "the next free draw is counted down";
+    expectPursesAgree();
+    expectHeroesAgree();
+
+    ASSERT_TRUE(player.tap("callTen"));
+    ASSERT_TRUE(waitForSent("Market_Lottery", "getAward", 2));
+    EXPECT_EQ(drawPage()->getRewards().size(), 10u);
+    EXPECT_EQ(stepThroughCards(), 10);
+    EXPECT_EQ(PNUserData::getInstance()->getgold(), gold - 90);
+    EXPECT_EQ(heroCount(), heroes + 11);
+    expectPursesAgree();
+    expectHeroesAgree();
+
+    standIn.replace("Market_Lottery", "getAward", kRefusal);
+    ASSERT_TRUE(player.tap("callOne"));
+    ASSERT_TRUE(waitForSent("Market_Lottery", "getAward", 3));
+    EXPECT_EQ(movie(), nullptr) << "a refused draw shows nothing";
+    EXPECT_EQ(PNUserData::getInstance()->getgold(), gold - 90);
+    EXPECT_EQ(heroCount(), heroes + 11);
+    expectPursesAgree();
+    expectHeroesAgree();
+}
+
+TEST_F(MarketJourney, TheListComesBackOnReturnEvenWhenItsDetailIsRefused) {
+    ASSERT_TRUE(chooseFirstKind());
+    standIn.replace("Market_Lottery", "getDetail", kRefusal);
+    ASSERT_TRUE(player.tap("leftBtn"));
+    ASSERT_TRUE(player.waitForPage(CCBPageMarket::kPageId));
+    ASSERT_TRUE(waitForSent("Market_Lottery", "getDetail", 2));
+    ASSERT_EQ(rows().size(), 3u);
+    for (CCBListItem* row : rows()) EXPECT_TRUE(row->isVisible());
+    player.step(150);  // the refusal's prompt goes
+    ASSERT_TRUE(player.tap(rows()[1]->getBtn())) << "the rows take taps again";
+    EXPECT_TRUE(player.waitForPage(CCBPageMarketCallCard::kPageId));
+}
+
+TEST_F(MarketJourney, TooFewIngotsOpenTheNoGoldBoxAndSendNothing) {
+    PNUserData::getInstance()->setgold(5);
+    ASSERT_TRUE(chooseFirstKind());
+    ASSERT_TRUE(player.tap("callTen"));
+    player.step(kOpening);
+    EXPECT_NE(PopupManager::getInstance()->getCurrentPopup(), nullptr);
+    EXPECT_EQ(sent("Market_Lottery", "getAward"), 0);
+}

@@ -1,0 +1,77 @@
+#include "RecruitFixture.h"
+
+#include "Data/PNUserData.h"
+#include "LogGuard.h"
+#include "Units/CCBUnitButton.h"
+#include "engine/Label.h"
+#include "frame/PromptView.h"
+#include "frame/QxTopLayer.h"
+#include "frame/ReceiveMovie.h"
+#include "frame/SceneCover.h"
+#include "frame/View.h"
+
+namespace {
+constexpr int kPromptsGo = 150;
+
+void stopActions(engine::Node* node) {
+    node->stopAllActions();
+    for (engine::Node* child : node->getChildren()) stopActions(child);
+}
+}  // namespace
+
+void RecruitFixture::login(const std::string& account) {
+    ASSERT_TRUE(standIn.running());
+    m_account = account;
+    if (account == "veteran") testing_support::LogGuard::expect("no page 737");
+    ASSERT_TRUE(player.loginAs(account));
+    player.step(kPromptsGo);
+}
+
+void RecruitFixture::TearDown() {
+    if (engine::Scene* scene = View::scene()) stopActions(scene);
+}
+
+int RecruitFixture::sent(const std::string& mod, const std::string& action) const {
+    int n = 0;
+    for (const auto& r : standIn.requests())
+        if (r["mod"].asString() == mod && r["do"].asString() == action) ++n;
+    return n;
+}
+
+bool RecruitFixture::waitForSent(const std::string& mod, const std::string& action, int count) {
+    const bool came = player.waitUntil([&] { return sent(mod, action) >= count; }, kReplyWait, mod + "/" + action);
+    player.step(30);  // the reply comes back and is applied
+    return came;
+}
+
+ReceiveMovie* RecruitFixture::movie() {
+    for (engine::Node* child : QxTopLayer::getInstance()->getChildren())
+        if (auto* m = dynamic_cast<ReceiveMovie*>(child)) return m;
+    return nullptr;
+}
+
+bool RecruitFixture::dismissMovie() {
+    if (!player.waitUntil([] { return movie() && movie()->isComplete(); }, kReplyWait, "the reward movie"))
+        return false;
+    ReceiveMovie* m = movie();
+    CCBUnitButton* button = m->getBtn();
+    const bool tapped = button && button->isVisible() ? player.tap(button) : player.tap(m->getSceneCover());
+    player.step(30);
+    return tapped;
+}
+
+std::string RecruitFixture::promptText() {
+    engine::Scene* scene = View::scene();
+    if (!scene) return {};
+    for (engine::Node* child : scene->getChildren()) {
+        auto* prompt = dynamic_cast<PromptView*>(child);
+        if (prompt && prompt->isVisible() && prompt->label()) return prompt->label()->getString();
+    }
+    return {};
+}
+
+void RecruitFixture::expectPursesAgree() {
+    const Json::Value user = account()["userInfo"];
+    EXPECT_EQ(PNUserData::getInstance()->getgold(), user["mcash"].asDouble());
+    EXPECT_EQ(PNUserData::getInstance()->getcash(), user["cash"].asDouble());
+}
