@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Battle/CCBPageBattleVictory.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Popup/CCBPagePopupAlert.h"
@@ -22,6 +23,7 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPageBattleVictory>(703).sampledBy(&CCBPageBattleVictory::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
