@@ -608,7 +608,7 @@ void CCBPageBattleVictory::showTip(Node*) {
     setTouchPriority(getPageTouchPriority());
     setTouchEnabled(true);
     tip->setVisible(true);
-    tip->stopActionByTag(kBlinkTag);
+    if (tip->getActionByTag(kBlinkTag)) return;  // each reward calls again; the blink goes on
     tip->setOpacity(255);
     engine::Action* blink = engine::RepeatForever::create(
         Sequence::create(engine::FadeOut::create(kBlinkTime), engine::FadeIn::create(kBlinkTime)));
@@ -689,6 +689,8 @@ constexpr int kSampleEquipment = 411;
 constexpr int kSampleTreasure = 2305;
 constexpr int kSampleFirstId = 990001;
 constexpr int kSampleLongestShow = 1200;
+/// 255 × (1 − 0.4 / 0.7): a second before the blink is bright again.
+constexpr int kTipOpacityBeforeBright = 109;
 constexpr double kFrame = 1 / 60.0;
 
 Json::Value sampleItem(int confId, int number) {
@@ -745,5 +747,16 @@ PageBase* CCBPageBattleVictory::gallerySample() {
     playUntil([&] { return page->isTipShown(); });
     if (page->isLevelPanelShown()) page->ccTouchEnded(nullptr);
     playUntil([&] { return page->m_announced && page->isTipShown(); });
+    // The gallery takes its picture a second later: stop where the blinking tip will then be at
+    // its brightest, 0.4 s into its fading out.
+    if (engine::Label* tip = page->m_tipLabel.get()) {
+        int before = tip->getOpacity();
+        playUntil([&] {
+            const int now = tip->getOpacity();
+            const bool fadingOut = now < before;
+            before = now;
+            return fadingOut && now <= kTipOpacityBeforeBright;
+        });
+    }
     return page;
 }
