@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Battle/CCBPageBattleField.h"
 #include "Battle/CCBPageBattleVictory.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
@@ -23,6 +24,9 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPageBattleField>(702)
+            .sampledBy(&CCBPageBattleField::gallerySample)
+            .shotAt(CCBPageBattleField::galleryMoments()),
         pageRow<CCBPageBattleVictory>(703).sampledBy(&CCBPageBattleVictory::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
