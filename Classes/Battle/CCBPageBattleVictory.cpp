@@ -112,7 +112,7 @@ constexpr const char* kGuideBattleDone = "tutorialBa\xC6\x92ttleComplete";
 
 constexpr int kLastStarTag = CCBPageBattleVictory::kStars;
 
-bool guideComplete() { return TutorialManager::getInstance()->isComplete(CCBPageBattleVictory::kPlayerGuide); }
+bool guideComplete() { return TutorialManager::getInstance()->isComplete(TutorialManager::kPlayerGuide); }
 
 void setText(engine::Label* label, const std::string& text) {
     if (label) label->setString(text);
@@ -221,7 +221,6 @@ void CCBPageBattleVictory::prepare(const PageData& data) {
 }
 
 void CCBPageBattleVictory::readRecord(const BattleModel& record) {
-    m_battleType = record.getBattleType();
     m_star = std::clamp(record.getStar(), 0, kStars);
     m_expDelta = record.getExpDelta();
     m_levelsGained = std::max(0, record.getLevelDelta());

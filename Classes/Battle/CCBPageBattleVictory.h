@@ -38,7 +38,6 @@ public:
     static constexpr int kCardsPerRow = 5;
     static constexpr float kPageWidth = 480;
     static constexpr int kArenaButton = 400;
-    static constexpr int kPlayerGuide = 1;
 
     CCBPageBattleVictory();
     static CCBPageBattleVictory* create() { return engine::make<CCBPageBattleVictory>(); }
@@ -130,7 +129,6 @@ private:
     engine::WeakPtr<engine::Label> m_powerLabel, m_powerNumLabel, m_tipLabel;
     engine::WeakPtr<engine::ProgressTimer> m_bar;
 
-    BattleType m_battleType = BattleTypes::kNone;
     int m_star = 0;
     int m_expDelta = 0;
     int m_levelsGained = 0;

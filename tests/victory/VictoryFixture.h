@@ -36,6 +36,9 @@ protected:
         int treasure = 0;
     };
 
+    /// The text of a label of the page.
+    [[nodiscard]] static std::string text(CCBPageBattleVictory* page, const std::string& member);
+
     void SetUp() override;
     void TearDown() override;
 
@@ -53,7 +56,6 @@ protected:
     bool waitForTip(CCBPageBattleVictory* page);
     /// A tap on the page where nothing else takes it.
     bool tapPage(CCBPageBattleVictory* page);
-    [[nodiscard]] static std::string text(CCBPageBattleVictory* page, const std::string& member);
 
     /// The real package, with the fixture pages a test writes over it.
     game_test::PackageOverlay overlay;
