@@ -5,6 +5,7 @@
 #include "Battle/CCBLayerBattleDialog.h"
 #include "Battle/CCBPageBattleField.h"
 #include "Battle/CCBPageBattleTeam.h"
+#include "Battle/CCBPageBattleVictory.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
@@ -50,6 +51,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)
             .shotAt(CCBPageBattleField::galleryMoments()),
+        pageRow<CCBPageBattleVictory>(703).sampledBy(&CCBPageBattleVictory::gallerySample),
         // The story dialogue is a layer over a page; its row shows it in the gallery.
         pageRow<CCBLayerBattleDialog>(CCBLayerBattleDialog::kGalleryRow)
             .named(CCBLayerBattleDialog::kFile, CCBLayerBattleDialog::kReaderName)

@@ -53,6 +53,17 @@ void paintStar(const Canvas& canvas, const Colour& colour, double side) {
     cairo_stroke(cr);
 }
 
+/// A star filled on its left half only, the right half in the empty colour: a half-star rating.
+void paintHalfStar(const Canvas& canvas, const Colour& colour, const Colour& empty, double side) {
+    paintStar(canvas, empty, side);
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, canvas.width() / 2.0, canvas.height());
+    cairo_clip(cr);
+    paintStar(canvas, colour, side);
+    cairo_restore(cr);
+}
+
 /// A gold ingot: a boat-shaped base with a rounded crown rising from its middle.
 void paintIngot(const Canvas& canvas, const Colour& colour, double side) {
     cairo_t* cr = canvas.cr();
@@ -97,8 +108,9 @@ void IconPainter::paint(Canvas& canvas, const RecipeFields& fields) {
     double side = std::min<double>(canvas.width(), room) * share;
     double cy = captioned ? room * 0.5 : canvas.height() / 2.0;
     Colour ink = fields.colour("glyphColour", *Colour::parse("gold"));
-    std::string figure = fields.choice("figure", {"glyph", "star", "ingot"});
+    std::string figure = fields.choice("figure", {"glyph", "star", "halfstar", "ingot"});
     if (figure == "star") paintStar(canvas, ink, side);
+    if (figure == "halfstar") paintHalfStar(canvas, ink, fields.colour("emptyColour", *Colour::parse("#7a6a5a")), side);
     if (figure == "ingot") paintIngot(canvas, ink, side);
     if (figure == "glyph") {
         std::string glyph = fields.requiredText("glyph");
