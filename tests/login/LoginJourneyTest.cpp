@@ -292,14 +292,14 @@ TEST_F(LoginJourney, AStalledLoginPromptsAt15sGivesUpAt60sAndIgnoresTheLateReply
     ASSERT_TRUE(player.tap("enterBtn"));
     ASSERT_TRUE(player.waitUntil([&] { return standIn.heldCount("User_Self", "login") == 1; }, Player::kDefaultWait,
                                  "the held login"));
-    player.step(13 * kFramesPerSecond);
+    player.stepWhileHeld(13 * kFramesPerSecond);
     EXPECT_NE(promptText(), Server::kSlowReplyText);
-    player.step(3 * kFramesPerSecond);
+    player.stepWhileHeld(3 * kFramesPerSecond);
     EXPECT_EQ(promptText(), Server::kSlowReplyText);
     EXPECT_TRUE(Server::isBusy());
 
     // At 60 s the login gives up with the time-out's error; the platform is logged out.
-    player.step(45 * kFramesPerSecond);
+    player.stepWhileHeld(45 * kFramesPerSecond);
     EXPECT_FALSE(Server::isBusy());
     EXPECT_FALSE(GamePlatform::getInstance()->getGameEntered());
     EXPECT_EQ(promptText(), Lang::getErrorMsg(Server::kTimeout));

@@ -79,6 +79,10 @@ void Player::step(int frames) {
     if (m_game) m_game->step(frames);
 }
 
+void Player::stepWhileHeld(int frames) {
+    if (m_game) m_game->step(frames, false);
+}
+
 bool Player::waitUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;

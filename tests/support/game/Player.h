@@ -57,6 +57,8 @@ public:
     bool loginAs(const std::string& account);
 
     void step(int frames = 1);
+    /// Steps without waiting for replies: the game's time passes while the stand-in holds one back.
+    void stepWhileHeld(int frames);
     /// Steps until `done` holds; fails with `what` after maxFrames.
     bool waitUntil(const std::function<bool()>& done, int maxFrames = kDefaultWait, const std::string& what = "");
     bool waitForPage(int id, int maxFrames = kDefaultWait);

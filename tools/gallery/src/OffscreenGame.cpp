@@ -82,10 +82,10 @@ void OffscreenGame::stop() {
     m_window = nullptr;
 }
 
-void OffscreenGame::step(int frames) {
+void OffscreenGame::step(int frames, bool waitForReplies) {
     auto& http = engine::HttpClient::get();
     for (int i = 0; i < frames; ++i) {
-        if (http.pendingCount() > 0) http.waitForActivity(kNetworkWaitMs);
+        if (waitForReplies && http.pendingCount() > 0) http.waitForActivity(kNetworkWaitMs);
         engine::Clock::advance(kFrameTime);
         engine::Director::get().frame(kFrameTime);
     }

@@ -42,8 +42,9 @@ public:
     /// Opens the window and launches the game; false (with a line on the log) when it cannot.
     bool start();
     [[nodiscard]] bool started() const { return m_app != nullptr; }
-    /// Runs `frames` frames of kFrameTime each.
-    void step(int frames = 1);
+    /// Runs `frames` frames of kFrameTime each. While a request is out, each frame first gives its reply a
+    /// moment to arrive, unless `waitForReplies` is false (time passing while a reply is held back).
+    void step(int frames = 1, bool waitForReplies = true);
     /// Steps until no request is pending and `frames` more have run, at most `maxFrames` in all.
     void settle(int frames, int maxFrames);
     /// Steps until `done` holds, at most `maxFrames` frames; whether it came to hold.
