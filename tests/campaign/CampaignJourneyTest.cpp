@@ -27,6 +27,7 @@
 using testing_support::LogGuard;
 
 namespace {
+constexpr int kVictoryPage = 703;
 
 // The veteran's campaign: maps 1 and 2 at full stars (map 2's reward taken), 3 and 4 cleared,
 // 5 half way with its tax ready, 6 locked; map 1's tax is ready too.
@@ -231,9 +232,9 @@ TEST_F(CampaignJourney, AStageAtFullStarsIsSwept) {
 
     const int enters = stage(account(), kSweptStage)["enter"].asInt();
     CampaignCounters::enterMissionId = 77;
-    LogGuard::expect("no page 703");
     ASSERT_TRUE(tapAndWait(row(kSweptStage)->getEnterBtn(), "fighting"));
     EXPECT_EQ(CampaignCounters::enterMissionId, 0) << "a sweep is no entered stage";
+    EXPECT_EQ(View::currentPageTag(), kVictoryPage) << "a sweep shows its result at once";
     const Json::Value requestSent = standIn.requests()[standIn.requests().size() - 1];
     EXPECT_EQ(requestSent["isRaids"].asString(), "1");
     EXPECT_EQ(stage(account(), kSweptStage)["enter"].asInt(), enters + 1);
@@ -271,9 +272,9 @@ TEST_F(CampaignJourney, AUsedUpStageIsBoughtOneMoreAttempt) {
     EXPECT_EQ(caption(row(kLimitedStage)), text310("explore")) << "one more sweep is allowed";
     clearPrompt();
 
-    LogGuard::expect("no page 703");
     ASSERT_TRUE(tapAndWait(row(kLimitedStage)->getEnterBtn(), "fighting"));
     EXPECT_EQ(stage(account(), kLimitedStage)["enter"].asInt(), 6);
+    EXPECT_EQ(View::currentPageTag(), kVictoryPage);
 }
 
 TEST_F(CampaignJourney, TheStarRewardIsTakenOnce) {
