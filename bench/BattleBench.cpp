@@ -34,6 +34,8 @@ constexpr int kStartFrames = 150;
 /// Frames into the replay at which the field is at its busiest: the intro is over and the
 /// skills follow one another.
 constexpr int kIntroFrames = 60 * 9;
+/// Frames recorded for the hand-drawn measure: three steps of the battle.
+constexpr int kRecordedFrames = 180;
 /// Heroes whose skill strikes a whole team.
 constexpr int kAreaHeroes[2][kSide] = {{4104, 4303, 4206, 4207, 4355, 4403}, {4502, 4505, 4402, 4405, 4504, 4104}};
 
@@ -48,13 +50,17 @@ public:
     };
     explicit RecordingRenderer(std::unique_ptr<engine::Renderer> inner) : m_inner(std::move(inner)) {}
 
+    using Frame = std::vector<Draw>;
     void record(bool on) {
         m_recording = on;
-        if (on) m_draws.clear();
+        if (on) m_frames.clear();
     }
-    [[nodiscard]] const std::vector<Draw>& draws() const { return m_draws; }
+    [[nodiscard]] const std::vector<Frame>& frames() const { return m_frames; }
 
-    void beginFrame() override { m_inner->beginFrame(); }
+    void beginFrame() override {
+        m_inner->beginFrame();
+        if (m_recording) m_frames.emplace_back();
+    }
     void endFrame() override { m_inner->endFrame(); }
     void drawTriangles(const engine::Texture* texture, const engine::Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount, engine::BlendMode blend) override {
@@ -82,12 +88,12 @@ private:
                 {{v.pos.x, float(kHeight) - v.pos.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
         }
         d.indices.assign(indices, indices + indexCount);
-        m_draws.push_back(std::move(d));
+        if (!m_frames.empty()) m_frames.back().push_back(std::move(d));
     }
 
     std::unique_ptr<engine::Renderer> m_inner;
     bool m_recording = false;
-    std::vector<Draw> m_draws;
+    std::vector<Frame> m_frames;
 };
 
 Json::Value fighter(int hId, int confId, int position) {
@@ -167,6 +173,8 @@ struct BattleScreen {
             error = "the game did not start";
             return;
         }
+        // The window's renderer goes first: it lets go of the device, which the new one takes up.
+        engine::Director::get().setRenderer(nullptr);
         auto wrapped = std::make_unique<RecordingRenderer>(engine::createSdlRenderer(game->sdl()));
         recorder = wrapped.get();
         engine::Director::get().setRenderer(std::move(wrapped));
@@ -190,23 +198,33 @@ BattleScreen& screen() {
 void BM_BattleEngine(benchmark::State& state) {
     BattleScreen& s = screen();
     if (!s.ok()) return state.SkipWithError(s.error.c_str());
-    for (auto _ : state) s.game->step();
-    state.counters["quads"] = double(engine::Director::get().renderer()->quadsThisFrame());
+    double quads = 0, frames = 0;
+    for (auto _ : state) {
+        s.game->step();
+        quads += double(engine::Director::get().renderer()->quadsThisFrame());
+        ++frames;
+    }
+    state.counters["quads"] = frames > 0 ? quads / frames : 0;
 }
 BENCHMARK(BM_BattleEngine)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-/// The quads of one frame of the same battle, drawn by hand, one call for each draw the page made.
+/// The quads of the same battle's frames, recorded over a few steps and drawn by hand in turn,
+/// one call for each draw the page made.
 void BM_BattleBareSdl(benchmark::State& state) {
     BattleScreen& s = screen();
     if (!s.ok()) return state.SkipWithError(s.error.c_str());
     s.recorder->record(true);
-    s.game->step();
+    s.game->step(kRecordedFrames);
     s.recorder->record(false);
-    const auto draws = s.recorder->draws();
+    const auto frames = s.recorder->frames();
+    if (frames.empty()) return state.SkipWithError("no frame was drawn");
     SDL_Renderer* sdl = s.game->sdl();
     std::size_t quads = 0;
-    for (const auto& d : draws) quads += d.indices.size() / 6;
+    for (const auto& frame : frames)
+        for (const auto& d : frame) quads += d.indices.size() / 6;
+    std::size_t next = 0;
     for (auto _ : state) {
+        const auto& draws = frames[next++ % frames.size()];
         SDL_SetRenderTarget(sdl, nullptr);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
@@ -217,7 +235,7 @@ void BM_BattleBareSdl(benchmark::State& state) {
         }
         SDL_RenderPresent(sdl);
     }
-    state.counters["quads"] = double(quads);
+    state.counters["quads"] = double(quads) / double(frames.size());
 }
 BENCHMARK(BM_BattleBareSdl)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 

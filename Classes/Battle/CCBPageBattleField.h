@@ -78,7 +78,7 @@ public:
     /// Seconds into the showcase fight worth a picture: the entrance, the boss, a treasure, a pet,
     /// a critical hit, skills, a called foe, deaths and the win.
     static std::vector<float> galleryMoments() {
-        return {2.5f, 6.f, 9.4f, 11.2f, 14.7f, 15.8f, 16.4f, 19.f, 21.5f, 24.f, 33.f};
+        return {1.0f, 6.f, 9.4f, 11.2f, 14.7f, 15.8f, 16.4f, 19.f, 21.5f, 24.f, 33.f};
     }
     static constexpr int kTopTag = 1024;
     static constexpr int kPointMaskTag = 2112;
