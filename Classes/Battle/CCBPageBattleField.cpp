@@ -171,11 +171,6 @@ void CCBPageBattleField::showDimmer(bool shown) {
     if (m_dimmer) m_dimmer->setVisible(shown);
 }
 
-void CCBPageBattleField::placeTeams() {
-    for (int slot : m_model->getOwnSlots()) addFighter(m_model->ownHeroAt(slot), slotPosition(false, slot));
-    for (int slot : m_model->getFoeSlots()) addFighter(m_model->foeHeroAt(slot), slotPosition(true, slot));
-}
-
 BattleHeroView* CCBPageBattleField::addFighter(BattleHeroVO* vo, Vec2 home) {
     if (!vo || !m_heroLayer) return nullptr;
     BattleHeroView* view = BattleHeroView::create(vo, vo->isBoss ? m_bossWidth : m_cardWidth);

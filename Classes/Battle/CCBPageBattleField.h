@@ -85,7 +85,6 @@ public:
     static constexpr int kPointLabelTag = 2113;
 
 private:
-    void placeTeams();
     BattleHeroView* addFighter(BattleHeroVO* vo, engine::Vec2 home);
     void enterSlot(bool foe, int slot);
     void blinkTip();
