@@ -58,7 +58,7 @@ void BattleDeathPresenter::blast(BattleStep& step, BattleHeroView& fighter, floa
         const Size size = flash->getContentSize();
         if (size.width > 0 && size.height > 0)
             flash->setScale(View::designWidth() / size.width, View::designHeight() / size.height);
-        flash->setPosition(View::designCenter() + View::sceneOriginInPage());
+        flash->setPosition(View::designCenter() + page->screenOrigin());
         flash->runAction(Sequence::create(DelayTime::create(r * 0.7f), RemoveSelf::create()));
         page->addChild(flash, kFlashZ);
 

@@ -133,7 +133,7 @@ void CCBPageBattleField::prepare(const PageData& data) {
         if (m_model->ownHeroAt(slot)) m_ownOrder[slot] = ++m_ownCount;
     if (boss) {
         auto* dimmer = LayerColor::create({0, 0, 0, SceneCover::kOpacity}, View::designWidth(), View::designHeight());
-        dimmer->setPosition(View::sceneOriginInPage());
+        dimmer->setPosition(screenOrigin());
         dimmer->setVisible(false);
         addChild(dimmer, kDimmerZ);
         m_dimmer = dimmer;
@@ -195,7 +195,7 @@ void CCBPageBattleField::endIntro() {
         if (!m_skipCover) {
             SceneCover* cover = SceneCover::create(getPageTouchPriority() + 1);
             cover->setOpacity(0);
-            cover->setPosition(View::sceneOriginInPage());
+            cover->setPosition(screenOrigin());
             cover->setSelector(this, &CCBPageBattleField::skipCoverSelector);
             addChild(cover, kSkipZ - 1);
             m_skipCover = cover;
@@ -338,7 +338,7 @@ void CCBPageBattleField::showLossView() {
         this, {this, &CCBPageBattleField::lossUpgradeSelector}, {this, &CCBPageBattleField::lossRecruitSelector},
         {this, &CCBPageBattleField::lossReplaySelector}, {this, &CCBPageBattleField::lossTapSelector});
     if (view) {
-        view->setPosition(View::sceneOriginInPage() + View::pageOrigin());
+        view->setPosition(Vec2());  // the top layer spans the screen
         QxTopLayer::getInstance()->addChild(view, 0, kTopTag);
     }
     blinkTip();

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] engine::Vec2 teamCenter(bool foeSide) const;
     void cacheFrame(const std::string& plist);
     void addEffect(engine::Node* node, int z);
+    /// Where the screen's lower left corner lies in the page: what covers the whole screen starts there.
+    [[nodiscard]] engine::Vec2 screenOrigin() const { return -getPosition(); }
     /// Brings a later foe onto a foe slot, as a slot entrance does.
     void callFoe(int hId, int slot, float ratio);
     /// The node whose actions time the hand-overs; it goes with the page.
