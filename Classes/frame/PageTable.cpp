@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Battle/CCBLayerBattleDialog.h"
 #include "Battle/CCBPageBattleField.h"
+#include "Battle/CCBPageBattleTeam.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Popup/CCBPagePopupAlert.h"
@@ -23,9 +25,14 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)
             .shotAt(CCBPageBattleField::galleryMoments()),
+        // The story dialogue is a layer over a page; its row shows it in the gallery.
+        pageRow<CCBLayerBattleDialog>(CCBLayerBattleDialog::kGalleryRow)
+            .named(CCBLayerBattleDialog::kFile, CCBLayerBattleDialog::kReaderName)
+            .sampledBy(&CCBLayerBattleDialog::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
