@@ -3,248 +3,383 @@
 #include <fmt/format.h>
 
 #include "Battle/BattleHeroView.h"
-#include "Battle/BattleSkillEffect.h"
 #include "Battle/BattleStep.h"
 #include "Battle/BattleStepVO.h"
 #include "Conf/JobConfig.h"
-#include "Conf/SkillConfig.h"
 #include "Conf/TreasureConfig.h"
 #include "engine/Actions.h"
-#include "engine/Label.h"
-#include "engine/LabelAtlas.h"
-#include "frame/CCLabelAtlasUtil.h"
+#include "engine/Animation.h"
+#include "engine/Texture.h"
+#include "engine/WaveEffect.h"
 #include "frame/FileUtil.h"
-#include "frame/QxAudioManager.h"
 
 using namespace engine;
 
 namespace {
 constexpr int kBuffPictureZ = 9;
-constexpr int kWordZ = 10;
+constexpr int kEffectZ = 10;
 // Looks by buff type.
-constexpr int kPicture = 1, kTint = 2, kFade = 3, kGrow = 4, kColour = 5, kTreasurePicture = 11;
-constexpr int kUncounted14 = 14, kUncounted16 = 16, kHighestCounted = 16;
-constexpr const char* kImmune = "p31_battle/immune.png";
-constexpr const char* kImmun = "p31_battle/immun.png";
-constexpr const char* kImmueInjury = "p31_battle/immueinjury.png";
-constexpr const char* kInjury = "p31_battle/injury.png";
-constexpr const char* kDefence = "p31_battle/defence.png";
-constexpr const char* kLife = "p31_battle/life.png";
-constexpr const char* kAttackWord = "skill13_effection.png";
-constexpr int kTintTag = 7501, kFadeTag = 7502;
+enum : int {
+    kPicture = 1,
+    kTint = 2,
+    kFade = 3,
+    kGrow = 4,
+    kColour = 5,
+    kSheetPop = 6,
+    kLoop = 7,
+    kCure = 8,
+    kFadeInPicture = 9,
+    kCage = 10,
+    kTreasurePicture = 11,
+    kActionPicture = 12,
+    kBuffEffect = 13,
+    kWaves = 14,
+    kDisguise = 16,
+};
+constexpr int kTreasureAttack = 1, kTreasureGuard = 2;
+constexpr int kAttackTreasureJob = 4, kGuardTreasureJob = 3;
+constexpr int kTintTag = 7501, kFadeTag = 7502, kShakeTag = 7503, kWaveTag = 7504, kLoopTagBase = 7600,
+              kQuickTagBase = 7700;
+constexpr int kLoopFrames = 12, kShortLoopFrames = 3, kShortLoopJob = 3;
+constexpr const char* kCagePicture = "p31_battle/cage.png";
+constexpr const char* kCurePicture = "p31_battle/cure.png";
+
+std::string buffPicture(int job) { return FileUtil::battleSource(fmt::format("skill{}_buff.png", job)); }
+std::string sheetOf(const char* pattern, int job) {
+    return FileUtil::battleSource(fmt::format(fmt::runtime(pattern), job));
+}
 
 bool counted(int buffType) {
-    return buffType >= 1 && buffType <= kHighestCounted && buffType != kUncounted14 && buffType != kUncounted16;
+    return buffType >= kPicture && buffType <= kDisguise && buffType != kWaves && buffType != 15 &&
+           buffType != kDisguise;
 }
-std::string buffPicture(int job) { return FileUtil::battleSource(fmt::format("skill{}_buff.png", job)); }
+
+ActionInterval* after(float seconds, std::function<void()> fn) {
+    return Sequence::create(DelayTime::create(seconds), CallFunc::create(Callback<>::function(std::move(fn))));
+}
+
+Animation* frames(const std::string& prefix, int from, int to, float delay) {
+    auto* anim = Animation::create();
+    for (int i = from; i <= to; ++i) anim->addSpriteFrameWithName(fmt::format("{}{:04d}.png", prefix, i));
+    anim->setDelayPerUnit(delay);
+    return anim;
+}
+
+void loadSheet(const std::string& sheet) {
+    if (!SpriteFrameCache::get().hasSheet(sheet)) SpriteFrameCache::get().addSpriteFramesWithFile(sheet);
+}
+
+ActionInterval* waves(float ratio) {
+    WaveEffect::Params params;
+    return Wave::create(ratio * 1.f, 1, 6.f, [params] { return WaveEffect::create(params); });
+}
 }  // namespace
 
 BattleBuffLook::Look BattleBuffLook::lookOf(const BattleStepVO& step, BattleHeroView* source, int buffId, bool adding,
                                             const BattleHeroView& target) {
-    Look look{target.getJobId(), target.getBuffType()};
-    bool treasure = adding ? step.treasureBuffs : buffId <= kHighestTreasureId;
+    const bool treasure = adding ? step.treasureBuffs : buffId <= kHighestTreasureId;
     if (treasure) {
         if (TreasureConfig* t = TreasureConfig::getByTag(buffId)) {
-            if (t->skillType == 1) return {4, kTreasurePicture};
-            if (t->skillType == 2) return {3, 7};
+            if (t->skillType == kTreasureAttack) return {kAttackTreasureJob, kTreasurePicture};
+            if (t->skillType == kTreasureGuard) return {kGuardTreasureJob, kLoop};
         }
-        if (!adding) return look;
+        if (!adding) return {target.getJobId(), target.getBuffType()};
     }
     if (!source) return {0, 0};
-    int job = BattleStep::skillJobOf(*source->getVO());
+    const int job = BattleStep::skillJobOf(*source->getVO());
     JobConfig* conf = JobConfig::getByTag(job);
     return {job, conf ? conf->buffType : 0};
 }
 
+void BattleBuffLook::addBuffImg(BattleHeroView& fighter, int job) {
+    Node* layer = fighter.getBuffLayer();
+    Node* card = fighter.getCard();
+    if (!layer || !card) return;
+    const int tag = kJobTagBase + job;
+    if (layer->getChildByTag(tag) && fighter.buffCounts().count(job) > 0) return;
+    layer->removeChildByTag(tag);
+    auto* pic = Sprite::create(buffPicture(job));
+    pic->setPosition(card->getPosition());
+    pic->setScale(card->getScale() + 0.05f);
+    layer->addChild(pic, kBuffPictureZ, tag);
+}
+
+void BattleBuffLook::changeHeroImg(BattleHeroView& fighter, int job) {
+    if (Node* image = fighter.getHeroImage()) image->setVisible(false);
+    addBuffImg(fighter, job);
+}
+
+void BattleBuffLook::addCage(BattleHeroView& fighter, int job, float ratio) {
+    Node* layer = fighter.getBuffLayer();
+    Node* card = fighter.getCard();
+    if (!layer || !card) return;
+    changeHeroImg(fighter, job);
+    if (!layer->getChildByTag(kCageTagBase + job)) {
+        auto* cage = Sprite::create(kCagePicture);
+        cage->setPosition(card->getPosition());
+        const Size size = fighter.cardSize();
+        if (cage->getContentSize().width > 0) cage->setScale(size.width * 1.1f / cage->getContentSize().width);
+        layer->addChild(cage, kBuffPictureZ + 1, kCageTagBase + job);
+    }
+    if (fighter.getActionByTag(kShakeTag)) return;
+    const float s = ratio * 0.05f;
+    auto* shake = RepeatForever::create(Sequence::create(MoveBy::create(s, {20, 0}), MoveBy::create(s, {-40, 0}),
+                                                         MoveBy::create(s, {40, 0}), MoveBy::create(s, {-40, 0}),
+                                                         MoveBy::create(s, {20, 0}), DelayTime::create(1.f)));
+    shake->setTag(kShakeTag);
+    fighter.runAction(shake);
+}
+
+void BattleBuffLook::playFrames(BattleHeroView& fighter, const std::string& sheet, const std::string& prefix, int count,
+                                float delay, int times, float scale, int tag) {
+    Node* layer = fighter.getBuffLayer();
+    Node* card = fighter.getCard();
+    if (!layer || !card) return;
+    loadSheet(sheet);
+    auto* sprite = Sprite::createWithSpriteFrameName(prefix + "0001.png");
+    sprite->setPosition(card->getPosition());
+    sprite->setScale(scale);
+    ActionInterval* anim = Animate::create(frames(prefix, 1, count, delay));
+    if (times < 0) {
+        sprite->runAction(RepeatForever::create(anim));
+    } else {
+        sprite->runAction(Sequence::create(Repeat::create(anim, times), RemoveSelf::create()));
+    }
+    layer->addChild(sprite, kEffectZ, tag);
+}
+
 void BattleBuffLook::addBuff(BattleHeroView& target, const BattleStepVO& step, BattleHeroView* source, int buffId,
                              float ratio) {
-    Look look = lookOf(step, source, buffId, true, target);
+    const Look look = lookOf(step, source, buffId, true, target);
     if (look.job == 0) return;
     target.setJobId(look.job);
     target.setBuffType(look.buffType);
-    Node* layer = target.getBuffLayer();
+    show(target, look, ratio);
+    if (counted(look.buffType)) target.buffCounts().add(look.job);
+    if (step.treasureBuffs && look.job == kGuardTreasureJob && look.buffType == kLoop) {
+        RefPtr<BattleHeroView> keep(&target);
+        target.runAction(after(0.2f, [keep] {
+            playFrames(*keep, sheetOf("skill{}_effection.plist", kGuardTreasureJob), "skill3_effection", 4, 0.1f, 2,
+                       keep->getIsBoss() ? 0.5f : 0.3f, kInvalidTag);
+        }));
+    }
+}
+
+void BattleBuffLook::show(BattleHeroView& target, const Look& look, float ratio) {
     Node* card = target.getCard();
-    const int tag = kJobTagBase + look.job;
-    bool showing = layer && layer->getChildByTag(tag) && target.buffCounts().count(look.job) > 0;
+    Node* layer = target.getBuffLayer();
+    if (!card || !layer) return;
     JobConfig* conf = JobConfig::getByTag(look.job);
+    const Color3B colour = conf ? Color3B{conf->buffColorR, conf->buffColorG, conf->buffColorB} : Color3B::white();
+    const int tag = kJobTagBase + look.job;
     switch (look.buffType) {
         case kPicture:
         case kTreasurePicture:
+        case kFadeInPicture:
+            addBuffImg(target, look.job);
+            if (look.buffType == kFadeInPicture)
+                if (Node* pic = layer->getChildByTag(tag)) {
+                    pic->setOpacity(0);
+                    pic->runAction(FadeIn::create(1.f));
+                }
+            return;
         case kGrow:
-            if (!showing && layer) {
-                layer->removeChildByTag(tag);
-                auto* pic = Sprite::create(buffPicture(look.job));
-                pic->setPosition(card->getPosition());
-                pic->setScale(card->getScale() + 0.05f);
-                layer->addChild(pic, kBuffPictureZ, tag);
-            }
-            if (look.buffType == kGrow && conf) target.runAction(ScaleTo::create(ratio * 0.2f, conf->buffHeroScale));
-            break;
+            addBuffImg(target, look.job);
+            if (conf && conf->buffHeroScale > 0) target.runAction(ScaleTo::create(ratio * 0.2f, conf->buffHeroScale));
+            return;
         case kTint:
-            if (conf && card && !card->getActionByTag(kTintTag)) {
-                Color3B c{conf->buffColorR, conf->buffColorG, conf->buffColorB};
-                auto* tint = RepeatForever::create(
-                    Sequence::create(TintTo::create(ratio * 0.2f, c), TintTo::create(ratio * 0.2f, Color3B::white())));
+            if (card->getActionByTag(kTintTag)) return;
+            if (auto* tint = RepeatForever::create(Sequence::create(TintTo::create(ratio * 0.2f, colour),
+                                                                    TintTo::create(ratio * 0.2f, Color3B::white())))) {
                 tint->setTag(kTintTag);
                 card->runAction(tint);
             }
-            break;
+            return;
         case kFade:
-            if (card && !card->getActionByTag(kFadeTag)) {
-                auto* fade = RepeatForever::create(
-                    Sequence::create(FadeTo::create(ratio * 0.5f, 100), FadeTo::create(ratio * 0.5f, 255)));
+            if (card->getActionByTag(kFadeTag)) return;
+            if (auto* fade = RepeatForever::create(
+                    Sequence::create(FadeTo::create(ratio * 0.5f, 100), FadeTo::create(ratio * 0.5f, 255)))) {
                 fade->setTag(kFadeTag);
                 card->runAction(fade);
             }
-            break;
+            return;
         case kColour:
-            if (conf) target.setTintColor({conf->buffColorR, conf->buffColorG, conf->buffColorB});
-            break;
+            target.setTintColor(colour);
+            return;
+        case kSheetPop: {
+            const std::string prefix = fmt::format("skill{}_buff", look.job);
+            loadSheet(sheetOf("skill{}_buff.plist", look.job));
+            auto* sprite = Sprite::createWithSpriteFrameName(prefix + "0001.png");
+            sprite->setPosition(card->getPosition());
+            const float side = target.cardSize().width * 0.5f;
+            sprite->runAction(Sequence::create(
+                ScaleTo::create(ratio * 0.2f, 2.f), ScaleTo::create(ratio * 0.2f, 1.f),
+                Animate::create(frames(prefix, 1, 7, ratio * 0.1f)),
+                Spawn::create(ScaleTo::create(ratio * 0.2f, 0.5f), MoveBy::create(ratio * 0.2f, {side, 0}))));
+            layer->removeChildByTag(tag);
+            layer->addChild(sprite, kEffectZ, tag);
+            return;
+        }
+        case kLoop: {
+            if (layer->getChildByTag(kLoopTagBase + look.job) && target.buffCounts().count(look.job) > 0) return;
+            layer->removeChildByTag(kLoopTagBase + look.job);
+            const int count = look.job == kShortLoopJob ? kShortLoopFrames : kLoopFrames;
+            playFrames(target, sheetOf("skill{}_buff.plist", look.job), fmt::format("skill{}_buff", look.job), count,
+                       ratio * 0.1f, -1, 1.f, kLoopTagBase + look.job);
+            return;
+        }
+        case kCure: {
+            auto* cure = Sprite::create(kCurePicture);
+            cure->setPosition(card->getPosition() + Vec2(0, 50));
+            cure->runAction(
+                Sequence::create(Spawn::create(MoveBy::create(2.f * ratio, {0, 20}), FadeOut::create(2.f * ratio)),
+                                 RemoveSelf::create()));
+            layer->addChild(cure, kEffectZ, tag);
+            return;
+        }
+        case kCage:
+            return addCage(target, look.job, ratio);
+        case kActionPicture: {
+            auto* action = Sprite::create(FileUtil::battleSource(fmt::format("skill{}_buffacion.png", look.job)));
+            action->setPosition(card->getPosition());
+            action->setScale(0.5f);
+            action->runAction(Sequence::create(ScaleTo::create(ratio * 0.2f, 1.2f), FadeOut::create(ratio * 0.3f),
+                                               RemoveSelf::create()));
+            layer->addChild(action, kEffectZ);
+            addBuffImg(target, look.job);
+            return;
+        }
+        case kBuffEffect:
+            return playFrames(target, fmt::format("p31_battle/skill{}_buffeffect.plist", look.job),
+                              fmt::format("skill{}_buffeffect", look.job), 10, ratio * 0.1f, 1, 1.f, kInvalidTag);
+        case kWaves:
+            if (target.getActionByTag(kWaveTag)) return;
+            if (auto* wave = RepeatForever::create(waves(ratio))) {
+                wave->setTag(kWaveTag);
+                target.runAction(wave);
+            }
+            return;
+        case kDisguise:
+            return changeHeroImg(target, look.job);
         default:
-            break;
+            return;
     }
-    if (counted(look.buffType)) target.buffCounts().add(look.job);
 }
 
 void BattleBuffLook::delBuff(BattleHeroView& target, const BattleStepVO& step, BattleHeroView* source, int buffId,
                              bool) {
-    Look look = lookOf(step, source, buffId, false, target);
+    const Look look = lookOf(step, source, buffId, false, target);
     if (look.job == 0) return;
     if (target.buffCounts().remove(look.job) > 0) return;
+    undo(target, look);
+}
+
+void BattleBuffLook::undo(BattleHeroView& target, const Look& look) {
     Node* layer = target.getBuffLayer();
     Node* card = target.getCard();
+    if (!layer || !card) return;
     const int tag = kJobTagBase + look.job;
+    Node* pic = layer->getChildByTag(tag);
     switch (look.buffType) {
-        case kTint:
-            if (card) card->stopActionByTag(kTintTag);
-            target.setTintColor(Color3B::white());
-            break;
-        case kFade:
-            if (card) {
-                card->stopActionByTag(kFadeTag);
-                card->setOpacity(255);
-            }
-            break;
-        case kGrow:
-            target.setScale(1);
-            if (layer) layer->removeChildByTag(tag);
-            break;
-        case kColour:
-            target.setTintColor(Color3B::white());
-            break;
         case kPicture:
-            if (Node* pic = layer ? layer->getChildByTag(tag) : nullptr) {
+        case kSheetPop:
+            if (pic) {
                 pic->setTag(kInvalidTag);
+                pic->stopAllActions();
                 pic->runAction(Sequence::create(FadeOut::create(2.f), RemoveSelf::create()));
             }
-            break;
+            return;
+        case kTint:
+            card->stopActionByTag(kTintTag);
+            target.setTintColor(Color3B::white());
+            return;
+        case kFade:
+            card->stopActionByTag(kFadeTag);
+            card->setOpacity(255);
+            return;
+        case kGrow:
+            target.setScale(1);
+            layer->removeChildByTag(tag);
+            return;
+        case kColour:
+            target.setTintColor(Color3B::white());
+            return;
+        case kLoop:
+            layer->removeChildByTag(kLoopTagBase + look.job);
+            return;
+        case kCage:
+            target.stopActionByTag(kShakeTag);
+            target.setPosition(target.getViewPosition());
+            layer->removeChildByTag(kCageTagBase + look.job);
+            [[fallthrough]];
+        case kDisguise:
+            if (Node* image = target.getHeroImage()) image->setVisible(true);
+            layer->removeChildByTag(tag);
+            return;
+        case kTreasurePicture: {
+            JobConfig* conf = JobConfig::getByTag(look.job);
+            const int count = conf ? conf->numEffectionFrames : 0;
+            if (count > 0)
+                playFrames(target, sheetOf("skill{}_effection.plist", look.job),
+                           fmt::format("skill{}_effection", look.job), count, 0.1f, 1, 1.f, kInvalidTag);
+            if (pic) {
+                pic->setTag(kInvalidTag);
+                pic->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create()));
+            }
+            return;
+        }
+        case kWaves:
+            target.stopActionByTag(kWaveTag);
+            target.setSubtreeEffect(nullptr);
+            return;
+        case kCure:
+        case kFadeInPicture:
+        case kActionPicture:
+            layer->removeChildByTag(tag);
+            return;
         default:
-            if (layer) layer->removeChildByTag(tag);
-            break;
+            return;
     }
 }
 
-void BattleBuffLook::word(BattleHeroView& fighter, const std::string& picture, const std::string& number, int height,
-                          float ratio) {
+void BattleBuffLook::buffQuickDisappear(BattleHeroView& fighter, int job, float ratio) {
     Node* layer = fighter.getBuffLayer();
     if (!layer) return;
-    float h = fighter.cardSize().height;
-    static constexpr float kHeights[] = {0, 1.f / 3, 1.f / 6, 0, -1.f / 6, -1.f / 4};
-    float y = fighter.getCard()->getPositionY() + h * kHeights[height >= 1 && height <= 5 ? height : 3];
-    auto* pic = Sprite::create(picture);
-    pic->setScale(0.7f);
-    pic->setPosition(0, y);
-    pic->setVisible(false);
-    layer->addChild(pic, kWordZ);
-    Node* num = number.empty() ? nullptr
-                               : static_cast<Node*>(CCLabelAtlasUtil::numberAtlas(
-                                     number.c_str(), CCLabelAtlasUtil::kNumberAdd, CCLabelAtlasUtil::kNumberGlyphs,
-                                     pic->getContentSize().height * 0.7f));
-    if (num) {
-        num->setPosition(pic->getContentSize().width * 0.7f - 5, y);
-        num->setVisible(false);
-        layer->addChild(num, kWordZ);
-    }
-    float wait = ratio * 0.4f + static_cast<float>(height) / 10.f * ratio;
-    for (Node* n : {static_cast<Node*>(pic), num}) {
-        if (!n) continue;
-        float dx = n == pic ? -20.f : 20.f;
-        n->runAction(Sequence::create(DelayTime::create(wait), Show::create(), MoveBy::create(ratio * 0.5f, {dx, 0}),
-                                      Ease::out(MoveBy::create(ratio * 0.2f, {-dx, 0})), FadeOut::create(ratio * 0.5f),
-                                      RemoveSelf::create()));
-    }
-}
-
-void BattleBuffLook::sign(BattleHeroView& fighter, const std::string& picture, float ratio) {
-    auto* pic = Sprite::create(picture);
-    pic->setScale(0.1f);
-    pic->setPosition(fighter.getPosition() + Vec2(0, fighter.cardSize().height / 7.f));
-    fighter.addToField(pic, kWordZ);
-    pic->runAction(Sequence::create(ScaleTo::create(ratio * 0.2f, 2.f), ScaleTo::create(ratio * 0.1f, 1.f),
-                                    DelayTime::create(ratio * 0.5f + 0.2f), RemoveSelf::create()));
-}
-
-void BattleBuffLook::addReincarnationSkill(BattleHeroView& owner, BattleHeroView* target,
-                                           const BattleSkillEffect& effect, float ratio, int t2, int t1, int, int t3) {
-    SkillConfig* skill = SkillConfig::getByTag(effect.skillId);
-    if (!skill) return;
-    int height = skill->position + 0 * t3;
-    std::string pct = fmt::format("{}{}<", CCLabelAtlasUtil::kPlus, t1);
-    BattleHeroView* on = target ? target : &owner;
-    switch (skill->type) {
-        case 101:
-            return word(owner, FileUtil::battleSource(kAttackWord), pct, height, ratio);
-        case 102:
-            if (t2 == 1) sign(owner, kImmune, ratio);
+    const int tag = kQuickTagBase + job;
+    switch (job) {
+        case 3:
+            if (layer->getChildByTag(tag)) return;
+            return playFrames(fighter, sheetOf("skill{}_buff.plist", 3), "skill3_buff", 3, ratio * 0.1f, 3, 1.f, tag);
+        case 4: {
+            if (layer->getChildByTag(tag)) return;
+            auto* pic = Sprite::create(buffPicture(4));
+            if (Node* card = fighter.getCard()) pic->setPosition(card->getPosition());
+            pic->runAction(Sequence::create(DelayTime::create(1.3f), RemoveSelf::create()));
+            layer->addChild(pic, kBuffPictureZ, tag);
+            RefPtr<BattleHeroView> keep(&fighter);
+            fighter.runAction(after(0.3f, [keep] {
+                playFrames(*keep, sheetOf("skill{}_effection.plist", 4), "skill4_effection", 10, 0.1f, 1, 1.f,
+                           kInvalidTag);
+            }));
             return;
-        case 103:
-            sign(*on, kInjury, ratio);
-            if (t2 == 1) sign(owner, kImmune, ratio);
+        }
+        case 8:
+            fighter.runAction(waves(ratio));
             return;
-        case 105:
-            return sign(*on, kInjury, ratio);
-        case 108:
-            return word(owner, kDefence, pct, height, ratio);
-        case 111:
-            QxAudioManager::playEffect("sound/skill_11.mp3");
-            return word(owner, kLife, CCLabelAtlasUtil::signedText(t1), height, ratio);
-        case 112:
-            return sign(*on, kImmune, ratio);
-        case 113:
-            sign(*on, kInjury, ratio);
-            if (t2 == 1) sign(owner, kImmun, ratio);
+        case 14: {
+            if (layer->getChildByTag(tag)) return;
+            Node* card = fighter.getCard();
+            auto* cage = Sprite::create(kCagePicture);
+            auto* pic = Sprite::create(buffPicture(14));
+            for (Sprite* s : {cage, pic}) {
+                if (card) s->setPosition(card->getPosition());
+                s->runAction(Sequence::create(DelayTime::create(0.5f), RemoveSelf::create()));
+            }
+            layer->addChild(pic, kBuffPictureZ, tag);
+            layer->addChild(cage, kBuffPictureZ + 1);
             return;
-        case 114:
-            QxAudioManager::playEffect("sound/laser.mp3");
-            return word(*on, kLife, pct, height, ratio);
-        case 115:
-            QxAudioManager::playEffect("sound/skill_11.mp3");
-            return word(*on, kLife, std::to_string(t1), 2, ratio);
-        case 116:
-            QxAudioManager::playEffect("sound/laser.mp3");
-            return word(*on, FileUtil::battleSource(kAttackWord), pct, height, ratio);
-        case 117:
-            return word(*on, FileUtil::battleSource(kAttackWord), std::to_string(t1), 4, ratio);
-        case 120:
-            sign(*on, kInjury, ratio);
-            if (t2 == 1) sign(owner, kImmueInjury, ratio);
-            return;
+        }
         default:
             return;
     }
-}
-
-void BattleBuffLook::addTreasureEffect(BattleHeroView& fighter, int treasureId, float ratio, int number) {
-    TreasureConfig* t = TreasureConfig::getByTag(treasureId);
-    if (!t) return;
-    if (t->skillType == 3 || t->skillType == 4)
-        displaySkillPic(FileUtil::battleSource(kAttackWord), fighter, number, ratio, treasureId);
-    if (t->skillType == 5) displaySkillPic("p31_battle/defence1.png", fighter, number, ratio, treasureId);
-}
-
-void BattleBuffLook::displaySkillPic(const std::string& picture, BattleHeroView& fighter, int number, float ratio,
-                                     int treasureId) {
-    TreasureConfig* t = TreasureConfig::getByTag(treasureId);
-    if (!t || t->skillType <= 2 || number == 0) return;
-    word(fighter, picture, t->skillType <= 5 ? std::to_string(number) : std::string(), 4, ratio);
 }

@@ -7,4 +7,7 @@ class BattleHeroView;
 class BattleDeathPresenter {
 public:
     static void play(BattleStep& step, BattleHeroView& fighter);
+
+private:
+    static void blast(BattleStep& step, BattleHeroView& fighter, float ratio);
 };

@@ -23,7 +23,8 @@ constexpr const char* kDropSound = "sound/carddrop.mp3";
 constexpr const char* kBossSound = "sound/bosssound.mp3";
 constexpr const char* kBanner = "p31_battle/bosson.png";
 constexpr int kVsZ = 10;
-constexpr int kBannerZ = 12;
+constexpr float kBarHeight = 44.f;
+constexpr int kBannerZ = 30;  // over the round counter's bar
 
 // Fan offsets by number of own fighters, for appearance numbers 1, 2, …
 const std::map<int, std::vector<Vec2>>& fans() {
@@ -111,7 +112,8 @@ void BattleEntrance::bossBanner(CCBPageBattleField& page) {
     page.addChild(banner, kBannerZ);
     WeakPtr<CCBPageBattleField> p(&page);
     banner->runAction(Sequence::create(
-        Ease::in(MoveTo::create(0.5f, {c.x, View::designHeight() - banner->getContentSize().height / 2.f})),
+        Ease::in(
+            MoveTo::create(0.5f, {c.x, View::designHeight() - banner->getContentSize().height / 2.f - kBarHeight})),
         call([] { BattleHeroView::shake(View::getbackgroundNode(), 0.05f, 30, 45, 25, 10); }), DelayTime::create(1.f),
         call([p] {
             if (p) p->showDimmer(false);

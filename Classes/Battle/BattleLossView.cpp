@@ -18,7 +18,7 @@ constexpr float kFigureStartAbove = 70.f;
 constexpr float kFigureRestAbove = 130.f;
 constexpr float kShakeStep = 0.05f;
 /// The three buttons stand in one row: narrower than a page button so that they keep apart.
-constexpr float kButtonScale = 0.7f;
+constexpr const char* kButtonFile = "ccb/unit_button_loss";
 
 Animation* figureFrames(int from, int to, float delay) {
     auto* anim = Animation::create();
@@ -35,6 +35,9 @@ ActionInterval* shakeBy(float a, float b, float c, float d) {
 
 bool BattleLossView::init(Ref* target, Selector upgrade, Selector recruit, Selector replay, Selector tap) {
     if (!SceneCover::init(kTouchPriority)) return false;
+    // The veil is black and half clear; the figure and the buttons over it keep their own look.
+    setCascadeColorEnabled(false);
+    setCascadeOpacityEnabled(false);
     (void)target;  // each selector carries its own target
     m_upgrade = std::move(upgrade);
     m_recruit = std::move(recruit);
@@ -58,9 +61,8 @@ bool BattleLossView::init(Ref* target, Selector upgrade, Selector recruit, Selec
 }
 
 void BattleLossView::addButton(int tag, const std::string& caption, Selector selector, Vec2 at) {
-    CCBUnitButton* button = CCBUnitButton::loadFromCCB(caption, std::move(selector), kButtonPriority);
+    CCBUnitButton* button = CCBUnitButton::loadFromCCB(kButtonFile, caption, std::move(selector), kButtonPriority);
     if (!button) return;
-    button->setScale(kButtonScale);
     button->setPosition(at);
     button->setVisible(false);
     button->runAction(Sequence::create(DelayTime::create(kButtonsAfter), Show::create()));

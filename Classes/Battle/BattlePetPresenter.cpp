@@ -50,7 +50,7 @@ void BattlePetPresenter::play(BattleStep& step) {
     const float w = View::designWidth();
     const Vec2 centre = View::designCenter();
     const float delay = soundDelayOf(n);
-    const Vec2 origin = View::sceneOriginInPage();
+    const Vec2 origin = page->screenOrigin();
 
     auto* mask = LayerColor::create({0, 0, 0, 255}, w, View::designHeight());
     mask->setPosition(origin);

@@ -124,6 +124,7 @@ void BattleSkillPresenter::bullets(BattleStep& step, BattleHeroView& actor, cons
             float w = bullet->getContentSize().width;
             bullet->setScaleX(w > 0 ? std::hypot(d.x, d.y) / w : 1.f);
             flight = Animate::create(framesOf(prefix, 1, kBeamFrames, r * 0.08f));
+            beamImpact(step, *target);
         } else {
             bullet->setScale(3);
             flight = Spawn::create(MoveTo::create(r * 0.2f, target->getPosition()),
@@ -153,9 +154,57 @@ void BattleSkillPresenter::area(BattleStep& step, BattleHeroView& actor, const J
         auto* sprite = Sprite::createWithSpriteFrameName(prefix + "0001.png");
         sprite->setPosition(page->teamCenter(foeSide) + (foeSide ? offset : -offset));
         float delay = (actor.getIsFoe() ? job.actorEffectAnimateDelay : job.effectAnimateDelay) * step.getRatio();
+        RefPtr<BattleStep> keep(&step);
+        const JobConfig* jobRef = &job;
         sprite->runAction(
-            Sequence::create(Animate::create(framesOf(prefix, 1, job.numEffectFrames, delay)), RemoveSelf::create()));
+            Sequence::create(Animate::create(framesOf(prefix, 1, job.numEffectFrames, delay)),
+                             CallFunc::create(Callback<>::function([keep, jobRef] { fireFollowUp(*keep, *jobRef); })),
+                             RemoveSelf::create()));
         page->addEffect(sprite, kAreaZ);
     }
     step.applyResult();
+}
+
+void BattleSkillPresenter::beamImpact(BattleStep& step, BattleHeroView& target) {
+    CCBPageBattleField* page = step.getPage();
+    if (!page) return;
+    const int jobId = step.getJobId();
+    page->cacheFrame(FileUtil::battleSource(fmt::format("skill{}_effection.plist", jobId)));
+    const std::string prefix = fmt::format("skill{}_effection", jobId);
+    auto* burst = Sprite::createWithSpriteFrameName(prefix + "0001.png");
+    burst->setScale(target.getIsBoss() ? 0.5f : 0.3f);
+    burst->setPosition(target.getPosition() + (target.getCard() ? target.getCard()->getPosition() : Vec2()));
+    burst->setVisible(false);
+    burst->runAction(Sequence::create(
+        DelayTime::create(0.1f), Show::create(),
+        Repeat::create(Animate::create(framesOf(prefix, 1, 4, step.getRatio() * 0.05f)), 2), RemoveSelf::create()));
+    page->addEffect(burst, kBulletZ);
+}
+
+void BattleSkillPresenter::fireFollowUp(BattleStep& step, const JobConfig& job) {
+    CCBPageBattleField* page = step.getPage();
+    if (!page) return;
+    const int jobId = step.getJobId();
+    for (int t : step.getStep()->targets) {
+        BattleHeroView* target = step.hero(t);
+        if (!target) continue;
+        if (job.effectType == 1) {
+            if (!FileUtil::fileExist(FileUtil::battleSource("skill2_effect2.plist"))) continue;
+            const std::string sheet = FileUtil::battleSource(fmt::format("skill{}_effect{}.plist", jobId, jobId));
+            if (!FileUtil::fileExist(sheet)) continue;
+            page->cacheFrame(sheet);
+            const std::string prefix = fmt::format("skill{}_effect{}", jobId, jobId);
+            auto* flame = Sprite::createWithSpriteFrameName(prefix + "0001.png");
+            if (Node* card = target->getCard()) flame->setPosition(card->getPosition());
+            flame->runAction(Sequence::create(Animate::create(framesOf(prefix, 1, 10, step.getRatio() * 0.05f)),
+                                              RemoveSelf::create()));
+            if (Node* layer = target->getBuffLayer()) layer->addChild(flame, 10);
+        } else {
+            if (!FileUtil::fileExist("particle/skill2_effect2.plist")) continue;
+            auto* fire = ParticleSystem::create("particle/skill2_effect2.plist");
+            fire->setAutoRemoveOnFinish(true);
+            fire->setPosition(target->getPosition());
+            page->addEffect(fire, kEffectZ);
+        }
+    }
 }

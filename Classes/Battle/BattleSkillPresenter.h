@@ -17,4 +17,8 @@ public:
 private:
     static void bullets(BattleStep& step, BattleHeroView& actor, const JobConfig& job);
     static void area(BattleStep& step, BattleHeroView& actor, const JobConfig& job);
+    /// After an area animation: flames on each target, by the job's effect type.
+    static void fireFollowUp(BattleStep& step, const JobConfig& job);
+    /// Where a beam strikes: a short burst on the target.
+    static void beamImpact(BattleStep& step, BattleHeroView& target);
 };

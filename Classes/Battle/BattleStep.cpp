@@ -5,6 +5,7 @@
 #include "Battle/BattleBuffLook.h"
 #include "Battle/BattleDeathPresenter.h"
 #include "Battle/BattleHeroView.h"
+#include "Battle/BattlePassiveLook.h"
 #include "Battle/BattlePetPresenter.h"
 #include "Battle/BattleSkillPresenter.h"
 #include "Battle/CCBPageBattleField.h"
@@ -69,7 +70,7 @@ void BattleStep::playTreasure() {
         if (!fighter) continue;
         std::string picture =
             effect->number > 0 ? FileUtil::battleSource(kTreasureNumberPicture) : std::string(kTreasurePicture);
-        BattleBuffLook::displaySkillPic(picture, *fighter, effect->number, m_ratio, effect->treasureId);
+        BattlePassiveLook::displaySkillPic(picture, *fighter, effect->number, m_ratio, effect->treasureId);
     }
     // A treasure step changes something only when it carries passive effects.
     if (!m_step->skillEffects.empty()) applyResult();
@@ -99,7 +100,7 @@ void BattleStep::playHit() {
             [self] {
                 for (const auto& e : self->m_step->treasureEffects) {
                     if (BattleHeroView* f = self->hero(e->hId)) {
-                        BattleBuffLook::addTreasureEffect(*f, e->treasureId, self->m_ratio, e->number);
+                        BattlePassiveLook::addTreasureEffect(*f, e->treasureId, self->m_ratio, e->number);
                     }
                 }
             },
@@ -170,8 +171,8 @@ void BattleStep::applyResult() {
         BattleHeroView* owner = hero(effect->owner);
         if (!owner) continue;
         for (std::size_t i = 0; i < effect->size(); ++i) {
-            BattleBuffLook::addReincarnationSkill(*owner, hero(effect->t0[i]), *effect, r, effect->t2[i], effect->t1[i],
-                                                  m_jobId, effect->t3[i]);
+            BattlePassiveLook::addReincarnationSkill(*owner, hero(effect->t0[i]), *effect, r, effect->t2[i],
+                                                     effect->t1[i], m_jobId, effect->t3[i]);
         }
     }
     for (BattleDeltaVO* d : s.hpDeltas) {

@@ -133,7 +133,7 @@ void CCBPageBattleField::prepare(const PageData& data) {
         if (m_model->ownHeroAt(slot)) m_ownOrder[slot] = ++m_ownCount;
     if (boss) {
         auto* dimmer = LayerColor::create({0, 0, 0, SceneCover::kOpacity}, View::designWidth(), View::designHeight());
-        dimmer->setPosition(View::sceneOriginInPage());
+        dimmer->setPosition(screenOrigin());
         dimmer->setVisible(false);
         addChild(dimmer, kDimmerZ);
         m_dimmer = dimmer;
@@ -171,11 +171,6 @@ void CCBPageBattleField::showDimmer(bool shown) {
     if (m_dimmer) m_dimmer->setVisible(shown);
 }
 
-void CCBPageBattleField::placeTeams() {
-    for (int slot : m_model->getOwnSlots()) addFighter(m_model->ownHeroAt(slot), slotPosition(false, slot));
-    for (int slot : m_model->getFoeSlots()) addFighter(m_model->foeHeroAt(slot), slotPosition(true, slot));
-}
-
 BattleHeroView* CCBPageBattleField::addFighter(BattleHeroVO* vo, Vec2 home) {
     if (!vo || !m_heroLayer) return nullptr;
     BattleHeroView* view = BattleHeroView::create(vo, vo->isBoss ? m_bossWidth : m_cardWidth);
@@ -200,7 +195,7 @@ void CCBPageBattleField::endIntro() {
         if (!m_skipCover) {
             SceneCover* cover = SceneCover::create(getPageTouchPriority() + 1);
             cover->setOpacity(0);
-            cover->setPosition(View::sceneOriginInPage());
+            cover->setPosition(screenOrigin());
             cover->setSelector(this, &CCBPageBattleField::skipCoverSelector);
             addChild(cover, kSkipZ - 1);
             m_skipCover = cover;
@@ -343,7 +338,7 @@ void CCBPageBattleField::showLossView() {
         this, {this, &CCBPageBattleField::lossUpgradeSelector}, {this, &CCBPageBattleField::lossRecruitSelector},
         {this, &CCBPageBattleField::lossReplaySelector}, {this, &CCBPageBattleField::lossTapSelector});
     if (view) {
-        view->setPosition(View::sceneOriginInPage() + View::pageOrigin());
+        view->setPosition(Vec2());  // the top layer spans the screen
         QxTopLayer::getInstance()->addChild(view, 0, kTopTag);
     }
     blinkTip();

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] engine::Vec2 teamCenter(bool foeSide) const;
     void cacheFrame(const std::string& plist);
     void addEffect(engine::Node* node, int z);
+    /// Where the screen's lower left corner lies in the page: what covers the whole screen starts there.
+    [[nodiscard]] engine::Vec2 screenOrigin() const { return -getPosition(); }
     /// Brings a later foe onto a foe slot, as a slot entrance does.
     void callFoe(int hId, int slot, float ratio);
     /// The node whose actions time the hand-overs; it goes with the page.
@@ -78,14 +80,13 @@ public:
     /// Seconds into the showcase fight worth a picture: the entrance, the boss, a treasure, a pet,
     /// a critical hit, skills, a called foe, deaths and the win.
     static std::vector<float> galleryMoments() {
-        return {2.5f, 6.f, 9.4f, 11.2f, 14.7f, 15.8f, 16.4f, 19.f, 21.5f, 24.f, 33.f};
+        return {1.0f, 6.f, 9.4f, 11.2f, 14.7f, 15.8f, 16.4f, 19.f, 21.5f, 24.f, 33.f};
     }
     static constexpr int kTopTag = 1024;
     static constexpr int kPointMaskTag = 2112;
     static constexpr int kPointLabelTag = 2113;
 
 private:
-    void placeTeams();
     BattleHeroView* addFighter(BattleHeroVO* vo, engine::Vec2 home);
     void enterSlot(bool foe, int slot);
     void blinkTip();

@@ -79,6 +79,17 @@ PASSIVE_SKILLS = [
     ("月华", "为身边队友恢复生命。"), ("女娲之佑", "全队防御提高。"), ("混沌之体", "生命与攻击提高。"),
 ]
 
+# Skills that answer in battle ("reincarnation" effects): their types 101 to 120 decide what the
+# battlefield shows when one of them works.
+BATTLE_PASSIVES = [
+    ("战意", "攻击提高。"), ("金刚不坏", "免疫控制。"), ("破甲", "重创敌人，自身免疫。"), ("不动", "稳如泰山。"),
+    ("撕裂", "重创敌人。"), ("坚守", "守护阵地。"), ("夺魄", "削弱敌人攻击。"), ("铁壁", "防御提高。"),
+    ("横扫", "横扫千军。"), ("破防", "无视防御。"), ("回春", "恢复生命。"), ("护主", "为队友免疫伤害。"),
+    ("断筋", "重创敌人，自身免疫。"), ("血怒", "生命越低攻击越高。"), ("吸血", "吸取敌人生命。"),
+    ("激励", "提高队友攻击。"), ("鼓舞", "全队攻击提高。"), ("蓄力", "积蓄力量。"), ("必杀", "一击必杀。"),
+    ("反震", "重创敌人，自身免伤。"),
+]
+
 FATES = [
     (601, "西行师徒", [4356, 4357, 4353, 4354]), (602, "齐天大圣", [4357, 4207]), (603, "天蓬元帅", [4353, 4405]),
     (604, "卷帘旧部", [4354, 4202]), (605, "龙宫之缘", [4355, 4103, 4104, 4201]), (606, "火焰山", [4348, 4349, 4350]),
@@ -155,6 +166,9 @@ def skills():
     for i, (name, desc) in enumerate(PASSIVE_SKILLS):
         records.append({"tag": 3201 + i, "name": name, "desc": desc, "star": 1 + i % 5, "type": 2,
                         "effectValue": round(0.05 + (i % 5) * 0.03, 2), "position": 0, "turn": 0})
+    for i, (name, desc) in enumerate(BATTLE_PASSIVES):
+        records.append({"tag": 3301 + i, "name": name, "desc": desc, "star": 1 + i % 5, "type": 101 + i,
+                        "effectValue": 0, "position": 1 + i % 5, "turn": 0})
     return records
 
 

@@ -9,6 +9,7 @@
 #include "Battle/BattleHeroView.h"
 #include "Battle/BattleLossView.h"
 #include "Battle/CCBPageBattleField.h"
+#include "BattleFieldFixture.h"
 #include "Data/PNUserData.h"
 #include "LogGuard.h"
 #include "Player.h"
@@ -24,77 +25,11 @@
 
 using testing_support::LogGuard;
 
+using battle_test::BattleField;
+using battle_test::kMostFrames;
+using battle_test::showcase;
+
 namespace {
-
-constexpr int kSuccess = 2001;
-constexpr int kGuideDone = 200;
-/// The showcase lasts well under a minute of game time at the slowest speed.
-constexpr int kMostFrames = 60 * 90;
-
-Json::Value showcase() {
-    std::ifstream in(std::string(PELNO_BATTLE_FIXTURES) + "/showcase_fight.json");
-    Json::Value v;
-    in >> v;
-    return v;
-}
-
-void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
-
-class BattleField : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(player.start());
-        player.step(150);  // the loading page's own prompt goes
-        setPlayer(30, 0);
-        TutorialManager::getInstance()->setTotalStepIndex(kGuideDone);
-        Guider::getInstance()->setAnimationComplete(true);
-    }
-    void TearDown() override {
-        if (engine::Scene* scene = View::scene()) stopActions(scene);
-        stopActions(QxTopLayer::getInstance());
-    }
-    static void setPlayer(int level, int vip) {
-        Json::Value info;
-        info["name"] = "逍遥子";
-        info["level"] = level;
-        info["vipLevel"] = vip;
-        info["cash"] = 1000;
-        PNUserData::getInstance()->parseUserInfo(JsonView(info));
-    }
-    /// The fight reply arrives as the controller receives it and the battlefield opens.
-    CCBPageBattleField* fightWith(const Json::Value& reply) {
-        if (page()) {
-            // Opening the battlefield over itself would only refresh it: a later fight builds it anew.
-            engine::RefPtr<BattleModel> record = BattleModel::createWithValue(BattleTypes::kCampaign, reply);
-            View::toPage(PNCCBLoader::loadPage(CCBPageBattleField::kPageId), PageData(record));
-        } else {
-            BattleController::getInstance()->server_fightHandler(kSuccess, JsonView(reply));
-        }
-        player.step(2);
-        return page();
-    }
-    static CCBPageBattleField* page() { return dynamic_cast<CCBPageBattleField*>(View::currentPage()); }
-    /// Frames until the result shows; -1 when it never does.
-    int runToResult() {
-        for (int frame = 0; frame < kMostFrames; ++frame) {
-            if (page() && page()->resultShown()) return frame;
-            player.step();
-        }
-        return -1;
-    }
-    static engine::Node* overlay() { return QxTopLayer::getInstance()->getChildByTag(CCBPageBattleField::kTopTag); }
-    static int sent() {
-        int count = 0;
-        for (const std::string& line : LogGuard::lines())
-            if (line.find("[Server <<<]") != std::string::npos) ++count;
-        return count;
-    }
-
-    game_test::Player player;
-};
 
 class BattleFieldSpeeds : public BattleField, public ::testing::WithParamInterface<int> {};
 

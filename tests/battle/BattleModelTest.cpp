@@ -52,7 +52,7 @@ TEST(BattleModel, ShowcaseHoldsEveryKindOfStep) {
     const auto& first = record->getRounds()[0];
     EXPECT_EQ(first[0]->action, BattleStepVO::kTreasure);
     EXPECT_TRUE(first[0]->treasureBuffs);
-    ASSERT_EQ(first[0]->skillEffects.size(), 1u);
+    ASSERT_EQ(first[0]->skillEffects.size(), 6u);
     EXPECT_EQ(first[0]->skillEffects[0]->t0, (std::vector<int>{1, 2}));
     EXPECT_EQ(first[0]->treasureEffects[0]->number, 12);
     EXPECT_TRUE(first[1]->isPetActor());

@@ -68,6 +68,8 @@ public:
     bool screenshot(const std::filesystem::path& file);
 
     [[nodiscard]] const Options& options() const { return m_options; }
+    /// The window's SDL renderer, for measures that draw beside the engine.
+    [[nodiscard]] SDL_Renderer* sdl() const { return m_sdl; }
     /// The desktop platform behind the host calls; null before start.
     [[nodiscard]] DesktopPlatform* platform() const { return m_platform.get(); }
 
