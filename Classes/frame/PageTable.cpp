@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "Pages/Cards/CBBPageCardsHeronefining.h"
+#include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
+#include "Pages/Cards/CCBCardUpgradePage.h"
+#include "Pages/Cards/CCBPageCardsFeed.h"
+#include "Pages/Cards/CCBPageCardsHeroNirvana.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Popup/CCBPagePopupAlert.h"
@@ -22,6 +27,11 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBCardUpgradePage>(211).sampledBy(&CCBCardUpgradePage::gallerySample),
+        pageRow<CCBPageCardsFeed>(216).sampledBy(&CCBPageCardsFeed::gallerySample),
+        pageRow<CCBPageCardsHeroNirvana>(219).sampledBy(&CCBPageCardsHeroNirvana::gallerySample),
+        pageRow<CBBPageCardsHeronefiningAndCulture>(242).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
+        pageRow<CBBPageCardsHeronefining>(243),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
