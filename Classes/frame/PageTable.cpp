@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Pages/Cards/CCBPageCardsHeroChangeSkill.h"
+#include "Pages/Cards/CCBPageCardsHeroCulture.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Popup/CCBPagePopupAlert.h"
@@ -22,6 +24,8 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPageCardsHeroChangeSkill>(204).sampledBy(&CCBPageCardsHeroChangeSkill::gallerySample),
+        pageRow<CCBPageCardsHeroCulture>(212).sampledBy(&CCBPageCardsHeroCulture::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
