@@ -32,7 +32,6 @@ constexpr engine::Color3B kFateOnColour{255, 233, 63};
 constexpr engine::Color3B kFateOffColour{255, 255, 255};
 constexpr engine::Size kGreyPanelSize{130, 35};
 constexpr int kChangeSkillBg = 1;
-constexpr int kChangeSkillText = 2;
 constexpr int kChangeSkillIconChild = 3;
 
 void show(engine::Node* node, bool shown) {
@@ -226,8 +225,8 @@ void CCBPageCardsHero::refreshNirvanaAndChangeSkill(const PNHeroDescInfo& hero) 
         panel->setPosition(bg->getPosition());
         change->reorderChild(bg, -3);
     }
-    if (engine::Node* text = change->getChildByTag(kChangeSkillText)) change->reorderChild(text, -2);
-    change->addChild(panel, -1, kGreyPanelTag);
+    // The caption stays above the grey panel, so the button still says what it is.
+    change->addChild(panel, -2, kGreyPanelTag);
 }
 
 void CCBPageCardsHero::refreshFates(const PNHeroDescInfo& hero) {
