@@ -130,8 +130,9 @@ TEST_F(RefineJourney, NirvanaWithARefusalThenTheShow) {
     const Json::Value doc = account();
     for (const auto& entry : doc["rebirth"])
         EXPECT_EQ(PNUserData::getInstance()->getPatchCount(entry["confId"].asInt()), entry["number"].asInt());
-    testing_support::LogGuard::expect("no page 210");  // the hero page comes with other work
-    ASSERT_TRUE(player.tap(page->getShow()->getCover()));
+    engine::RefPtr<FurnaceShow> show(page->getShow());  // the page goes with the tap
+    ASSERT_TRUE(player.tap(show->getCover()));
+    EXPECT_TRUE(player.waitForPage(CCBPageCardsHeroNirvana::kHeroHub)) << "the show ends on the hero page";
     player.step(5);
     for (int tag = FurnaceShow::kCardTag; tag <= FurnaceShow::kFlashTag; ++tag)
         EXPECT_EQ(FurnaceShow::layer()->getChildByTag(tag), nullptr) << tag;
