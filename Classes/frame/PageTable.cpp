@@ -4,6 +4,7 @@
 
 #include "Pages/Cards/CCBPageCardsHeroChangeSkill.h"
 #include "Pages/Cards/CCBPageCardsHeroCulture.h"
+#include "Pages/Cards/CCBPageCardsHeroMakeSoul.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Popup/CCBPagePopupAlert.h"
@@ -24,6 +25,7 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPageCardsHeroMakeSoul>(203).sampledBy(&CCBPageCardsHeroMakeSoul::gallerySample),
         pageRow<CCBPageCardsHeroChangeSkill>(204).sampledBy(&CCBPageCardsHeroChangeSkill::gallerySample),
         pageRow<CCBPageCardsHeroCulture>(212).sampledBy(&CCBPageCardsHeroCulture::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
