@@ -8,8 +8,9 @@
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
-#include "Popup/CCBPagePopupTip.h"
+#include "Popup/CCBPagePopupHero.h"
 #include "Units/CCBUnitHead.h"
+#include "Units/TreasureWarning.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kSuccessAbove = 2000;
-constexpr int kMessageBox = 711;
 constexpr const char* kValueBundle = "CCBUnitHeroValue";
 
 bool succeeded(int code) { return code > kSuccessAbove; }
@@ -119,30 +119,26 @@ void CCBPageCardsHeroMakeSoul::rowSelector(engine::Node* sender) {
 }
 
 void CCBPageCardsHeroMakeSoul::warnOfTreasure(PNHeroDescInfo* hero) {
-    if (!hero || !PNAllHeroData::isHaveTreasure(hero)) return;
+    if (!TreasureWarning::wearsTreasure(hero)) return;
     m_warnedHero = hero->hId;
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
-    if (!box) return;
-    box->addTextWithKey("heroFeedWithTreasure_title", "heroFeedWithTreasure_text");
-    box->addBtnWithKey("heroFeedWithTreasure_btn_1", this, &CCBPageCardsHeroMakeSoul::treasureRemovalSelector);
-    box->addCloseBtnWithKey("heroFeedWithTreasure_btn_2");
-}
-
-void CCBPageCardsHeroMakeSoul::treasureRemovalSelector(engine::Node*) {
-    View::closePopup();
-    if (!PNAllHeroData::getInstance()->getHeroInfobyID(m_warnedHero)) return;
-    View::toPage(kTreasureRemovalPage, PageData(m_warnedHero));
+    // The pick stands whichever way the player answers.
+    TreasureWarning::show(hero, TreasureWarning::kRemovalPage);
 }
 
 void CCBPageCardsHeroMakeSoul::iconSelector(engine::Node* sender) {
     m_detailHero = heroIdOf(dynamic_cast<CCBListItem*>(sender));
-    if (!m_detailHero) return;
-    View::popup(kHeroDetailPopup, PageData(m_detailHero));
+    PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(m_detailHero);
+    if (!hero) return;
+    auto* popup = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroDetailPopup));
+    if (!popup) return;
+    popup->showInfo(hero, true, true);
+    popup->setSelector(this, &CCBPageCardsHeroMakeSoul::detailChangedSelector);
 }
 
-void CCBPageCardsHeroMakeSoul::detailClosedSelector(engine::Node*) {
-    // The hero may have been locked or changed in the detail: the list is drawn again from the store.
-    m_detailHero = 0;
+void CCBPageCardsHeroMakeSoul::detailChangedSelector(engine::Node*) {
+    // A hero locked in the card can no longer be made into soul: it leaves the list and the picks.
+    PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(m_detailHero);
+    if (hero && hero->lock) std::erase(m_picked, m_detailHero);
     buildList();
 }
 

@@ -31,7 +31,6 @@ public:
     static constexpr int kGoldStar = 5;
     static constexpr int kPurpleStar = 4;
     static constexpr int kHeroDetailPopup = 727;
-    static constexpr int kTreasureRemovalPage = 232;
 
     CCBPageCardsHeroMakeSoul();
     static CCBPageCardsHeroMakeSoul* create() { return engine::make<CCBPageCardsHeroMakeSoul>(); }
@@ -49,8 +48,8 @@ public:
     void rowSelector(engine::Node* sender);
     void iconSelector(engine::Node* sender);
     void confirmBtnSelector(engine::Node* sender);
-    void treasureRemovalSelector(engine::Node* sender);
-    void detailClosedSelector(engine::Node* sender);
+    /// The hero card's call after the player changed the hero's lock.
+    void detailChangedSelector(engine::Node* sender);
 
     void Hero_SkillSuccinct_heroToSoulHandler(int code, JsonView reply);
 
