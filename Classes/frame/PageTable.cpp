@@ -15,6 +15,8 @@
 #include "Pages/Cards/CCBPageCardsHeroNirvana.h"
 #include "Pages/Cards/CCBPageCardsHeroPick.h"
 #include "Pages/Cards/CCBPageCardsHeroSell.h"
+#include "Pages/Cards/CCBPageCardsHeroSoaring.h"
+#include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
@@ -45,6 +47,9 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHome>(100).animatingTeam(),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
+        // Nothing opens the soaring page; --page and the gallery reach it.
+        pageRow<CCBPageCardsHeroSoaring>(201).sampledBy(&CCBPageCardsHeroSoaring::gallerySample),
+        pageRow<CCBPageCardsHeroSoaringList>(202).sampledBy(&CCBPageCardsHeroSoaringList::gallerySample),
         pageRow<CCBPageCardsHeroMakeSoul>(203).sampledBy(&CCBPageCardsHeroMakeSoul::gallerySample),
         pageRow<CCBPageCardsHeroChangeSkill>(204).sampledBy(&CCBPageCardsHeroChangeSkill::gallerySample),
         pageRow<CCBPageCardsHero>(210).animatingTeam(),

@@ -1,11 +1,11 @@
 #include "CultureFixture.h"
 
 #include "Data/PNBagData.h"
-#include "LogGuard.h"
 #include "engine/Label.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/PromptView.h"
+#include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -25,7 +25,13 @@ void stopActions(engine::Node* node) {
 
 void CultureFixture::SetUp() {
     ASSERT_TRUE(standIn.running());
-    testing_support::LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
+    // The notice and the sign-in box a veteran is shown at login would stand over the pages these
+    // journeys play on.
+    ASSERT_TRUE(standIn.editAccount(kAccount, Json::Value(Json::objectValue)).isObject());
+    Json::Value patch;
+    patch["activityNotice"] = Json::Value(Json::arrayValue);
+    patch["loginSignOpen"] = false;
+    ASSERT_TRUE(standIn.editAccount(kAccount, patch).isObject());
 }
 
 void CultureFixture::TearDown() {
@@ -102,4 +108,14 @@ int CultureFixture::topPopup() {
 
 void CultureFixture::refuseNext(const std::string& module, const std::string& action) {
     ASSERT_TRUE(standIn.replace(module, action, R"({"code":)" + std::to_string(kRefused) + R"(,"ts":1})"));
+}
+
+void CultureFixture::closeMovies() {
+    constexpr int kMostShows = 4;
+    for (int i = 0; i < kMostShows; ++i) {
+        ReceiveMovie* movie = ReceiveMovie::currentInstance();
+        if (!movie || !movie->getParent()) return;
+        movie->btnSelector(nullptr);
+        player.step(2);
+    }
 }

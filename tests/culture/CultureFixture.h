@@ -41,6 +41,8 @@ protected:
     [[nodiscard]] static std::string promptText();
     /// The page tag of the popup on top, 0 when none is open.
     [[nodiscard]] static int topPopup();
+    /// Taps away the reward shows still up (a removed one goes at the end of its frame).
+    void closeMovies();
     /// A server refusal of the next call of the action.
     void refuseNext(const std::string& module, const std::string& action);
 

@@ -58,9 +58,6 @@ protected:
         CCBListItem* row = rowOf(page, hId);
         return row && player.tap(row->getSelectBtn());
     }
-    static void closeMovies() {
-        while (ReceiveMovie* movie = ReceiveMovie::currentInstance()) movie->btnSelector(nullptr);
-    }
     void expectSoulAgrees() {
         const Json::Value user = account()["userInfo"];
         EXPECT_EQ(PNUserData::getInstance()->getPurpleSprite(), user["purpleSoul"].asInt());

@@ -9,6 +9,8 @@
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
 #include "Popup/CCBPagePopupHero.h"
+#include "Units/CCBUnitCheckButton.h"
+#include "Units/CCBUnitListItemBG.h"
 #include "Units/CCBUnitHead.h"
 #include "Units/TreasureWarning.h"
 #include "engine/MemberBinder.h"
@@ -68,6 +70,8 @@ void CCBPageCardsHeroMakeSoul::buildList() {
         row->setSelectorWithIcon(CCNode_Selector::Selector(this, &CCBPageCardsHeroMakeSoul::rowSelector),
                                  CCNode_Selector::Selector(this, &CCBPageCardsHeroMakeSoul::iconSelector));
         row->addSelectBtn();
+        // The whole row takes the tap.
+        if (auto* check = row->getSelectBtn()) check->configTouchTest(row->getBG());
         row->addIconHero(hero.get(), true);
         row->addName(config->getName());
         row->addStars(config->star);
