@@ -6,6 +6,21 @@
 #include "Battle/CCBPageBattleField.h"
 #include "Battle/CCBPageBattleTeam.h"
 #include "Battle/CCBPageBattleVictory.h"
+#include "Pages/Cards/CBBPageCardsHeronefining.h"
+#include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
+#include "Pages/Cards/CCBCardPageShells.h"
+#include "Pages/Cards/CCBCardUpgradePage.h"
+#include "Pages/Cards/CCBPageCardsFeed.h"
+#include "Pages/Cards/CCBPageCardsHero.h"
+#include "Pages/Cards/CCBPageCardsHeroChangeSkill.h"
+#include "Pages/Cards/CCBPageCardsHeroCulture.h"
+#include "Pages/Cards/CCBPageCardsHeroList.h"
+#include "Pages/Cards/CCBPageCardsHeroMakeSoul.h"
+#include "Pages/Cards/CCBPageCardsHeroNirvana.h"
+#include "Pages/Cards/CCBPageCardsHeroPick.h"
+#include "Pages/Cards/CCBPageCardsHeroSell.h"
+#include "Pages/Cards/CCBPageCardsHeroSoaring.h"
+#include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
@@ -22,10 +37,17 @@
 #include "Popup/CCBPagePopupDevilCDTime.h"
 #include "Popup/CCBPagePopupFeedback.h"
 #include "Popup/CCBPagePopupHead.h"
+#include "Popup/CCBPagePopupHelp.h"
+#include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupInput.h"
 #include "Popup/CCBPagePopupName.h"
+#include "Popup/CCBPagePopupPack.h"
+#include "Popup/CCBPagePopupPatchDetail.h"
+#include "Popup/CCBPagePopupProp.h"
+#include "Popup/CCBPagePopupSkillDetail.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/CCBPagePopupUser.h"
+#include "Popup/CCBPagePopupYuan.h"
 #include "Scenes/Login/CCBPropaganda.h"
 #include "Scenes/Login/CCBSceneAvatar.h"
 #include "Scenes/Login/CCBSceneCreate.h"
@@ -47,6 +69,24 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
+        // The menu bar's card button asks for 200, which is read and built as the hero hub.
+        pageRow<CCBPageCards>(200),
+        // Nothing opens the soaring page; --page and the gallery reach it.
+        pageRow<CCBPageCardsHeroSoaring>(201).sampledBy(&CCBPageCardsHeroSoaring::gallerySample),
+        pageRow<CCBPageCardsHeroSoaringList>(202).sampledBy(&CCBPageCardsHeroSoaringList::gallerySample),
+        pageRow<CCBPageCardsHeroMakeSoul>(203).sampledBy(&CCBPageCardsHeroMakeSoul::gallerySample),
+        pageRow<CCBPageCardsHeroChangeSkill>(204).sampledBy(&CCBPageCardsHeroChangeSkill::gallerySample),
+        pageRow<CCBPageCardsHero>(210).animatingTeam(),
+        pageRow<CCBCardUpgradePage>(211).sampledBy(&CCBCardUpgradePage::gallerySample),
+        pageRow<CCBPageCardsHeroCulture>(212).sampledBy(&CCBPageCardsHeroCulture::gallerySample),
+        pageRow<CCBPageCardsHeroDetail>(213),
+        pageRow<CCBPageCardsHeroPick>(214),
+        pageRow<CCBPageCardsFeed>(216).sampledBy(&CCBPageCardsFeed::gallerySample),
+        pageRow<CCBPageCardsHeroSell>(217),
+        pageRow<CCBPageCardsHeroList>(218),
+        pageRow<CCBPageCardsHeroNirvana>(219).sampledBy(&CCBPageCardsHeroNirvana::gallerySample),
+        pageRow<CBBPageCardsHeronefiningAndCulture>(242).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
+        pageRow<CBBPageCardsHeronefining>(243),
         pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)
@@ -58,15 +98,24 @@ std::vector<PageRow> builtInRows() {
             .sampledBy(&CCBLayerBattleDialog::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
+        pageRow<CCBPagePopupHelp>(713).sampledBy(&CCBPagePopupHelp::gallerySample),
+        pageRow<CCBPagePopupYuan>(715).sampledBy(&CCBPagePopupYuan::gallerySample),
+        pageRow<CCBPagePopupProp>(717).sampledBy(&CCBPagePopupProp::gallerySample),
+        pageRow<CCBPagePopupPack>(718).sampledBy(&CCBPagePopupPack::gallerySample),
         pageRow<CCBPagePopupUser>(720).sampledBy(&CCBPagePopupUser::gallerySample),
         pageRow<CCBPagePopupHead>(721).sampledBy(&CCBPagePopupHead::gallerySample),
         pageRow<CCBPagePopupName>(722).sampledBy(&CCBPagePopupName::gallerySample),
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
         pageRow<CCBPagePopupFeedback>(724).sampledBy(&CCBPagePopupFeedback::gallerySample),
         pageRow<CCBPagePopupDailyReward>(725).sampledBy(&CCBPagePopupDailyReward::gallerySample),
+        pageRow<CCBPagePopupHero>(727).sampledBy(&CCBPagePopupHero::gallerySample),
+        pageRow<CCBPagePopupHomeActivity>(730).like(713).sampledBy(&CCBPagePopupHomeActivity::gallerySample),
+        pageRow<CCBPagePopupPatchDetail>(732).like(718).sampledBy(&CCBPagePopupPatchDetail::gallerySample),
         pageRow<CCBPagePopupInput>(733).like(722).sampledBy(&CCBPagePopupInput::gallerySample),
         pageRow<CCBPagePopupDailyRewardDetail>(734).sampledBy(&CCBPagePopupDailyRewardDetail::gallerySample),
+        pageRow<CCBPagePopupLuckyDetail>(735).like(713),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
+        pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.
         pageRow<CCBPageTutorialEnterAnimation>(792).with([](engine::NodeLoaderLibrary& library) {

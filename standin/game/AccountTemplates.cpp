@@ -72,6 +72,9 @@ void addVeteranHeroes(Json::Value& doc) {
     leader["chance"].append(601);
     leader["lock"] = 1;
     doc["heroes"][1]["weapon"] = 105;
+    // One team hero has reached its third stage, so its third skill can be rerolled.
+    doc["heroes"][2]["skill"] = 3;
+    doc["heroes"][2]["skill3"] = 3203;
 }
 
 void addVeteranThings(Json::Value& doc, const World& world) {

@@ -48,9 +48,11 @@ Json::Value HeroCards::describe(const World& world, const Json::Value& stored) {
     const Json::Value& conf = config != nullptr ? *config : none;
     const int star = JsonText::toInt(conf["star"], 1);
     const double growth = conf["growth"].isNumeric() ? conf["growth"].asDouble() : 1.0;
-    const int hp = scaled(JsonText::toInt(conf["hp"]), growth, level);
-    const int attack = scaled(JsonText::toInt(conf["attack"]), growth, level);
-    const int defense = scaled(JsonText::toInt(conf["defense"]), growth, level);
+    // Culture adds its kept bonuses to the grown values.
+    const int hp = scaled(JsonText::toInt(conf["hp"]), growth, level) + JsonText::toInt(stored["trainHp"]);
+    const int attack = scaled(JsonText::toInt(conf["attack"]), growth, level) + JsonText::toInt(stored["trainAttack"]);
+    const int defense =
+        scaled(JsonText::toInt(conf["defense"]), growth, level) + JsonText::toInt(stored["trainDefense"]);
     hero["hp"] = hp;
     hero["attack"] = attack;
     hero["defense"] = defense;
