@@ -1,9 +1,12 @@
 #include "List/PNHeroUpshot.h"
 
 #include "engine/ParticleSystem.h"
+#include "engine/Texture.h"
 
 bool PNHeroUpshot::init() {
-    initWithFile(kPicture);  // a missing picture logs and the burst still plays
+    // Not initWithFile, which calls init again.
+    if (!Sprite::init()) return false;
+    if (engine::Texture* picture = engine::TextureCache::get().addImage(kPicture)) setTexture(picture);
     if (auto* burst = engine::ParticleSystem::create(kParticle)) {
         burst->setPositionType(engine::ParticleSystem::PositionType::Relative);
         addChild(burst);

@@ -13,10 +13,13 @@
 #include "Pages/Cards/CCBPageCardsHero.h"
 #include "Pages/Cards/CCBPageCardsHeroChangeSkill.h"
 #include "Pages/Cards/CCBPageCardsHeroCulture.h"
+#include "Pages/Cards/CCBPageCardsHeroMakeSoul.h"
 #include "Pages/Cards/CCBPageCardsHeroList.h"
 #include "Pages/Cards/CCBPageCardsHeroNirvana.h"
 #include "Pages/Cards/CCBPageCardsHeroPick.h"
 #include "Pages/Cards/CCBPageCardsHeroSell.h"
+#include "Pages/Cards/CCBPageCardsHeroSoaring.h"
+#include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Popup/CCBPagePopupAlert.h"
@@ -46,6 +49,10 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHome>(100).animatingTeam(),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
+        // Nothing opens the soaring page; --page and the gallery reach it.
+        pageRow<CCBPageCardsHeroSoaring>(201).sampledBy(&CCBPageCardsHeroSoaring::gallerySample),
+        pageRow<CCBPageCardsHeroSoaringList>(202).sampledBy(&CCBPageCardsHeroSoaringList::gallerySample),
+        pageRow<CCBPageCardsHeroMakeSoul>(203).sampledBy(&CCBPageCardsHeroMakeSoul::gallerySample),
         pageRow<CCBPageCardsHeroChangeSkill>(204).sampledBy(&CCBPageCardsHeroChangeSkill::gallerySample),
         pageRow<CCBPageCardsHero>(210).animatingTeam(),
         pageRow<CCBCardUpgradePage>(211).sampledBy(&CCBCardUpgradePage::gallerySample),

@@ -6,6 +6,7 @@
 #include "Data/PNBagData.h"
 #include "Data/PNUserData.h"
 #include "List/PNHeroUpshot.h"
+#include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/NoIngotBox.h"
 #include "Units/CCBUnitCard.h"
@@ -374,9 +375,10 @@ void CCBPageCardsHeroCulture::upgradeOfferSelector(engine::Node*) {
     if (config && hero->level == ObjectConfig::heroMaxLv(config->star)) {
         return View::prompt(Lang::getString(kUpgradeBundle, "alert_maxLv"));
     }
-    // The upgrade page takes the hero from the slot the hero pages share.
-    PNUserData::getInstance()->selectedHero = hero;
-    View::toPage(kUpgradePage, PageData(hero->hId));
+    auto* upgrade = dynamic_cast<CCBCardUpgradePage*>(PNCCBLoader::loadPage(kUpgradePage));
+    if (!upgrade) return;
+    upgrade->initWithHero(hero);
+    View::toPage(upgrade);
 }
 
 PageBase* CCBPageCardsHeroCulture::gallerySample() {

@@ -1,0 +1,130 @@
+#include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
+
+#include "Conf/HeroConfig.h"
+#include "Data/PNAllHeroData.h"
+#include "Pages/Cards/SoaringRules.h"
+#include "Popup/CCBPagePopupHero.h"
+#include "Popup/CCBPagePopupTip.h"
+#include "Units/CCBUnitCheckButton.h"
+#include "Units/CCBUnitListItemBG.h"
+#include "Units/TreasureWarning.h"
+#include "engine/MemberBinder.h"
+#include "frame/Lang.h"
+#include "frame/PopupManager.h"
+#include "frame/View.h"
+
+namespace {
+constexpr const char* kValueBundle = "CCBUnitHeroValue";
+}
+
+CCBPageCardsHeroSoaringList::CCBPageCardsHeroSoaringList() : PageBase(kPageId) {}
+
+void CCBPageCardsHeroSoaringList::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
+    bind("title", m_title);
+    bind("confirmBtn", m_confirmBtn);
+}
+
+void CCBPageCardsHeroSoaringList::onCCBLoaded() {
+    configPageTitle(m_title.get(), kPageId);
+    createList(this, getPageTouchPriority());
+    if (auto* b = m_confirmBtn.get())
+        b->config(Lang::btnConfirm(), this, &CCBPageCardsHeroSoaringList::confirmBtnSelector);
+}
+
+void CCBPageCardsHeroSoaringList::reactivate() { buildList(); }
+
+void CCBPageCardsHeroSoaringList::initHeroInfo(int confId) {
+    m_confId = confId;
+    buildList();
+}
+
+void CCBPageCardsHeroSoaringList::setHeroHId(int hId) {
+    m_pickedHId = hId;
+    for (const auto& row : getItems()) row->setSelected(row->getData().getOr(0) == hId && hId != 0);
+    applyLocks();
+}
+
+void CCBPageCardsHeroSoaringList::buildList() {
+    resetListItems();
+    PNAllHeroData* store = PNAllHeroData::getInstance();
+    bool pickedListed = false;
+    for (int hId : SoaringRules::materials(m_confId)) {
+        PNHeroDescInfo* hero = store->getHeroInfobyID(hId);
+        // A hero placed in another slot fills that one only.
+        if (!hero || (hero->heroSoaring != 0 && hId != m_pickedHId)) continue;
+        const HeroConfig* config = HeroConfig::getByTag(hero->confId);
+        CCBListItem* row = addItem(false, PageData(hId), this, &CCBPageCardsHeroSoaringList::rowSelector);
+        row->setTag(hId);
+        row->setSelectorWithIcon(CCNode_Selector::Selector(this, &CCBPageCardsHeroSoaringList::rowSelector),
+                                 CCNode_Selector::Selector(this, &CCBPageCardsHeroSoaringList::iconSelector));
+        row->addSelectBtn();
+        if (auto* check = row->getSelectBtn()) check->configTouchTest(row->getBG());
+        row->addIconHero(hero, true);
+        if (config) {
+            row->addName(config->getName());
+            row->addStars(config->star);
+        }
+        row->addDesc(Lang::getStringWithFormat(kValueBundle, "fight_power", hero->getFightPow()));
+        if (hId == m_pickedHId) {
+            row->setSelected(true);
+            pickedListed = true;
+        }
+    }
+    if (!pickedListed) m_pickedHId = 0;
+    renderList();
+    applyLocks();
+}
+
+void CCBPageCardsHeroSoaringList::applyLocks() {
+    for (const auto& row : getItems()) row->setLocked(m_pickedHId != 0 && row->getData().getOr(0) != m_pickedHId);
+}
+
+void CCBPageCardsHeroSoaringList::rowSelector(engine::Node* sender) {
+    auto* row = dynamic_cast<CCBListItem*>(sender);
+    if (!row) return;
+    m_pickedHId = row->getSelected() ? row->getData().getOr(0) : 0;
+    applyLocks();
+}
+
+void CCBPageCardsHeroSoaringList::iconSelector(engine::Node* sender) {
+    auto* row = dynamic_cast<CCBListItem*>(sender);
+    PNHeroDescInfo* hero = row ? PNAllHeroData::getInstance()->getHeroInfobyID(row->getData().getOr(0)) : nullptr;
+    if (!hero) return;
+    if (auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroCard)))
+        card->showInfo(hero, true, true);
+}
+
+void CCBPageCardsHeroSoaringList::confirmBtnSelector(engine::Node*) {
+    PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(m_pickedHId);
+    if (!TreasureWarning::wearsTreasure(hero)) return handBack();
+    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
+    if (!box) return;
+    box->addTextWithKey("soaring_title", "soaring_text");
+    box->addPageBtnWithKey("soaring_remove", kTreasurePage);
+    box->addBtnWithKey("soaring_continue", this, &CCBPageCardsHeroSoaringList::continueSelector);
+}
+
+void CCBPageCardsHeroSoaringList::continueSelector(engine::Node*) {
+    View::closePopup();
+    handBack();
+}
+
+void CCBPageCardsHeroSoaringList::handBack() {
+    engine::RefPtr<CCBPageCardsHeroSoaringList> keep(this);
+    CCNode_Selector::invokeSelector(getSelector(), this);
+    View::back();
+}
+
+PageBase* CCBPageCardsHeroSoaringList::gallerySample() {
+    // The first configuration of which the player holds a material.
+    int confId = 0;
+    for (const auto& hero : PNAllHeroData::getInstance()->getunEmbattleHeros()) {
+        if (SoaringRules::isMaterial(hero.get(), hero->confId)) {
+            confId = hero->confId;
+            break;
+        }
+    }
+    auto* page = dynamic_cast<CCBPageCardsHeroSoaringList*>(View::toPage(kPageId));
+    if (page) page->initHeroInfo(confId);
+    return page;
+}
