@@ -6,6 +6,7 @@
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
+#include "List/HeroRowRenderer.h"
 #include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Pages/Cards/CCBPageCardsFeed.h"
 #include "Units/CCBUnitCheckButton.h"
@@ -182,4 +183,28 @@ TEST_F(FeedJourney, LeavingDuringTheCeremonyTakesItAway) {
         ASSERT_TRUE(settleReplies());
         expectStoresAgree();
     }
+}
+
+TEST_F(FeedJourney, SixPicksLockTheRestAndTheOneTapButtonFillsOrClears) {
+    ASSERT_NE(openUpgrade(), nullptr);
+    CCBPageCardsFeed* feed = openFeed();
+    ASSERT_NE(feed, nullptr);
+    ASSERT_GE(feed->getRenderers().size(), 7u) << "the veteran has seven heroes to spare";
+    for (int row : {0, 1}) ASSERT_TRUE(tick(feed, row));
+    EXPECT_FALSE(feed->isFull());
+    ASSERT_TRUE(player.tap("sixCardsbtn"));
+    const std::vector<int> six = feed->getPickedHeros();
+    ASSERT_EQ(six.size(), 6u) << "the button fills the hand to six";
+    EXPECT_EQ(six[0], heroRowId(feed->getRenderers()[0]->getItem())) << "the player's own picks stay first";
+    EXPECT_TRUE(feed->isFull());
+    CCBListItem* spare = feed->getRenderers()[6]->getItem();
+    EXPECT_TRUE(spare->getLocked()) << "a full hand locks the rows not ticked";
+
+    ASSERT_TRUE(tick(feed, 0));  // untick one
+    EXPECT_FALSE(spare->getLocked());
+    ASSERT_TRUE(tick(feed, 0));
+    ASSERT_TRUE(player.tap("sixCardsbtn"));
+    EXPECT_TRUE(feed->getPickedHeros().empty()) << "with six the button clears them all";
+    EXPECT_EQ(feed->getExperience(), 0);
+    EXPECT_EQ(feed->getCostLabel()->getString(), "0");
 }

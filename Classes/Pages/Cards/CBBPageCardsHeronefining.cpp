@@ -50,8 +50,8 @@ void CBBPageCardsHeronefining::onCCBLoaded() {
     if (PNHeroDescInfo* hero = user->selectedHero.get()) {
         m_hId = hero->hId;
         if (CCBUnitHeroInfo* info = m_info.get()) info->initWithTypeAndHero(m_hId);
-        refreshTitles();
     }
+    refreshTitles();
     m_count = user->refiningCount;
     showBonus();
     if (CCBUnitButton* confirm = m_confirmBtn.get())
@@ -74,9 +74,10 @@ void CBBPageCardsHeronefining::refreshTitles() {
     for (const auto& [unit, key] : titles) {
         if (unit) unit->setTitle(getLang(key));
     }
-    PNHeroDescInfo* hero = getHero();
-    if (CCBUnitHeroInfo* info = m_info.get()) info->changeHeroInfo(hero, true);
     if (engine::Label* tip = m_tipLabel.get()) tip->setString(getLang("alert_text"));
+    PNHeroDescInfo* hero = getHero();
+    if (!hero) return;  // with no hero there are no materials to choose
+    if (CCBUnitHeroInfo* info = m_info.get()) info->changeHeroInfo(hero, true);
     if (CCBUnitHead* self = m_selfCard.get(); self && hero) {
         const HeroConfig* config = HeroConfig::getByTag(hero->confId);
         self->addIcon(hero->confId, config ? config->star : 0);
