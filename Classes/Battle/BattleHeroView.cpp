@@ -40,10 +40,16 @@ constexpr int kHealJob = 11;
 constexpr int kSingleWobbleTag = 7301;
 constexpr int kHurtMoveTag = 7302;
 constexpr int kFlashTag = 7303;
-constexpr float kNumberStartScale = 0.28f;
-constexpr float kNumberScale = 0.42f;
-constexpr float kLargerNumberScale = 0.546f;
-constexpr float kHealPeakScale = 0.63f;
+// The battle's own digit strips, drawn large enough to read over a card in motion, at this
+// share of the sizes the number animations name.
+constexpr float kDigitArt = 1.8f;
+constexpr const char* kDamageDigits = "p31_battle/font_damage.png";
+constexpr const char* kHealDigits = "p31_battle/font_heal.png";
+constexpr float kNumberStartScale = 0.28f * kDigitArt;
+constexpr float kNumberScale = 0.42f * kDigitArt;
+constexpr float kLargerNumberScale = 0.546f * kDigitArt;
+constexpr float kHealPeakScale = 0.63f * kDigitArt;
+constexpr float kNumberEndScale = 0.1f * kDigitArt;
 constexpr float kDelayedDamage = 0.7f;
 constexpr float kDelayedHeal = 0.3f;
 constexpr float kDelayedFlash = 0.6f;
@@ -77,6 +83,11 @@ void readMeasures() {
 void addSheet(const std::string& name) {
     std::string file = name.rfind("p31_battle/", 0) == 0 ? name : FileUtil::battleSource(name);
     if (!SpriteFrameCache::get().hasSheet(file)) SpriteFrameCache::get().addSpriteFramesWithFile(file);
+}
+
+LabelAtlas* battleNumber(int value) {
+    return CCLabelAtlasUtil::numberAtlas(value, value > 0 ? kHealDigits : kDamageDigits,
+                                         CCLabelAtlasUtil::kNumberGlyphs, 0);
 }
 
 /// A call that runs only while `owner` lives.
@@ -194,13 +205,16 @@ void BattleHeroView::applyHPDelta(const BattleDeltaVO& delta, float ratio, int s
     if (v == 0) return;
     setHP(m_hp + v);
     if (style > 0) m_hurtType = kHurtKnockBack;
-    Vec2 at = getPosition() + Vec2(delta.critical ? 30.f : 0.f, -10.f + static_cast<float>(Random::between(-15, 15)));
-    LabelAtlas* number = CCLabelAtlasUtil::deltaAtlas(v);
+    // Numbers rise from the middle of the card, which stands above the fighter's own point.
+    const Vec2 middle = m_card ? m_card->getPosition() : Vec2();
+    Vec2 at = getPosition() + middle +
+              Vec2(delta.critical ? 30.f : 0.f, -10.f + static_cast<float>(Random::between(-15, 15)));
+    LabelAtlas* number = battleNumber(v);
     number->setPosition(at - getPosition());
     number->setScale(kNumberStartScale);
     number->setVisible(false);
     addChild(number, kNumberZ);
-    if (delta.critical) showCritical(ratio, v, getPosition() + Vec2(30.f, 0.f));
+    if (delta.critical) showCritical(ratio, v, getPosition() + middle + Vec2(30.f, 0.f));
     if (v < 0) {
         showDamageNumber(number, style, ratio);
         if (m_hp != m_hpMax) {
@@ -216,12 +230,12 @@ void BattleHeroView::showDamageNumber(Node* number, int style, float ratio) {
     float peak = style == BattleDeltaVO::kStyleLarger ? kLargerNumberScale : kNumberScale;
     float wait = style == BattleDeltaVO::kStyleDelayed ? kDelayedDamage : 0.f;
     BezierPath path{{30, 400}, {50, -250}, {number->getPositionX() + 30.f, 0}};
-    number->runAction(
-        Sequence::create(DelayTime::create(wait), Show::create(), ScaleTo::create(ratio * 0.5f, peak),
-                         ScaleTo::create(ratio * 0.2f, kNumberScale), DelayTime::create(ratio * 0.5f),
-                         Spawn::create(BezierBy::create(kNumberFlight, path),
-                                       Sequence::create(ScaleTo::create(kNumberShrink, 0.1f), Hide::create())),
-                         RemoveSelf::create()));
+    number->runAction(Sequence::create(
+        DelayTime::create(wait), Show::create(), ScaleTo::create(ratio * 0.5f, peak),
+        ScaleTo::create(ratio * 0.2f, kNumberScale), DelayTime::create(ratio * 0.5f),
+        Spawn::create(BezierBy::create(kNumberFlight, path),
+                      Sequence::create(ScaleTo::create(kNumberShrink, kNumberEndScale), Hide::create())),
+        RemoveSelf::create()));
 }
 
 void BattleHeroView::showHealNumber(Node* number, int style, float ratio) {
@@ -233,7 +247,7 @@ void BattleHeroView::showHealNumber(Node* number, int style, float ratio) {
 }
 
 void BattleHeroView::showCritical(float ratio, int value, Vec2 at) {
-    LabelAtlas* big = CCLabelAtlasUtil::deltaAtlas(value);
+    LabelAtlas* big = battleNumber(value);
     big->setPosition(at);
     big->setScale(kNumberScale);
     big->runAction(Sequence::create(DelayTime::create(1.2f), RemoveSelf::create()));

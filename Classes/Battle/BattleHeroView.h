@@ -27,7 +27,10 @@ public:
     static constexpr const char* kHpBg = "p31_battle/bar_hp_bg.png";
     static constexpr const char* kHpBar = "p31_battle/bar_hp.png";
 
-    static BattleHeroView* create(BattleHeroVO* vo, float width) { return engine::makeWith<BattleHeroView>(vo, width); }
+    static BattleHeroView* create(BattleHeroVO* vo, float width) {
+        auto* view = engine::makeWith<BattleHeroView>(vo, width);
+        return view->init() ? view : nullptr;
+    }
     BattleHeroView(BattleHeroVO* vo, float width);
     bool init() override;
 

@@ -9,4 +9,7 @@ public:
     /// Seconds a pet step lasts, at every speed.
     [[nodiscard]] static float lengthOf(int petNumber);
     static void play(BattleStep& step);
+
+private:
+    static void playSkill(BattleStep& step, bool foePet);
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Battle/CCBLayerBattleDialog.h"
+#include "Battle/CCBPageBattleField.h"
+#include "Battle/CCBPageBattleTeam.h"
 #include "Pages/Cards/CBBPageCardsHeronefining.h"
 #include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
 #include "Pages/Cards/CCBCardPageShells.h"
@@ -63,6 +66,14 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsHeroNirvana>(219).sampledBy(&CCBPageCardsHeroNirvana::gallerySample),
         pageRow<CBBPageCardsHeronefiningAndCulture>(242).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CBBPageCardsHeronefining>(243),
+        pageRow<CCBPageBattleTeam>(701),
+        pageRow<CCBPageBattleField>(702)
+            .sampledBy(&CCBPageBattleField::gallerySample)
+            .shotAt(CCBPageBattleField::galleryMoments()),
+        // The story dialogue is a layer over a page; its row shows it in the gallery.
+        pageRow<CCBLayerBattleDialog>(CCBLayerBattleDialog::kGalleryRow)
+            .named(CCBLayerBattleDialog::kFile, CCBLayerBattleDialog::kReaderName)
+            .sampledBy(&CCBLayerBattleDialog::gallerySample),
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupHelp>(713).sampledBy(&CCBPagePopupHelp::gallerySample),

@@ -30,6 +30,8 @@ struct PageRow {
     /// The home and hero pages tell the team strip to animate its slots.
     bool playItemAnimation = false;
     Sample sample = nullptr;
+    /// Seconds after opening at which the gallery shoots a page that plays by itself (a battle).
+    std::vector<float> moments;
 
     /// Reads the file and root class name of identifier `other` while building its own class.
     PageRow& like(int other) {
@@ -48,6 +50,10 @@ struct PageRow {
     }
     PageRow& sampledBy(Sample opener) {
         sample = opener;
+        return *this;
+    }
+    PageRow& shotAt(std::vector<float> seconds) {
+        moments = std::move(seconds);
         return *this;
     }
     PageRow& animatingTeam() {

@@ -238,6 +238,9 @@ def props():
     return records
 
 
+HEAL_JOB = 11
+
+
 def jobs():
     records = []
     for job in list(range(1, 16)) + [96, 97, 98]:
@@ -247,6 +250,9 @@ def jobs():
                   "effectOffsetY": 10.0, "effectAnimateDelay": 0.05, "numBulletFrames": 1 + job % 2,
                   "effectType": job % 3, "hasActorEffect": job % 2 == 0, "buffType": job % 6,
                   "skillEffectType": job % 3}
+        if job == HEAL_JOB:
+            # The healing job's effect is a particle file, also used for revivals.
+            record["numEffectFrames"] = 0
         if record["hasActorEffect"]:
             record.update({"numActorEffectFrames": 4, "actorEffectOffsetX": 0.0, "actorEffectOffsetY": 20.0,
                            "actorEffectAnimateDelay": 0.06})

@@ -100,7 +100,7 @@ using testing_support::LogGuard;
 class LayoutReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::FileUtils::get().setPackageRoot((std::filesystem::path(__FILE__).parent_path() / "layouts").string());
+        engine::FileUtils::get().setPackageRoot((std::filesystem::path(PELNO_ENGINE_TEST_DIR) / "layouts").string());
         m_library = engine::NodeLoaderLibrary::createDefault();
         m_library->registerClass<TestPage>("TestPage");
         m_library->registerClass<TestUnit>("TestUnit");

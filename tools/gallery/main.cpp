@@ -95,7 +95,12 @@ int drawAll(const Options& o, Gallery::WindowSize size, const std::vector<int>& 
         if (!Gallery::open(game, id, shoot)) {
             std::cerr << "pelno-gallery: " << id << " has no page\n";
             ++failed;
+            continue;
         }
+        Gallery::playMoments(game, id, [&](int shown, float seconds, engine::Node*) {
+            const std::string file = Gallery::shotFile(o.out, size, shown, seconds);
+            if (!game.screenshot(file)) std::cerr << "pelno-gallery: cannot write " << file << "\n";
+        });
     }
     return failed;
 }

@@ -24,6 +24,7 @@ PageBase* shownServerList() {
 }
 
 constexpr int kFirstServerTag = 1;
+constexpr float kFramesPerSecond = 60.f;
 
 }  // namespace
 
@@ -73,6 +74,23 @@ bool Gallery::open(OffscreenGame& game, int id, const Visitor& visit) {
     game.settle(kSettleFrames, kMaxSettleFrames);
     if (visit) visit(id, OffscreenGame::topScreen());
     return true;
+}
+
+void Gallery::playMoments(OffscreenGame& game, int id, const MomentVisitor& visit) {
+    const PageRow* row = PageTable::find(id);
+    if (!row || row->moments.empty()) return;
+    // The moments count from the opening; the settling before the first shot is part of them.
+    float played = static_cast<float>(kSettleFrames) / kFramesPerSecond;
+    for (float moment : row->moments) {
+        const int frames = static_cast<int>((moment - played) * kFramesPerSecond);
+        if (frames > 0) game.step(frames);
+        played = std::max(played, moment);
+        if (visit) visit(id, moment, OffscreenGame::topScreen());
+    }
+}
+
+std::string Gallery::shotFile(const std::string& out, WindowSize size, int id, float seconds) {
+    return fmt::format("{}/{}x{}/{}_{:04.1f}s.png", out, size.width, size.height, id, seconds);
 }
 
 std::string Gallery::shotFile(const std::string& out, WindowSize size, int id) {

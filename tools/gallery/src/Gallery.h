@@ -28,6 +28,7 @@ public:
     static constexpr int kRoadIds[] = {LoginRoad::kLoadingPage, LoginRoad::kEntryPage, LoginRoad::kServerList};
 
     using Visitor = std::function<void(int id, engine::Node* screen)>;
+    using MomentVisitor = std::function<void(int id, float seconds, engine::Node* screen)>;
 
     /// Every identifier of the page table, in table order.
     [[nodiscard]] static std::vector<int> allIds();
@@ -39,8 +40,12 @@ public:
     /// one; a page in place of it), lets it settle and calls `visit` with the screen on top;
     /// false when the identifier has no page.
     static bool open(OffscreenGame& game, int id, const Visitor& visit);
-    /// The file of a shot: <out>/<w>x<h>/<id>.png.
+    /// For a row that plays by itself, steps on from its opening to each of its moments and calls
+    /// `visit` there; the page stays open.
+    static void playMoments(OffscreenGame& game, int id, const MomentVisitor& visit);
+    /// The file of a shot: <out>/<w>x<h>/<id>.png, or <id>_<seconds>s.png at a moment.
     [[nodiscard]] static std::string shotFile(const std::string& out, WindowSize size, int id);
+    [[nodiscard]] static std::string shotFile(const std::string& out, WindowSize size, int id, float seconds);
 
 private:
     static std::string showServerList(OffscreenGame& game, const Visitor& visit);
