@@ -123,8 +123,10 @@ void CCBPagePopupHero::showInfo(PNHeroDescInfo* hero, bool withLock, bool withPo
     if (auto* row = m_skill.get()) row->setTitle(getLang("experience"));
     if (auto* info = m_heroInfo.get()) info->changeHeroInfo(hero, true);
     if (auto* story = m_scrollLabel.get()) {
-        story->config(config ? Lang::insertEnter(config->getDesc(), kStoryLineUnits) : std::string(),
-                      kPopupTouchPriority);
+        const std::string text = config ? Lang::insertEnter(config->getDesc(), kStoryLineUnits) : std::string();
+        // The label moves into its scroll view the first time; later heroes only change its text.
+        m_storyConfigured ? story->setString(text) : story->config(text, kPopupTouchPriority);
+        m_storyConfigured = true;
     }
     refreshHeroLockState(withLock);
     showSkill(*hero);

@@ -74,6 +74,7 @@ private:
     bool m_powerPanel = true;
     bool m_withLock = false;
     bool m_lockPending = false;
+    bool m_storyConfigured = false;
     engine::WeakPtr<CCBUnitHeroInfo> m_heroInfo;
     engine::WeakPtr<CCBUnitHeroValue> m_fightPower, m_hp, m_attack, m_defense, m_leader, m_price, m_experience, m_skill;
     engine::WeakPtr<CCBUnitScrollLabel> m_scrollLabel;

@@ -10,7 +10,8 @@
 namespace {
 
 constexpr int kFragmentsPerQuality = 100;
-constexpr int kSampleFragment = 8302;
+/// The purple soul the veteran holds.
+constexpr int kSampleItem = 1409;
 constexpr const char* kTreasureKey = "treasure";
 constexpr const char* kSoulKey = "soul";
 constexpr const char* kPropKey = "prop";
@@ -82,4 +83,4 @@ void CCBPagePopupPatchDetail::prepare(const PageData& data) {
     if (auto* title = getPopupTitleLabel()) title->setString(getLang(titleKey));
 }
 
-PageBase* CCBPagePopupPatchDetail::gallerySample() { return View::popup(kPageId, PageData(kSampleFragment)); }
+PageBase* CCBPagePopupPatchDetail::gallerySample() { return View::popup(kPageId, PageData(kSampleItem)); }

@@ -15,7 +15,7 @@ public:
 
     CCBPagePopupPatchDetail() : CCBPagePopupPack(kPageId) {}
     static CCBPagePopupPatchDetail* create() { return engine::make<CCBPagePopupPatchDetail>(); }
-    /// A hero fragment of the veteran's.
+    /// The purple soul.
     static PageBase* gallerySample();
 
     /// The data is the item id (int).

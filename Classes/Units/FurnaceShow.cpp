@@ -87,6 +87,14 @@ FurnaceShow::~FurnaceShow() {
 
 engine::Node* FurnaceShow::layer() { return QxTopLayer::getInstance(); }
 
+engine::Vec2 FurnaceShow::valuePlace(int i, engine::Size row) {
+    constexpr float kColumnGap = 10.f;
+    const engine::Vec2 centre = View::designCenter();
+    const float x = i % 2 == 0 ? centre.x - row.width - kColumnGap : centre.x + kColumnGap;
+    const float y = i >= 2 ? centre.y - 2 * row.height : centre.y;
+    return {x, y};
+}
+
 engine::Size FurnaceShow::sizeOf(CCBUnitCard* card) {
     if (!card) return kFallbackCard;
     engine::Size size = card->getContentSize();
@@ -166,8 +174,9 @@ void FurnaceShow::runMaterials(const std::vector<CCBUnitCard*>& materials, const
         const int row = int(i) / kMaterialsPerRow;
         const int column = int(i) % kMaterialsPerRow;
         const float fly = flyTimes.empty() ? kDropTime : flyTimes[std::min<std::size_t>(row, flyTimes.size() - 1)];
-        const engine::Vec2 at{m_cardPlace.x - w / 2 - kLeftShift + column * (w / 2 + kColumnGap),
-                              m_cardPlace.y + h / 2 - row * (h / 2)};
+        // The first row keeps clear of the screen's top edge.
+        const float top = std::min(m_cardPlace.y + h / 2, View::designHeight() - h * kMaterialScale / 2 - kColumnGap);
+        const engine::Vec2 at{m_cardPlace.x - w / 2 - kLeftShift + column * (w / 2 + kColumnGap), top - row * (h / 2)};
         if (material->getParent()) material->removeFromParent();
         layer()->addChild(material, kCardZ - 1, kMaterialTag);
         material->setPosition(at);

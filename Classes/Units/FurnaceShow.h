@@ -61,6 +61,9 @@ public:
     /// Where the card stands when it comes back: the design centre raised by one card height.
     [[nodiscard]] engine::Vec2 cardPlace() const { return m_cardPlace; }
     [[nodiscard]] engine::Size cardSize() const { return m_cardSize; }
+    /// Where result row i (life, attack, defence, fight power) of size `row` stands: two columns
+    /// about the design centre, the second line two row heights lower.
+    [[nodiscard]] static engine::Vec2 valuePlace(int i, engine::Size row);
     /// A card's size, from its back plate when the card itself has none.
     [[nodiscard]] static engine::Size sizeOf(CCBUnitCard* card);
 

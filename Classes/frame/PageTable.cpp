@@ -22,7 +22,6 @@
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Loading/CCBPageLoading.h"
-#include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
@@ -85,7 +84,6 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupHomeActivity>(730).like(713).sampledBy(&CCBPagePopupHomeActivity::gallerySample),
         pageRow<CCBPagePopupPatchDetail>(732).like(718).sampledBy(&CCBPagePopupPatchDetail::gallerySample),
         pageRow<CCBPagePopupLuckyDetail>(735).like(713),
-        pageRow<CCBPagePopupActivityEvents>(737),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),

@@ -75,14 +75,6 @@ ActionResult changeLock(ActionContext& context) {
     return ActionResult::ok(data);
 }
 
-ActionResult getRefiningCount(ActionContext& context) {
-    const Json::Value* hero = findHero(context, context.intParam("hId"));
-    if (hero == nullptr) return ActionResult::error(Code::kBadParameter);
-    Json::Value data;
-    data["refiningCount"] = JsonText::toInt((*hero)["refiningCount"]);
-    return ActionResult::ok(data);
-}
-
 // --- the team ------------------------------------------------------------------------------------
 
 int openPositions(ActionContext& context) {
@@ -260,7 +252,6 @@ ActionResult buyCardBox(ActionContext& context) {
 }
 
 const ActionRegistrar kChangeLock{"Hero", "changeLock", &changeLock};
-const ActionRegistrar kRefiningCount{"Hero", "getRefiningCount", &getRefiningCount};
 const ActionRegistrar kExpedition{"Hero", "expedition", &expedition};
 const ActionRegistrar kSell{"Hero", "sell", &sell};
 const ActionRegistrar kCardBoxDetail{"Hero", "getCardBoxDetail", &getCardBoxDetail};

@@ -20,6 +20,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "frame/Display.h"
 #include "frame/Event.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/QxAudioManager.h"
@@ -33,7 +34,7 @@ constexpr engine::Color3B kLabelColour{252, 62, 4};
 constexpr engine::Color3B kGainColour{192, 254, 32};
 constexpr engine::Color3B kLevelGainColour{255, 0, 0};
 constexpr engine::Color3B kBlack{0, 0, 0};
-constexpr engine::Vec2 kGainOffset{25, 3};
+constexpr float kGainGap = 10.f;
 constexpr float kGainSize = 20.f;
 constexpr float kLevelGainSize = 18.f;
 constexpr float kLevelGainRight = 30.f;
@@ -46,8 +47,6 @@ constexpr float kDoubleExpAfter = 0.4f;
 constexpr float kDoubleExpRise = 80.f;
 constexpr float kDoubleExpTime = 1.f;
 constexpr float kSoundAfter = 0.3f;
-constexpr float kRowLeft = 30.f;
-constexpr float kRowRight = 40.f;
 constexpr int kDoubleExpZ = 100;
 constexpr int kFullPercent = 100;
 constexpr int kLevelStep = 50;
@@ -133,8 +132,10 @@ void CCBCardUpgradePage::makeSlotsTappable() {
     for (int slot = 1; slot <= CCBUnitUpgradeGroup::kSlots; ++slot) {
         engine::Node* marker = group->getSlotMarker(slot);
         if (!marker || group->getChildByTag(kSlotButtonTagBase + slot)) continue;
-        CCBUnitButton* button = CCBUnitButton::createWithBG(CCBUnitHead::kNonePicture);
-        if (engine::Node* bg = button->getChildByTag(CCBUnitButton::kBgTag)) bg->setOpacity(0);
+        // An unseen button over the slot: the slot itself stays as the group draws it.
+        engine::Sprite* area = engine::Sprite::create(kSlotArea);
+        area->setOpacity(0);
+        CCBUnitButton* button = CCBUnitButton::createWithBG(area);
         button->setPosition(marker->getPosition());
         button->config(CCNode_Selector::Selector(this, &CCBCardUpgradePage::pickBtnSelector));
         group->addChild(button, CCBUnitUpgradeGroup::kAnimationZ, kSlotButtonTagBase + slot);
@@ -258,10 +259,13 @@ void CCBCardUpgradePage::showPreview(PNHeroDescInfo* preview, int exp) {
         engine::Label* gain = engine::Label::create(Lang::format("+%d", then[i] - now[i]), kFont, kGainSize);
         gain->setColor(kGainColour);
         gain->setAnchorPoint({0, 0.5f});
+        // Beside the value it will raise, on the row's middle line.
         const engine::Label* value = row->getValueLabel();
-        const float right = value ? value->getPosition().x + value->getContentSize().width : 0;
-        gain->setPosition(row->getPosition() + engine::Vec2(right, 0) + kGainOffset);
+        const engine::Vec2 end =
+            value ? value->getPosition() + engine::Vec2(value->getContentSize().width, 0) : engine::Vec2();
+        gain->setPosition(row->getPosition() + end + engine::Vec2(kGainGap, 0));
         overlay->addChild(gain);
+        Display::createStroke(gain);
         gain->runAction(blinkForever());
     }
     const int gain = preview->level - hero->level;
@@ -440,7 +444,6 @@ void CCBCardUpgradePage::playSound(float) { QxAudioManager::playEffect(kSound); 
 
 void CCBCardUpgradePage::buildCountUp() {
     engine::Node* top = FurnaceShow::layer();
-    const engine::Vec2 centre = View::designCenter();
     if (CCBUnitHeroInfo* info = CCBUnitHeroInfo::loadFromCCB()) {
         info->changeHeroInfo(getHero(), true);
         info->setScale(kCeremonyScale);
@@ -451,21 +454,12 @@ void CCBCardUpgradePage::buildCountUp() {
         info->renderExp(m_old.exp, m_old.maxExp);
         top->addChild(info, FurnaceShow::kResultZ, FurnaceShow::kInfoTag);
     }
-    float w = 0;
-    float h = 0;
     for (int i = 0; i < kValueRows; ++i) {
         CCBUnitHeroValue* row = CCBUnitHeroValue::loadFromCCB();
         if (!row) continue;
         row->setTitle(valueTitle(i));
         row->setValue(std::to_string(m_old.values[i]));
-        if (i == 0 && row->getBG()) {
-            w = row->getBG()->getContentSize().width;
-            h = row->getBG()->getContentSize().height;
-        }
-        const bool left = i % 2 == 0;
-        const float dy = i >= 2 ? -2 * h : 0;
-        row->setPosition(left ? centre - engine::Vec2(w / 2 - kRowLeft, -dy)
-                              : centre + engine::Vec2(w / 2 + kRowRight, dy));
+        row->setPosition(FurnaceShow::valuePlace(i, row->getContentSize()));
         top->addChild(row, FurnaceShow::kResultZ, FurnaceShow::kFirstValueTag + i);
     }
     for (int tag : {FurnaceShow::kCardTag, FurnaceShow::kStoveTag, FurnaceShow::kLidTag}) top->removeChildByTag(tag);

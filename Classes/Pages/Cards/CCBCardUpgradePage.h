@@ -49,6 +49,7 @@ public:
     static constexpr int kPlayerGuide = 1;
     static constexpr int kSameHeroStar = 2;
     static constexpr float kFinishDelay = 0.6f;
+    static constexpr const char* kSlotArea = "p01_common/bg_slot.png";
     static constexpr const char* kPreviewBar = "p20_cards/bar_card_exp_preview.png";
     static constexpr const char* kDoubleExp = "p01_common/doubleexp.png";
     static constexpr const char* kSound = "sound/congratulation_01.mp3";

@@ -7,6 +7,7 @@
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
 #include "Pages/Cards/HeroFeedItemRenderer.h"
+#include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Tutorial/TutorialManager.h"
 #include "Units/TreasureWarning.h"
@@ -178,9 +179,25 @@ void CCBPageCardsFeed::rowSelector(engine::Node* sender) {
 void CCBPageCardsFeed::iconSelector(engine::Node* sender) {
     auto* row = dynamic_cast<CCBListItem*>(sender);
     if (!row) return;
+    PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(heroRowId(row));
+    if (!hero) return;
     endRendererMode();
     setActiveItem(row);
-    View::popup(kHeroPopup, PageData(heroRowId(row)));
+    auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroPopup));
+    if (!card) return;
+    card->showInfo(hero, true, true);
+    card->setSelector(this, &CCBPageCardsFeed::heroLockChanged);
+}
+
+void CCBPageCardsFeed::heroLockChanged(engine::Node*) {
+    // A hero locked on its card is no fodder any more: it leaves the picks and the list.
+    CCBListItem* row = getActiveItem();
+    const PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(heroRowId(row));
+    if (!row || (hero && !hero->lock)) return;
+    unpick(heroRowId(row));
+    m_cost = kCostPerExp * m_experience;
+    removeActiveListItem();
+    refreshLabels();
 }
 
 // --- the one-tap button ------------------------------------------------------------------------------

@@ -55,6 +55,8 @@ public:
     void sortSelector(engine::Node* sender);
     void rowSelector(engine::Node* sender);
     void iconSelector(engine::Node* sender);
+    /// The hero card changed the lock of the hero whose head was tapped.
+    void heroLockChanged(engine::Node* sender);
     void sixCardsSelector(engine::Node* sender);
     void sixFeedBuySelector(engine::Node* sender);
     void confirmBtnSelector(engine::Node* sender);

@@ -31,8 +31,9 @@ constexpr const char* kValueBundle = "CCBUnitHeroValue";
 constexpr engine::Color3B kFateOnColour{255, 233, 63};
 constexpr engine::Color3B kFateOffColour{255, 255, 255};
 constexpr engine::Size kGreyPanelSize{130, 35};
+constexpr engine::Color3B kGreyCaption{70, 60, 52};
+constexpr engine::Color3B kOpenCaption{246, 234, 208};
 constexpr int kChangeSkillBg = 1;
-constexpr int kChangeSkillText = 2;
 constexpr int kChangeSkillIconChild = 3;
 
 void show(engine::Node* node, bool shown) {
@@ -206,6 +207,7 @@ void CCBPageCardsHero::refreshNirvanaAndChangeSkill(const PNHeroDescInfo& hero) 
         change->removeChildByTag(kGreyPanelTag);
         change->removeChildByTag(greyIconTag);
         change->setVisible(true);
+        if (engine::Label* caption = change->getLabel()) caption->setColor(kOpenCaption);
         if (auto* b = m_nirvana.get()) b->config(CCNode_Selector::Selector(this, &CCBPageCardsHero::maxLevelSelector));
         return;
     }
@@ -226,8 +228,9 @@ void CCBPageCardsHero::refreshNirvanaAndChangeSkill(const PNHeroDescInfo& hero) 
         panel->setPosition(bg->getPosition());
         change->reorderChild(bg, -3);
     }
-    if (engine::Node* text = change->getChildByTag(kChangeSkillText)) change->reorderChild(text, -2);
-    change->addChild(panel, -1, kGreyPanelTag);
+    // The caption stays above the grey panel, darkened so that it reads on the grey.
+    if (engine::Label* caption = change->getLabel()) caption->setColor(kGreyCaption);
+    change->addChild(panel, -2, kGreyPanelTag);
 }
 
 void CCBPageCardsHero::refreshFates(const PNHeroDescInfo& hero) {

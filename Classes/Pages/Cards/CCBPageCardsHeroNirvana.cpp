@@ -29,8 +29,6 @@ constexpr int kFirstStage = 1;
 constexpr int kFewNeeded = 1;
 constexpr int kManyNeeded = 3;
 constexpr float kInfoScale = 0.7f;
-constexpr float kRowLeft = 30.f;
-constexpr float kRowRight = 40.f;
 constexpr int kPercent = 100;
 constexpr const char* kUnknownSkill = "? ? ?";
 constexpr const char* kValueTitles[] = {"text_life", "text_attack", "text_defence", "text_fight"};
@@ -41,6 +39,17 @@ bool succeeded(int code) { return code > kSuccessAbove; }
 std::string skillName(int tag) {
     const SkillConfig* skill = SkillConfig::getByTag(tag);
     return skill ? skill->getName() : std::string();
+}
+
+/// A long skill line is narrowed to stay inside its bar.
+void fitValue(CCBUnitHeroValue* unit, const std::string& text) {
+    constexpr float kRightMargin = 8.f;
+    unit->setValue(text, false);
+    engine::Label* value = unit->getValueLabel();
+    if (!value) return;
+    const float room = unit->getContentSize().width - value->getPosition().x - kRightMargin;
+    const float width = value->getContentSize().width;
+    value->setScale(width > room && width > 0 ? room / width : 1.f);
 }
 
 std::array<int, 4> figuresOf(JsonView info) {
@@ -146,11 +155,11 @@ void CCBPageCardsHeroNirvana::showHero() {
     const bool later = hero->skill > kFirstStage;
     if (auto* unit = before ? before->getChildByTag<CCBUnitHeroValue>(kBeforeTag + kSkillOffset) : nullptr) {
         unit->setTitle(skill);
-        unit->setValue(later ? two : one, true);
+        fitValue(unit, later ? two : one);
     }
     if (auto* unit = next ? next->getChildByTag<CCBUnitHeroValue>(kAfterTag + kSkillOffset) : nullptr) {
         unit->setTitle(skill);
-        unit->setValue(later ? Lang::format("%s、%s", two, kUnknownSkill) : two, true);
+        fitValue(unit, later ? Lang::format("%s、%s", two, kUnknownSkill) : two);
     }
 }
 
@@ -289,7 +298,6 @@ void CCBPageCardsHeroNirvana::endFurnace() {
     PNHeroDescInfo* hero = getHero();
     engine::Node* top = FurnaceShow::layer();
     if (engine::Node* card = top->getChildByTag(FurnaceShow::kCardTag)) card->setVisible(false);
-    const engine::Vec2 centre = View::designCenter();
     if (hero) {
         if (CCBUnitHeroInfo* info = CCBUnitHeroInfo::loadFromCCB()) {
             info->changeHeroInfo(hero, true);
@@ -301,20 +309,12 @@ void CCBPageCardsHeroNirvana::endFurnace() {
             top->addChild(info, FurnaceShow::kResultZ, FurnaceShow::kInfoTag);
         }
         const std::array<int, 4> values{hero->hp, hero->attack, hero->defense, hero->fightPower};
-        float w = 0;
-        float h = 0;
         for (int i = 0; i < 4; ++i) {
             CCBUnitHeroValue* unit = CCBUnitHeroValue::loadFromCCB();
             if (!unit) continue;
             unit->setTitle(m_titles[i]);
             unit->setValue(std::to_string(values[i]));
-            if (i == 0 && unit->getBG()) {
-                w = unit->getBG()->getContentSize().width;
-                h = unit->getBG()->getContentSize().height;
-            }
-            const float dy = i >= 2 ? -2 * h : 0;
-            unit->setPosition(i % 2 == 0 ? engine::Vec2(centre.x - w / 2 + kRowLeft, centre.y + dy)
-                                         : engine::Vec2(centre.x + w / 2 + kRowRight, centre.y + dy));
+            unit->setPosition(FurnaceShow::valuePlace(i, unit->getContentSize()));
             top->addChild(unit, FurnaceShow::kResultZ, FurnaceShow::kFirstValueTag + i);
         }
     }
