@@ -1,7 +1,8 @@
 // Module "Hero", growth by using heroes and patches up: feeding heroes into one (with a preview),
 // refining a hero with two of its kind, and nirvana at the level cap for patches. Each action
 // checks what the game checks, charges what the game deducts by itself, and answers the changes
-// the game applies to its stores.
+// the game applies to its stores. A hero's refinings are kept as "refiningCount", which
+// "getRefiningCount" of the hero module reads.
 
 #include <algorithm>
 #include <set>
@@ -182,9 +183,9 @@ ActionResult refining(ActionContext& context) {
         if (!usable(material, hId) || (*material)["confId"] != (*hero)["confId"])
             return ActionResult::error(Code::kBadParameter);
     }
-    const int done = JsonText::toInt((*hero)["refining"]);
+    const int done = JsonText::toInt((*hero)["refiningCount"]);
     if (done >= kMaxRefinings) return ActionResult::error(Code::kNotAllowed);
-    (*hero)["refining"] = done + 1;
+    (*hero)["refiningCount"] = done + 1;
     const Json::Value refined = *hero;
     Json::Value data;
     data["delTreasure"] = removeHeroes(account, materials);
@@ -194,14 +195,6 @@ ActionResult refining(ActionContext& context) {
     const int percent = 100 + kRefiningPercent * (done + 1);
     for (const char* key : {"attack", "hp", "defense", "fightPower"})
         data["refiningHeroInfo"][key] = JsonText::toInt(shown[key]) * percent / 100;
-    return ActionResult::ok(data);
-}
-
-ActionResult getRefiningCount(ActionContext& context) {
-    const Json::Value* hero = findHero(context.account(), context.intParam("hId"));
-    if (hero == nullptr) return ActionResult::error(Code::kBadParameter);
-    Json::Value data;
-    data["refiningCount"] = JsonText::toInt((*hero)["refining"]);
     return ActionResult::ok(data);
 }
 
@@ -277,7 +270,6 @@ ActionResult rebirth(ActionContext& context) {
 const ActionRegistrar kInheritBefore{"Hero", "inheritBefore", &inheritBefore};
 const ActionRegistrar kInherit{"Hero", "inherit", &inherit};
 const ActionRegistrar kRefining{"Hero", "refining", &refining};
-const ActionRegistrar kGetRefiningCount{"Hero", "getRefiningCount", &getRefiningCount};
 const ActionRegistrar kRebirthBefore{"Hero", "rebirthBefore", &rebirthBefore};
 const ActionRegistrar kRebirth{"Hero", "rebirth", &rebirth};
 

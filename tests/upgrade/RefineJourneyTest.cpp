@@ -25,7 +25,7 @@ protected:
     CBBPageCardsHeronefining* openRefining() {
         PNUserData* user = PNUserData::getInstance();
         user->selectedHero = PNAllHeroData::getInstance()->getHeroInfobyID(kTarget);
-        user->refiningCount = storedHeroById(kTarget)["refining"].asInt();
+        user->refiningCount = storedHeroById(kTarget)["refiningCount"].asInt();
         View::toPage(CBBPageCardsHeronefining::kPageId);
         if (!player.waitForPage(242)) return nullptr;
         player.step(10);
@@ -34,7 +34,7 @@ protected:
     bool refine(CBBPageCardsHeronefining* page) { return player.tap(page->getChildByTag(10)) && settleReplies(); }
     void expectStoresAgree() {
         EXPECT_EQ(clientHeroIds(), accountHeroIds());
-        EXPECT_EQ(PNUserData::getInstance()->refiningCount, storedHeroById(kTarget)["refining"].asInt());
+        EXPECT_EQ(PNUserData::getInstance()->refiningCount, storedHeroById(kTarget)["refiningCount"].asInt());
     }
 };
 
