@@ -9,6 +9,9 @@ int main(int argc, char** argv) {
     // No display and no sound card are needed: SDL draws off screen and plays to nowhere.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The software rasteriser draws on the test's own thread: its pool of threads, one per core, only slows
+    // the many test processes that run at once and races the leak checker's look at the threads at exit.
+    setenv("LP_NUM_THREADS", "0", 0);
     ::testing::InitGoogleTest(&argc, argv);
     testing_support::LogGuard::install();
     // Tests that draw their own pictures set a scratch package instead (RenderFixture).
