@@ -63,12 +63,6 @@ std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPageHomeReward>(150),
-        pageRow<CCBPagePVE>(300),
-        pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
-        pageRow<CCBPagePVENoPower>(399),
-        pageRow<CCBPageMarket>(500),
-        pageRow<CCBPageMarketCard>(511),
-        pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
         // Nothing opens the soaring page; --page and the gallery reach it.
@@ -87,6 +81,12 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsHeroNirvana>(219).sampledBy(&CCBPageCardsHeroNirvana::gallerySample),
         pageRow<CBBPageCardsHeronefiningAndCulture>(242).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CBBPageCardsHeronefining>(243).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
+        pageRow<CCBPagePVE>(300),
+        pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
+        pageRow<CCBPagePVENoPower>(399),
+        pageRow<CCBPageMarket>(500),
+        pageRow<CCBPageMarketCard>(511),
+        pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
         pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)
