@@ -75,8 +75,6 @@ std::string sizeName(const ::testing::TestParamInfo<Gallery::WindowSize>& info) 
 }  // namespace
 
 TEST_P(GalleryTest, EveryRowOpensWholeWithRealData) {
-    // The home page opens the activity notice for the veteran's notice; that popup has no row yet.
-    testing_support::LogGuard::expect("no page 737");
     std::vector<int> shown;
     const auto visit = [&](int id, engine::Node* screen) {
         shown.push_back(id);
