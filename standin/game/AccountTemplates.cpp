@@ -219,6 +219,8 @@ Json::Value AccountTemplates::veteran(const World& world, std::int64_t now) {
     doc["guide"]["followUpUserGuidStep"] = kAllGuidesDone;
     doc["guide"]["enterAnimation"] = kStoryDone;
     doc["petOpen"] = 1;
+    // Nor does the sign-in box open by itself: a test that wants it turns it on.
+    doc["loginSignOpen"] = false;
     doc["devilStatus"] = kDevilOpensIn;
     doc["envelope"] = envelopeFlags(1);
     return doc;

@@ -51,7 +51,8 @@ TEST(NoticeJourney, ShownAfterLoginThenTheSignInOnceClosed) {
 
     Player player{standIn};
     ASSERT_TRUE(player.loginAs(kAccount));
-    ASSERT_TRUE(player.waitForPage(CCBPagePopupActivityEvents::kPageId));
+    ASSERT_TRUE(player.waitUntil([] { return topPageTag() == CCBPagePopupActivityEvents::kPageId; },
+                                 Player::kDefaultWait, "the notice"));
     player.step(kOpening);
     auto* notice = dynamic_cast<CCBPagePopupActivityEvents*>(Player::topScreen());
     ASSERT_NE(notice, nullptr) << "the notice stands over the town";
