@@ -91,7 +91,7 @@ PageBase* CCBPagePopupActivityEvents::gallerySample() {
     Json::Value notice(Json::arrayValue);
     notice.append(line(kTitleSize, {226, 181, 82}, "蟠桃盛会开幕"));
     notice.append(line(kLineSize, {246, 234, 208}, "七日内每日登录即可领取仙桃一枚，集齐七枚可换紫色灵魂。"));
-    notice.append(line(kLineSize, {181, 50, 42}, "活动截止：本月十五日子时。"));
+    notice.append(line(kLineSize, {240, 120, 96}, "活动截止：本月十五日子时。"));
     CCActivityEventsModel* model = CCActivityEventsModel::getInstance();
     model->setData(notice);
     model->setIsActive(false);  // shown here, so the home page does not open it once more
