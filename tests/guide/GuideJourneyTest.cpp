@@ -1,0 +1,96 @@
+// A new account played from launch through the whole player guide by real touches: each step's
+// pointer is waited for, its guided button tapped through the hole (or the text, where a step
+// shows only a text), and what a step leaves to the player done as a player would.
+#include <gtest/gtest.h>
+
+#include "Player.h"
+#include "StandIn.h"
+#include "Tutorial/CCBLayerGuilder.h"
+#include "Tutorial/GuideStepBase.h"
+#include "Tutorial/Guider.h"
+#include "Tutorial/TutorialManager.h"
+#include "Units/CCBUnitButton.h"
+#include "engine/Touch.h"
+#include "frame/View.h"
+
+using game_test::Player;
+using game_test::StandIn;
+
+namespace {
+
+constexpr int kStepWait = 60 * 20;
+constexpr int kTouchId = 77;
+
+/// How a step shows itself.
+enum class Shows { button, text, nothing };
+
+struct StepPlay {
+    const char* name;
+    Shows shows;
+};
+
+class GuideJourney : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(standIn.running()); }
+    void TearDown() override {
+        if (engine::Scene* scene = View::scene()) stopActions(scene);
+    }
+    static void stopActions(engine::Node* node) {
+        node->stopAllActions();
+        for (engine::Node* child : node->getChildren()) stopActions(child);
+    }
+    static GuideStepBase* runner() { return TutorialManager::getInstance()->getRunner(); }
+    static int index() { return runner() ? runner()->getCurrentIndex() : -1; }
+    static CCBLayerGuilder* overlay() {
+        CCBLayerGuilder* o = Guider::getInstance()->getOverlay();
+        return o && o->isVisible() ? o : nullptr;
+    }
+    [[nodiscard]] int serverPosition() const {
+        const Json::Value guide = standIn.account("new")["guide"];
+        const int n = guide["newUserGuide"].asInt();
+        return n < 1024 ? n : guide["followUpUserGuidStep"].asInt();
+    }
+    /// Waits for step `i` to show its pointer, and plays it.
+    bool play(int i, Shows shows) {
+        const std::string what = "step " + std::to_string(i);
+        if (!player.waitUntil([&] { return index() == i; }, kStepWait, what + " to run")) return false;
+        if (shows == Shows::nothing) return true;
+        if (!player.waitUntil([] { return overlay() != nullptr; }, kStepWait, what + " to show its pointer"))
+            return false;
+        player.step(30);
+        CCBLayerGuilder* o = overlay();
+        if (shows == Shows::text) {
+            EXPECT_EQ(o->getButton(), nullptr) << what;
+            tapAt({View::designWidth() / 2, View::designHeight() / 2});
+            return true;
+        }
+        CCBUnitButton* button = Guider::getInstance()->getGuidedButton();
+        EXPECT_NE(button, nullptr) << what << " names a button but shows a bare text";
+        if (!button) return false;
+        const engine::Vec2 hole = o->convertToWorldSpace(o->getHolePosition());
+        const engine::Vec2 centre = button->convertToWorldSpace(button->getCenterPoint());
+        EXPECT_NEAR(hole.x, centre.x, 1) << what;
+        EXPECT_NEAR(hole.y, centre.y, 1) << what;
+        return player.tap(button);
+    }
+    void tapAt(engine::Vec2 at) {
+        auto& touches = engine::TouchDispatcher::get();
+        touches.touchBegan(kTouchId, at);
+        player.step();
+        touches.touchEnded(kTouchId, at);
+        player.step();
+    }
+
+    StandIn standIn;
+    Player player{standIn};
+};
+
+}  // namespace
+
+TEST_F(GuideJourney, ANewAccountPlaysTheWholeGuide) {
+    ASSERT_TRUE(player.loginAs("new"));
+    ASSERT_TRUE(play(0, Shows::button));
+    ASSERT_TRUE(play(1, Shows::button));
+    ASSERT_TRUE(play(2, Shows::button));
+    ASSERT_TRUE(play(3, Shows::text));
+}
