@@ -10,6 +10,7 @@
 #include "Tutorial/Guider.h"
 #include "Tutorial/TutorialManager.h"
 #include "Units/CCBUnitButton.h"
+#include "engine/EditBox.h"
 #include "engine/Touch.h"
 #include "frame/View.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kStepWait = 60 * 20;
 constexpr int kTouchId = 77;
+constexpr int kNameScene = 795;
 
 /// How a step shows itself.
 enum class Shows { button, text, nothing };
@@ -73,6 +75,13 @@ protected:
         EXPECT_NEAR(hole.y, centre.y, 1) << what;
         return player.tap(button);
     }
+    static engine::EditBox* findBox(engine::Node* node) {
+        if (!node) return nullptr;
+        if (auto* box = dynamic_cast<engine::EditBox*>(node)) return box;
+        for (engine::Node* child : node->getChildren())
+            if (engine::EditBox* box = findBox(child)) return box;
+        return nullptr;
+    }
     void tapAt(engine::Vec2 at) {
         auto& touches = engine::TouchDispatcher::get();
         touches.touchBegan(kTouchId, at);
@@ -89,6 +98,17 @@ protected:
 
 TEST_F(GuideJourney, ANewAccountPlaysTheWholeGuide) {
     ASSERT_TRUE(player.loginAs("new"));
+    // The name comes last on the way in; the guide starts once it is set.
+    ASSERT_TRUE(player.waitUntil([] { return Player::topScreen() && Player::topScreen()->getTag() == kNameScene; },
+                                 Player::kDefaultWait, "the name"));
+    player.step(60);
+    // A name of the player's own: the offered one may be taken on this server.
+    engine::EditBox* box = findBox(Player::topScreen());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(player.tap(box));
+    while (!box->getText().empty()) box->deleteBackward();
+    ASSERT_TRUE(player.type("初出茅庐"));
+    ASSERT_TRUE(player.tap("sureBtn"));
     ASSERT_TRUE(play(0, Shows::button));
     ASSERT_TRUE(play(1, Shows::button));
     ASSERT_TRUE(play(2, Shows::button));
