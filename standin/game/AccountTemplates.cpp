@@ -146,7 +146,16 @@ void addVeteranNews(Json::Value& doc, const World& world) {
 }  // namespace
 
 Json::Value AccountTemplates::forName(const std::string& name, const World& world, std::int64_t now) {
-    return name == kVeteran ? veteran(world, now) : fresh(world, now);
+    if (name == kVeteran) return veteran(world, now);
+    return name == kGuided ? guided(world, now) : fresh(world, now);
+}
+
+Json::Value AccountTemplates::guided(const World& world, std::int64_t now) {
+    Json::Value doc = fresh(world, now);
+    // The guide's two fights are won, and nothing pops up over the guide's pointer.
+    doc["guide"]["guidedFights"] = true;
+    doc["loginSignOpen"] = false;
+    return doc;
 }
 
 Json::Value AccountTemplates::fresh(const World& world, std::int64_t now) {

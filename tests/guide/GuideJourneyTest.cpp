@@ -5,6 +5,8 @@
 
 #include "Player.h"
 #include "StandIn.h"
+#include "Battle/CCBPageBattleTeam.h"
+#include "Units/CCBUnitCard.h"
 #include "Tutorial/CCBLayerGuilder.h"
 #include "Tutorial/GuideStepBase.h"
 #include "Tutorial/Guider.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr int kStepWait = 60 * 20;
 constexpr int kTouchId = 77;
 constexpr int kNameScene = 795;
+constexpr int kFormation = 701;
+constexpr int kMiddleRow = 5;
+constexpr int kBattleWait = 60 * 120;
 
 /// How a step shows itself.
 enum class Shows { button, text, nothing };
@@ -75,6 +80,9 @@ protected:
         EXPECT_NEAR(hole.y, centre.y, 1) << what;
         return player.tap(button);
     }
+    static engine::Vec2 slotCentre(CCBPageBattleTeam* team, int position) {
+        return team->convertToWorldSpace(team->getSlot(position)->getPosition());
+    }
     static engine::EditBox* findBox(engine::Node* node) {
         if (!node) return nullptr;
         if (auto* box = dynamic_cast<engine::EditBox*>(node)) return box;
@@ -113,4 +121,20 @@ TEST_F(GuideJourney, ANewAccountPlaysTheWholeGuide) {
     ASSERT_TRUE(play(1, Shows::button));
     ASSERT_TRUE(play(2, Shows::button));
     ASSERT_TRUE(play(3, Shows::text));
+    // The formation: the first hero moved to the middle row.
+    ASSERT_TRUE(player.waitForPage(kFormation));
+    auto* team = dynamic_cast<CCBPageBattleTeam*>(View::currentPage());
+    ASSERT_NE(team, nullptr);
+    ASSERT_FALSE(team->getCards().empty());
+    const int from = team->getCards()[0]->getIndex();
+    const int to = from == kMiddleRow ? kMiddleRow - 1 : kMiddleRow;
+    player.drag(slotCentre(team, from), slotCentre(team, to));
+    ASSERT_TRUE(play(4, Shows::text));
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(play(5, Shows::nothing));
+    ASSERT_TRUE(player.waitUntil([] { return index() == 6; }, kBattleWait, "the first battle"))
+        << standIn.account("new")["stages"].toStyledString();
+    ASSERT_TRUE(play(6, Shows::button));
+    ASSERT_TRUE(play(7, Shows::button));
+    ASSERT_TRUE(play(8, Shows::button));
 }
