@@ -27,6 +27,9 @@ constexpr int kNameScene = 795;
 constexpr int kFormation = 701;
 constexpr int kMiddleRow = 5;
 constexpr int kBattleWait = 60 * 120;
+constexpr int kTapEvery = 60;
+constexpr int kBattlefield = 702;
+constexpr int kVictory = 703;
 
 /// How a step shows itself.
 enum class Shows { button, text, nothing };
@@ -90,6 +93,15 @@ protected:
             if (engine::EditBox* box = findBox(child)) return box;
         return nullptr;
     }
+    /// Watches the battle to its win and taps the win away, to the victory page.
+    bool fightThrough() {
+        if (!player.waitForPage(kBattlefield)) return false;
+        for (int frame = 0; frame < kBattleWait && View::currentPageTag() == kBattlefield; frame += kTapEvery) {
+            player.step(kTapEvery);
+            tapAt({View::designWidth() / 2, View::designHeight() / 2});
+        }
+        return player.waitForPage(kVictory);
+    }
     void tapAt(engine::Vec2 at) {
         auto& touches = engine::TouchDispatcher::get();
         touches.touchBegan(kTouchId, at);
@@ -132,8 +144,7 @@ TEST_F(GuideJourney, ANewAccountPlaysTheWholeGuide) {
     ASSERT_TRUE(play(4, Shows::text));
     ASSERT_TRUE(player.tap("enterBtn"));
     ASSERT_TRUE(play(5, Shows::nothing));
-    ASSERT_TRUE(player.waitUntil([] { return index() == 6; }, kBattleWait, "the first battle"))
-        << standIn.account("new")["stages"].toStyledString();
+    ASSERT_TRUE(fightThrough());
     ASSERT_TRUE(play(6, Shows::button));
     ASSERT_TRUE(play(7, Shows::button));
     ASSERT_TRUE(play(8, Shows::button));
