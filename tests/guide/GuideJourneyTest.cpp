@@ -14,6 +14,9 @@
 #include "Units/CCBUnitButton.h"
 #include "engine/EditBox.h"
 #include "engine/Touch.h"
+#include "frame/QxTopLayer.h"
+#include "frame/ReceiveMovie.h"
+#include "frame/SceneCover.h"
 #include "frame/View.h"
 
 using game_test::Player;
@@ -37,6 +40,15 @@ enum class Shows { button, text, nothing };
 struct StepPlay {
     const char* name;
     Shows shows;
+};
+
+/// From the daily reward on: what each step shows.
+constexpr std::pair<int, Shows> kAfterReward[] = {
+    {9, Shows::nothing},  {10, Shows::button}, {11, Shows::button}, {12, Shows::button}, {13, Shows::nothing},
+    {14, Shows::button},  {15, Shows::button}, {16, Shows::button}, {17, Shows::button}, {18, Shows::nothing},
+    {19, Shows::button},  {20, Shows::button}, {21, Shows::button}, {22, Shows::button}, {23, Shows::button},
+    {24, Shows::button},  {25, Shows::button}, {26, Shows::nothing}, {27, Shows::button}, {28, Shows::button},
+    {29, Shows::button},  {30, Shows::nothing}, {31, Shows::button}, {32, Shows::button}, {33, Shows::button},
 };
 
 class GuideJourney : public ::testing::Test {
@@ -63,7 +75,12 @@ protected:
     /// Waits for step `i` to show its pointer, and plays it.
     bool play(int i, Shows shows) {
         const std::string what = "step " + std::to_string(i);
-        if (!player.waitUntil([&] { return index() == i; }, kStepWait, what + " to run")) return false;
+        // What a player dismisses on the way: the movie of a reward or a draw.
+        const auto reached = [&] {
+            dismissMovie();
+            return index() == i;
+        };
+        if (!player.waitUntil(reached, kStepWait, what + " to run")) return false;
         if (shows == Shows::nothing) return true;
         if (!player.waitUntil([] { return overlay() != nullptr; }, kStepWait, what + " to show its pointer"))
             return false;
@@ -101,6 +118,15 @@ protected:
             tapAt({View::designWidth() / 2, View::designHeight() / 2});
         }
         return player.waitForPage(kVictory);
+    }
+    void dismissMovie() {
+        for (engine::Node* child : QxTopLayer::getInstance()->getChildren()) {
+            auto* movie = dynamic_cast<ReceiveMovie*>(child);
+            if (!movie || !movie->isComplete()) continue;
+            CCBUnitButton* button = movie->getBtn();
+            player.tap(button && button->isVisible() ? static_cast<engine::Node*>(button) : movie->getSceneCover());
+            return;
+        }
     }
     void tapAt(engine::Vec2 at) {
         auto& touches = engine::TouchDispatcher::get();
@@ -148,4 +174,5 @@ TEST_F(GuideJourney, ANewAccountPlaysTheWholeGuide) {
     ASSERT_TRUE(play(6, Shows::button));
     ASSERT_TRUE(play(7, Shows::button));
     ASSERT_TRUE(play(8, Shows::button));
+    for (const auto& [i, shows] : kAfterReward) ASSERT_TRUE(play(i, shows)) << "step " << i;
 }
