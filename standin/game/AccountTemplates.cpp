@@ -150,11 +150,15 @@ Json::Value AccountTemplates::forName(const std::string& name, const World& worl
     return name == kGuided ? guided(world, now) : fresh(world, now);
 }
 
+constexpr int kGuidedLevel = 5;
+
 Json::Value AccountTemplates::guided(const World& world, std::int64_t now) {
     Json::Value doc = fresh(world, now);
     // The guide's two fights are won, and nothing pops up over the guide's pointer.
     doc["guide"]["guidedFights"] = true;
     doc["loginSignOpen"] = false;
+    // The level at which the team's second slot opens, for the guide's second hero.
+    doc["userInfo"]["level"] = kGuidedLevel;
     return doc;
 }
 
