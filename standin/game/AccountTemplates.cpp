@@ -1,6 +1,7 @@
 #include "game/AccountTemplates.h"
 
 #include "core/World.h"
+#include "core/JsonText.h"
 #include "game/HeroCards.h"
 #include "game/Stamina.h"
 
@@ -151,6 +152,7 @@ Json::Value AccountTemplates::forName(const std::string& name, const World& worl
 }
 
 constexpr int kGuidedLevel = 5;
+constexpr int kGuidedReserve[] = {4201, 4203};
 
 Json::Value AccountTemplates::guided(const World& world, std::int64_t now) {
     Json::Value doc = fresh(world, now);
@@ -159,6 +161,11 @@ Json::Value AccountTemplates::guided(const World& world, std::int64_t now) {
     doc["loginSignOpen"] = false;
     // The level at which the team's second slot opens, for the guide's second hero.
     doc["userInfo"]["level"] = kGuidedLevel;
+    // Two two-star heroes in reserve: the team pick's third row is one of them (or a drawn two-star),
+    // a hero the guide then feeds and reforms.
+    int hId = JsonText::toInt(doc["nextId"], 1);
+    for (int confId : kGuidedReserve) doc["heroes"].append(HeroCards::stored(hId++, confId, 1, 0));
+    doc["nextId"] = hId;
     return doc;
 }
 
