@@ -1,8 +1,8 @@
 #include "Tutorial/Guider.h"
 
-#include "Tutorial/CCBLayerGuilder.h"
 #include "List/CCBListItem.h"
 #include "List/CCBListItemPVE.h"
+#include "Tutorial/CCBLayerGuilder.h"
 #include "Units/CCBUnitCheckButton.h"
 #include "frame/CCBPage_ScrollList.h"
 #include "frame/CCBPage_SubNavi.h"

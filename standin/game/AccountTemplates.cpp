@@ -1,7 +1,7 @@
 #include "game/AccountTemplates.h"
 
-#include "core/World.h"
 #include "core/JsonText.h"
+#include "core/World.h"
 #include "game/HeroCards.h"
 #include "game/Stamina.h"
 

@@ -141,7 +141,8 @@ ActionResult fighting(ActionContext& context) {
     FightSimulator::Team foes = foeTeam(context.world(), tag, *stage);
     // An account set up for the player guide meets a lone defender while the guide runs.
     const Json::Value& guide = account["guide"];
-    if (guide["guidedFights"].asBool() && JsonText::toInt(guide["newUserGuide"]) < kGuideOver && !foes.fighters.empty()) {
+    if (guide["guidedFights"].asBool() && JsonText::toInt(guide["newUserGuide"]) < kGuideOver &&
+        !foes.fighters.empty()) {
         foes.fighters.resize(1);
         FightSimulator::Fighter& lone = foes.fighters.front();
         lone.hp = std::max(1, lone.hp / kGuideFoeWeakness);

@@ -3,15 +3,18 @@
 // shows only a text), and what a step leaves to the player done as a player would.
 #include <gtest/gtest.h>
 
+#include "Battle/CCBPageBattleTeam.h"
+#include "Pages/Cards/CCBCardUpgradePage.h"
+#include "Pages/Cards/CCBPageCardsHeroNirvana.h"
 #include "Player.h"
 #include "StandIn.h"
-#include "Battle/CCBPageBattleTeam.h"
-#include "Units/CCBUnitCard.h"
 #include "Tutorial/CCBLayerGuilder.h"
 #include "Tutorial/GuideStepBase.h"
 #include "Tutorial/Guider.h"
 #include "Tutorial/TutorialManager.h"
 #include "Units/CCBUnitButton.h"
+#include "Units/CCBUnitCard.h"
+#include "Units/FurnaceShow.h"
 #include "engine/EditBox.h"
 #include "engine/Touch.h"
 #include "frame/QxTopLayer.h"
@@ -44,11 +47,11 @@ struct StepPlay {
 
 /// From the daily reward on: what each step shows.
 constexpr std::pair<int, Shows> kAfterReward[] = {
-    {9, Shows::nothing},  {10, Shows::button}, {11, Shows::button}, {12, Shows::button}, {13, Shows::nothing},
-    {14, Shows::button},  {15, Shows::button}, {16, Shows::button}, {17, Shows::button}, {18, Shows::nothing},
-    {19, Shows::button},  {20, Shows::button}, {21, Shows::button}, {22, Shows::button}, {23, Shows::button},
-    {24, Shows::button},  {25, Shows::button}, {26, Shows::nothing}, {27, Shows::button}, {28, Shows::button},
-    {29, Shows::button},  {30, Shows::nothing}, {31, Shows::button}, {32, Shows::button}, {33, Shows::button},
+    {9, Shows::nothing}, {10, Shows::button},  {11, Shows::button},  {12, Shows::button}, {13, Shows::nothing},
+    {14, Shows::button}, {15, Shows::button},  {16, Shows::button},  {17, Shows::button}, {18, Shows::nothing},
+    {19, Shows::button}, {20, Shows::button},  {21, Shows::button},  {22, Shows::button}, {23, Shows::button},
+    {24, Shows::button}, {25, Shows::button},  {26, Shows::nothing}, {27, Shows::button}, {28, Shows::button},
+    {29, Shows::button}, {30, Shows::nothing}, {31, Shows::button},  {32, Shows::button}, {33, Shows::button},
 };
 
 class GuideJourney : public ::testing::Test {
@@ -120,6 +123,11 @@ protected:
         return player.waitForPage(kVictory);
     }
     void dismissMovie() {
+        // The furnace's ceremony after feeding waits for a tap.
+        FurnaceShow* show = nullptr;
+        if (auto* upgrade = dynamic_cast<CCBCardUpgradePage*>(View::currentPage())) show = upgrade->getShow();
+        if (auto* nirvana = dynamic_cast<CCBPageCardsHeroNirvana*>(View::currentPage())) show = nirvana->getShow();
+        if (show && show->isAwaitingTap() && show->getCover()) player.tap(show->getCover());
         for (engine::Node* child : QxTopLayer::getInstance()->getChildren()) {
             auto* movie = dynamic_cast<ReceiveMovie*>(child);
             if (!movie || !movie->isComplete()) continue;
