@@ -153,6 +153,9 @@ Json::Value AccountTemplates::forName(const std::string& name, const World& worl
 
 constexpr int kGuidedLevel = 5;
 constexpr int kGuidedReserve[] = {4201, 4203};
+/// A breath below a two-star hero's cap: any feeding takes it to the cap, where nirvana opens.
+constexpr int kGuidedHeroLevel = 34;
+constexpr int kGuidedPatches[] = {8201, 8202, 8203};
 
 Json::Value AccountTemplates::guided(const World& world, std::int64_t now) {
     Json::Value doc = fresh(world, now);
@@ -162,10 +165,21 @@ Json::Value AccountTemplates::guided(const World& world, std::int64_t now) {
     // The level at which the team's second slot opens, for the guide's second hero.
     doc["userInfo"]["level"] = kGuidedLevel;
     // Two two-star heroes in reserve: the team pick's third row is one of them (or a drawn two-star),
-    // a hero the guide then feeds and reforms.
+    // a hero the guide then feeds to its cap and reforms.
     int hId = JsonText::toInt(doc["nextId"], 1);
-    for (int confId : kGuidedReserve) doc["heroes"].append(HeroCards::stored(hId++, confId, 1, 0));
+    for (int confId : kGuidedReserve) {
+        Json::Value hero = HeroCards::stored(hId++, confId, kGuidedHeroLevel, 0);
+        hero["exp"] = HeroCards::maxExp(kGuidedHeroLevel) - 1;
+        doc["heroes"].append(hero);
+    }
     doc["nextId"] = hId;
+    // One of each patch a two-star hero's first nirvana takes.
+    for (int patch : kGuidedPatches) {
+        Json::Value entry;
+        entry["confId"] = patch;
+        entry["number"] = 1;
+        doc["rebirth"].append(entry);
+    }
     return doc;
 }
 

@@ -182,5 +182,6 @@ TEST_F(GuideJourney, ANewAccountPlaysTheWholeGuide) {
     ASSERT_TRUE(play(6, Shows::button));
     ASSERT_TRUE(play(7, Shows::button));
     ASSERT_TRUE(play(8, Shows::button));
-    for (const auto& [i, shows] : kAfterReward) ASSERT_TRUE(play(i, shows)) << "step " << i;
+    for (const auto& [i, shows] : kAfterReward) ASSERT_TRUE(play(i, shows)) << "step " << i << standIn.account("new")["heroes"].toStyledString()
+                                                        << standIn.account("new")["rebirth"].toStyledString();
 }
