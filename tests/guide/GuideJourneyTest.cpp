@@ -36,6 +36,7 @@ constexpr int kBattleWait = 60 * 120;
 constexpr int kTapEvery = 60;
 constexpr int kBattlefield = 702;
 constexpr int kVictory = 703;
+constexpr int kGuideOver = 200;
 
 /// How a step shows itself.
 enum class Shows { button, text, nothing };
@@ -182,6 +183,15 @@ TEST_F(GuideJourney, ANewAccountPlaysTheWholeGuide) {
     ASSERT_TRUE(play(6, Shows::button));
     ASSERT_TRUE(play(7, Shows::button));
     ASSERT_TRUE(play(8, Shows::button));
-    for (const auto& [i, shows] : kAfterReward) ASSERT_TRUE(play(i, shows)) << "step " << i << standIn.account("new")["heroes"].toStyledString()
-                                                        << standIn.account("new")["rebirth"].toStyledString();
+    for (const auto& [i, shows] : kAfterReward) ASSERT_TRUE(play(i, shows)) << "step " << i;
+    // The second battle: the team as it stands.
+    ASSERT_TRUE(play(34, Shows::nothing));
+    ASSERT_TRUE(player.waitForPage(kFormation));
+    player.step(60);
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(fightThrough());
+    ASSERT_TRUE(player.waitUntil([] { return runner() && runner()->isFinished(); }, kStepWait, "the guide's end"));
+    ASSERT_TRUE(player.waitUntil([&] { return serverPosition() == kGuideOver; }, kStepWait, "the server's 200"));
+    EXPECT_TRUE(TutorialManager::getInstance()->isComplete(TutorialManager::kPlayerGuide));
+    EXPECT_FALSE(Guider::getInstance()->getActive());
 }
