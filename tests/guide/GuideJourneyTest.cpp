@@ -1,6 +1,9 @@
 // A new account played from launch through the whole player guide by real touches: each step's
 // pointer is waited for, its guided button tapped through the hole (or the text, where a step
 // shows only a text), and what a step leaves to the player done as a player would.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Battle/CCBPageBattleTeam.h"
@@ -194,4 +197,12 @@ TEST_F(GuideJourney, ANewAccountPlaysTheWholeGuide) {
     ASSERT_TRUE(player.waitUntil([&] { return serverPosition() == kGuideOver; }, kStepWait, "the server's 200"));
     EXPECT_TRUE(TutorialManager::getInstance()->isComplete(TutorialManager::kPlayerGuide));
     EXPECT_FALSE(Guider::getInstance()->getActive());
+    // The end is saved three times: the last step, its end, and the guide's end.
+    std::vector<std::string> saves;
+    for (const auto& r : standIn.requests())
+        if (r["do"].asString() == "newUserGuide" && r["isEnterAnimation"].asString() != "1")
+            saves.push_back(r["step"].asString() + "/" + r["isEnterAnimation"].asString());
+    ASSERT_GE(saves.size(), 3u);
+    const std::vector<std::string> last(saves.end() - 3, saves.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"135/", "135/", "200/2"}));
 }
