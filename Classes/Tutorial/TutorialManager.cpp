@@ -1,6 +1,11 @@
 #include "Tutorial/TutorialManager.h"
 
+#include "Tutorial/GuideStepBase.h"
+#include "Tutorial/OpenBoxListStep.h"
+#include "Tutorial/PlayerStep.h"
+#include "Tutorial/UpgradeListStep.h"
 #include "engine/Log.h"
+#include "frame/Event.h"
 #include "platform/PelnoKqBridge.h"
 
 namespace {
@@ -48,11 +53,37 @@ void TutorialManager::activate(int kind) {
     if (m_position / kKindSpan != kind) return;
     // The platform's floating button would cover the guide's pointer.
     hideFloatBtn();
-    m_currentStep = m_position - kind * kKindSpan;
-    engine::logInfo("guide {} starts at step {}", kind, m_currentStep);
+    initStep(kind);
+    if (GuideStepBase* runner = m_runner.get()) runner->init(m_position - kind * kKindSpan);
+}
+
+void TutorialManager::initStep(int kind) {
+    engine::RefPtr<GuideStepBase> runner;
+    switch (kind) {
+        case kPlayerGuide:
+            runner = PlayerStep::create();
+            break;
+        case kUpgradeGuide:
+            runner = UpgradeListStep::create();
+            break;
+        case kOpenBoxGuide:
+            runner = OpenBoxListStep::create();
+            break;
+        default:
+            return;
+    }
+    if (m_runner) Event::remove(m_runner.get());
+    m_runner = runner;
+    m_steps = runner ? runner->initGuider(kind) : nullptr;
 }
 
 void TutorialManager::reset() {
     m_position = 0;
     m_currentStep = 0;
+    if (engine::RefPtr<GuideStepBase> runner = std::move(m_runner)) {
+        m_runner = nullptr;
+        runner->resetGuider();
+        Event::remove(runner.get());
+    }
+    m_steps = nullptr;
 }

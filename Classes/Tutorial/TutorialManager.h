@@ -5,6 +5,9 @@
 
 #include "engine/Ref.h"
 
+class GuideBase;
+class GuideStepBase;
+
 class TutorialManager : public engine::Ref {
 public:
     static constexpr int kPlayerGuide = 1;
@@ -27,8 +30,13 @@ public:
     int getCurrentStepIndex(int kind);
     /// Starts the guide of `kind` at the saved step, when the position belongs to that guide.
     void activate(int kind);
-    /// Forgets the position (logout).
+    /// Creates the runner and step list of `kind` (1 to 3); other kinds do nothing.
+    void initStep(int kind);
+    /// Forgets the position and ends the running guide (logout).
     void reset();
+
+    /// The running guide's runner, or null.
+    [[nodiscard]] GuideStepBase* getRunner() const { return m_runner.get(); }
 
     /// Number of steps of each guide kind; 0 for an unknown kind.
     [[nodiscard]] static int stepCount(int kind);
@@ -37,4 +45,6 @@ private:
     int m_position = 0;
     int m_heroPosition = 0;
     int m_currentStep = 0;
+    engine::RefPtr<GuideStepBase> m_runner;
+    GuideBase* m_steps = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "game/AccountTemplates.h"
 
+#include "core/JsonText.h"
 #include "core/World.h"
 #include "game/HeroCards.h"
 #include "game/Stamina.h"
@@ -141,7 +142,40 @@ void addVeteranNews(Json::Value& doc, const World& world) {
 }  // namespace
 
 Json::Value AccountTemplates::forName(const std::string& name, const World& world, std::int64_t now) {
-    return name == kVeteran ? veteran(world, now) : fresh(world, now);
+    if (name == kVeteran) return veteran(world, now);
+    return name == kGuided ? guided(world, now) : fresh(world, now);
+}
+
+constexpr int kGuidedLevel = 5;
+constexpr int kGuidedReserve[] = {4201, 4203};
+/// A breath below a two-star hero's cap: any feeding takes it to the cap, where nirvana opens.
+constexpr int kGuidedHeroLevel = 34;
+constexpr int kGuidedPatches[] = {8201, 8202, 8203};
+
+Json::Value AccountTemplates::guided(const World& world, std::int64_t now) {
+    Json::Value doc = fresh(world, now);
+    // The guide's two fights are won, and nothing pops up over the guide's pointer.
+    doc["guide"]["guidedFights"] = true;
+    doc["loginSignOpen"] = false;
+    // The level at which the team's second slot opens, for the guide's second hero.
+    doc["userInfo"]["level"] = kGuidedLevel;
+    // Two two-star heroes in reserve: the team pick's third row is one of them (or a drawn two-star),
+    // a hero the guide then feeds to its cap and reforms.
+    int hId = JsonText::toInt(doc["nextId"], 1);
+    for (int confId : kGuidedReserve) {
+        Json::Value hero = HeroCards::stored(hId++, confId, kGuidedHeroLevel, 0);
+        hero["exp"] = HeroCards::maxExp(kGuidedHeroLevel) - 1;
+        doc["heroes"].append(hero);
+    }
+    doc["nextId"] = hId;
+    // One of each patch a two-star hero's first nirvana takes.
+    for (int patch : kGuidedPatches) {
+        Json::Value entry;
+        entry["confId"] = patch;
+        entry["number"] = 1;
+        doc["rebirth"].append(entry);
+    }
+    return doc;
 }
 
 Json::Value AccountTemplates::fresh(const World& world, std::int64_t now) {

@@ -19,6 +19,9 @@ public:
     static Json::Value forName(const std::string& name, const World& world, std::int64_t now);
     static Json::Value fresh(const World& world, std::int64_t now);
     static Json::Value veteran(const World& world, std::int64_t now);
+    /// The account named `new`: a fresh player set up to play the player guide through.
+    static Json::Value guided(const World& world, std::int64_t now);
+    static constexpr const char* kGuided = "new";
 };
 
 }  // namespace standin

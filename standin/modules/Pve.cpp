@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kStagesPerMap = 100;
 constexpr int kFoeCount = 3;
+/// The guide position at which the player guide is over.
+constexpr int kGuideOver = 200;
+/// How much weaker than a stage defender the guide's lone defender is.
+constexpr int kGuideFoeWeakness = 10;
 constexpr int kFoeHIdBase = 9000;
 constexpr int kBossKindNamed = 4;
 /// Half-stars: a win with nobody lost is three whole stars.
@@ -120,7 +124,19 @@ ActionResult fighting(ActionContext& context) {
     const auto seed = FightSimulator::seedOf({static_cast<std::uint64_t>(JsonText::toInt(account["playerId"])),
                                               static_cast<std::uint64_t>(tag),
                                               static_cast<std::uint64_t>(JsonText::toInt(progress["fights"]))});
-    Json::Value fight = FightSimulator::simulate(own, foeTeam(context.world(), tag, *stage), seed);
+    FightSimulator::Team foes = foeTeam(context.world(), tag, *stage);
+    // An account set up for the player guide meets a lone defender while the guide runs.
+    const Json::Value& guide = account["guide"];
+    if (guide["guidedFights"].asBool() && JsonText::toInt(guide["newUserGuide"]) < kGuideOver &&
+        !foes.fighters.empty()) {
+        foes.fighters.resize(1);
+        FightSimulator::Fighter& lone = foes.fighters.front();
+        lone.hp = std::max(1, lone.hp / kGuideFoeWeakness);
+        lone.attack = std::max(1, lone.attack / kGuideFoeWeakness);
+        lone.defense = 0;
+        lone.skills.clear();
+    }
+    Json::Value fight = FightSimulator::simulate(own, foes, seed);
     progress["fights"] = JsonText::toInt(progress["fights"]) + 1;
 
     Json::Value data;

@@ -32,11 +32,14 @@ ActionResult changeRole(ActionContext& context) {
     const int roleId = context.intParam("roleId");
     if (kFirstHeroes.count(roleId) == 0) return ActionResult::error(Code::kBadParameter);
     Json::Value& account = context.account();
-    if (!account["heroes"].empty()) return ActionResult::error(Code::kNotAllowed);
+    // Once: no hero stands in the team yet (heroes in reserve do not count).
+    for (const auto& hero : account["heroes"])
+        if (JsonText::toInt(hero["position"]) > 0) return ActionResult::error(Code::kNotAllowed);
     account["heroes"].append(HeroCards::stored(context.nextId(), roleId, 1, kFirstPosition));
     account["userInfo"]["pic"] = std::to_string(roleId);
     Json::Value team(Json::arrayValue);
-    for (const auto& hero : account["heroes"]) team.append(HeroCards::describe(context.world(), hero));
+    for (const auto& hero : account["heroes"])
+        if (JsonText::toInt(hero["position"]) > 0) team.append(HeroCards::describe(context.world(), hero));
     return ActionResult::ok(team);
 }
 
