@@ -23,6 +23,8 @@ constexpr int kBossKindNamed = 4;
 constexpr int kBestStar = 6;
 constexpr int kStarPerLoss = 1;
 constexpr int kStageCashPerStar = 10;
+/// Winning this stage gives the player a pet, so the pet page opens.
+constexpr int kPetStage = 205;
 
 FightSimulator::Fighter fighterOf(const Json::Value& card) {
     FightSimulator::Fighter f;
@@ -147,6 +149,7 @@ ActionResult fighting(ActionContext& context) {
         progress["enter"] = enters + 1;
         progress["star"] = std::max(JsonText::toInt(progress["star"]), data["star"].asInt());
         grantWin(context, *stage, data);
+        if (tag == kPetStage) account["petOpen"] = 1;
     }
     const int mapIndex = tag / kStagesPerMap;
     data["pveStar"] = starTotals(account, context.world(), mapIndex);
