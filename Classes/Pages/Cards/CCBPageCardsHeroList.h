@@ -43,7 +43,7 @@ public:
     static constexpr const char* kSlotIcon = "p02_info/icon_vigour_big.png";
     static constexpr const char* kOpenSound = "sound/music_zhaojiang.mp3";
     static constexpr const char* kUnlockSheet = "p30_pve/dravin_aniunlock.plist";
-    static constexpr const char* kUnlockFrames = "dravin_aniunlock_";
+    static constexpr const char* kUnlockFrames = "dravin_aniunlock";
 
     CCBPageCardsHeroList();
     ~CCBPageCardsHeroList() override;
