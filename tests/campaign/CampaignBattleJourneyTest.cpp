@@ -15,6 +15,8 @@
 #include "Battle/CCBPageBattleVictory.h"
 #include "CampaignFixture.h"
 #include "Data/PNAllHeroData.h"
+#include "Data/PNBagData.h"
+#include "Data/PNBagInfo.h"
 #include "Data/PNMissionData.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListContainer.h"
@@ -157,6 +159,14 @@ protected:
         EXPECT_EQ(mine->getExp(), user["exp"].asInt());
         EXPECT_EQ(mine->getTotalPower(), account()["power"]["value"].asInt());
     }
+    /// Every item of the stand-in's bag is in the game's bag, in the same number.
+    static void expectBagAgrees(const Json::Value& stored) {
+        for (const auto& item : stored["stuff"]) {
+            PNBagInfo* mine = PNBagData::getInstance()->getBagInfoByID(item["confId"].asInt());
+            ASSERT_NE(mine, nullptr) << item["confId"].asInt();
+            EXPECT_EQ(mine->number, item["number"].asInt()) << item["confId"].asInt();
+        }
+    }
     static Json::Value cleared(int star) {
         Json::Value progress;
         progress["star"] = star;
@@ -235,6 +245,7 @@ TEST_F(BossStageJourney, TheBossIsToldFoughtAndWonAndTheListMovesOn) {
     // The victory page with the fight's gains, and back to the list.
     ASSERT_TRUE(leaveTheWin());
     ASSERT_TRUE(waitForTip());
+    EXPECT_EQ(victory()->getRewards().size(), 2u) << "the boss stage's two drops are shown";
     const auto* gains = dynamic_cast<engine::Label*>(OffscreenGame::findByName(victory(), "cornLabel"));
     ASSERT_NE(gains, nullptr);
     EXPECT_EQ(gains->getString(),
@@ -257,6 +268,7 @@ TEST_F(BossStageJourney, TheBossIsToldFoughtAndWonAndTheListMovesOn) {
     EXPECT_FLOAT_EQ(list->getStarBar()->getPercentage(), info->currStar * 100.f / info->maxStar);
     EXPECT_EQ(list->getTaxNum()->getString(), std::to_string(info->cash));
     expectStoresAgree();
+    expectBagAgrees(stored);
 
     // The map after opens.
     auto* title = player.find<CCBUnitPageTitle>("title");
@@ -290,6 +302,8 @@ TEST_F(LevelUpJourney, AWinRaisesTheLevelAndItsFeatureIsAnnounced) {
     ASSERT_TRUE(fightStage(kNextStage, 2)) << "below level 20 two speeds";
     ASSERT_TRUE(BattleController::getInstance()->isWin());
     EXPECT_EQ(PNUserData::getInstance()->getLv(), kLevelBeforeStation + 1);
+    EXPECT_EQ(PNUserData::getInstance()->getNextExp(), kExpPerLevel * (kLevelBeforeStation + 1))
+        << "the new level's experience to the next";
     ASSERT_TRUE(leaveTheWin());
     ASSERT_TRUE(waitForTip());
     EXPECT_TRUE(victory()->isLevelPanelShown()) << "the level-up panel";
