@@ -255,6 +255,7 @@ TEST_F(BossStageJourney, TheBossIsToldFoughtAndWonAndTheListMovesOn) {
     ASSERT_TRUE(player.waitForPage(CCBPagePVEList::kPageId));
     ASSERT_EQ(View::currentPage(), list.get()) << "the list the fight began on";
     ASSERT_TRUE(listRendered());
+    info = list->getMissionInfo();
 
     EXPECT_EQ(row(kBossStage)->getStar(), star);
     EXPECT_EQ(info->achieve, 5);

@@ -94,8 +94,6 @@ TEST_F(VictoryAnnouncements, TheEggOfThePetStageHatchesAfterThePageHasGone) {
     ReceiveMovie* egg = ReceiveMovie::currentInstance();
     ASSERT_NE(egg, nullptr) << "the egg is shown";
     ASSERT_TRUE(player.waitUntil([egg] { return egg->isComplete(); }));
-    LogGuard::expect("petBorn.plist");
-    LogGuard::expect("petBornBg.jpg");
     ASSERT_TRUE(player.tap(egg->getBtn()));
     player.step(1);
     EXPECT_TRUE(PopupManager::getInstance()->isPetAnimationShown());
