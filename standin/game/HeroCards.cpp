@@ -1,5 +1,7 @@
 #include "game/HeroCards.h"
 
+#include <algorithm>
+
 #include "core/JsonText.h"
 #include "core/World.h"
 
@@ -71,6 +73,20 @@ Json::Value HeroCards::describe(const World& world, const Json::Value& stored) {
     hero["mainSkill"]["confId"] = JsonText::toInt(conf["skill1"]);
     hero["mainSkill"]["level"] = 1;
     return hero;
+}
+
+FightSimulator::Fighter HeroCards::fighterOf(const Json::Value& card) {
+    FightSimulator::Fighter f;
+    f.hId = JsonText::toInt(card["hId"]);
+    f.confId = JsonText::toInt(card["confId"]);
+    f.level = JsonText::toInt(card["level"], 1);
+    f.position = JsonText::toInt(card["position"]);
+    f.hp = std::max(1, JsonText::toInt(card["hp"]));
+    f.attack = std::max(1, JsonText::toInt(card["attack"]));
+    f.defense = JsonText::toInt(card["defense"]);
+    f.star = JsonText::toInt(card["star"], 1);
+    if (const int skill = JsonText::toInt(card["mainSkill"]["confId"])) f.skills.push_back(skill);
+    return f;
 }
 
 }  // namespace standin

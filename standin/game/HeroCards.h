@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include "game/FightSimulator.h"
+
 namespace standin {
 
 class World;
@@ -13,6 +15,8 @@ public:
     static Json::Value stored(int hId, int confId, int level, int position);
     /// The card with its attributes, leadership, sale price and skills, as every hero list of a reply has it.
     static Json::Value describe(const World& world, const Json::Value& stored);
+    /// The fighter of a described card: level, position, figures and main skill.
+    static FightSimulator::Fighter fighterOf(const Json::Value& card);
     /// Experience needed for the next level.
     static int maxExp(int level);
 };

@@ -27,26 +27,12 @@ constexpr int kStageCashPerStar = 10;
 constexpr int kDropCount = 1;
 constexpr int kTreasureFragment = 2801;
 
-FightSimulator::Fighter fighterOf(const Json::Value& card) {
-    FightSimulator::Fighter f;
-    f.hId = JsonText::toInt(card["hId"]);
-    f.confId = JsonText::toInt(card["confId"]);
-    f.level = JsonText::toInt(card["level"], 1);
-    f.position = JsonText::toInt(card["position"]);
-    f.hp = std::max(1, JsonText::toInt(card["hp"]));
-    f.attack = std::max(1, JsonText::toInt(card["attack"]));
-    f.defense = JsonText::toInt(card["defense"]);
-    f.star = JsonText::toInt(card["star"], 1);
-    if (const int skill = JsonText::toInt(card["mainSkill"]["confId"])) f.skills.push_back(skill);
-    return f;
-}
-
 FightSimulator::Team ownTeam(ActionContext& context) {
     FightSimulator::Team team;
     for (const auto& stored : context.account()["heroes"]) {
         const int position = JsonText::toInt(stored["position"]);
         if (position < 1 || position > 6) continue;
-        team.fighters.push_back(fighterOf(HeroCards::describe(context.world(), stored)));
+        team.fighters.push_back(HeroCards::fighterOf(HeroCards::describe(context.world(), stored)));
     }
     return team;
 }
@@ -64,7 +50,7 @@ FightSimulator::Team foeTeam(const World& world, int tag, const Json::Value& sta
     for (int slot = 1; slot <= kFoeCount; ++slot) {
         const int confId = slot == 1 && boss && world.hero(boss) ? boss : it->first;
         Json::Value card = HeroCards::describe(world, HeroCards::stored(kFoeHIdBase + slot, confId, level, slot));
-        FightSimulator::Fighter f = fighterOf(card);
+        FightSimulator::Fighter f = HeroCards::fighterOf(card);
         if (slot == 1 && boss) f.boss = kBossKindNamed;
         team.fighters.push_back(f);
         if (++it == heroes.end()) it = heroes.begin();

@@ -8,6 +8,7 @@
 #include "core/JsonText.h"
 #include "core/World.h"
 #include "game/HeroCards.h"
+#include "game/PlayerNames.h"
 #include "game/Stamina.h"
 #include "modules/Login.h"
 
@@ -17,37 +18,10 @@ namespace {
 
 const std::set<int> kFirstHeroes = {4353, 4354, 4355, 4356, 4357};
 constexpr int kFirstPosition = 1;
-constexpr size_t kLongestName = 20;
 constexpr int kPlayerGuideOver = 200;
 constexpr int kGuidesOverMarker = 1024;
 constexpr const char* kStoryPart = "1";
 constexpr const char* kLaterGuide = "2";
-
-size_t codePoints(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
-
-bool hasControlCharacter(const std::string& text) {
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7F) return true;
-    }
-    return false;
-}
-
-bool nameTaken(ActionContext& context, const std::string& name) {
-    for (const auto& [account, doc] : context.accounts().all()) {
-        if (account != context.accountName() && doc["userInfo"]["name"].isString() &&
-            doc["userInfo"]["name"].asString() == name) {
-            return true;
-        }
-    }
-    for (const auto& player : context.world().players()) {
-        if (player["name"].asString() == name) return true;
-    }
-    return false;
-}
 
 ActionResult login(ActionContext& context) { return Login::enter(context, false); }
 
@@ -70,7 +44,7 @@ ActionResult setNameSex(ActionContext& context) {
     const std::string name = context.param("name");
     const int sex = context.intParam("sex", -1);
     if (sex != 0 && sex != 1) return ActionResult::error(Code::kBadParameter);
-    if (name.empty() || codePoints(name) > kLongestName || hasControlCharacter(name) || nameTaken(context, name)) {
+    if (!PlayerNames::acceptable(context, name)) {
         return ActionResult::error(Code::kBadName);
     }
     Json::Value& user = context.account()["userInfo"];

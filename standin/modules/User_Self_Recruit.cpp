@@ -7,38 +7,11 @@
 #include "core/Action.h"
 #include "core/JsonText.h"
 #include "core/World.h"
+#include "game/PlayerNames.h"
 
 namespace standin {
 
 namespace {
-
-constexpr size_t kLongestName = 20;
-
-size_t codePoints(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
-
-bool hasControlCharacter(const std::string& text) {
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7F) return true;
-    }
-    return false;
-}
-
-bool nameTaken(ActionContext& context, const std::string& name) {
-    for (const auto& [account, doc] : context.accounts().all()) {
-        if (account != context.accountName() && doc["userInfo"]["name"].isString() &&
-            doc["userInfo"]["name"].asString() == name) {
-            return true;
-        }
-    }
-    for (const auto& player : context.world().players()) {
-        if (player["name"].asString() == name) return true;
-    }
-    return false;
-}
 
 bool ownsHero(const Json::Value& account, int confId) {
     for (const auto& hero : account["heroes"]) {
@@ -62,7 +35,7 @@ ActionResult changePic(ActionContext& context) {
 
 ActionResult changeName(ActionContext& context) {
     const std::string name = context.param("name");
-    if (name.empty() || codePoints(name) > kLongestName || hasControlCharacter(name) || nameTaken(context, name)) {
+    if (!PlayerNames::acceptable(context, name)) {
         return ActionResult::error(Code::kBadName);
     }
     context.account()["userInfo"]["name"] = name;

@@ -21,20 +21,6 @@ constexpr int kHelpers[] = {4401, 4402};
 constexpr int kFoes[] = {4104, 4105, 4204};
 constexpr std::uint64_t kSeed = 792;
 
-FightSimulator::Fighter fighterOf(const Json::Value& card) {
-    FightSimulator::Fighter f;
-    f.hId = JsonText::toInt(card["hId"]);
-    f.confId = JsonText::toInt(card["confId"]);
-    f.level = JsonText::toInt(card["level"], 1);
-    f.position = JsonText::toInt(card["position"]);
-    f.hp = std::max(1, JsonText::toInt(card["hp"]));
-    f.attack = std::max(1, JsonText::toInt(card["attack"]));
-    f.defense = JsonText::toInt(card["defense"]);
-    f.star = JsonText::toInt(card["star"], 1);
-    if (const int skill = JsonText::toInt(card["mainSkill"]["confId"])) f.skills.push_back(skill);
-    return f;
-}
-
 ActionResult userGuideFighting(ActionContext& context) {
     const World& world = context.world();
     FightSimulator::Team own;
@@ -42,14 +28,14 @@ ActionResult userGuideFighting(ActionContext& context) {
     int position = 1;
     for (const auto& stored : context.account()["heroes"]) {
         if (JsonText::toInt(stored["position"]) < 1) continue;
-        FightSimulator::Fighter hero = fighterOf(HeroCards::describe(world, stored));
+        FightSimulator::Fighter hero = HeroCards::fighterOf(HeroCards::describe(world, stored));
         hero.position = position++;
         own.fighters.push_back(hero);
         break;  // only the first hero walks the story
     }
     for (int confId : kHelpers) {
         if (world.hero(confId) == nullptr) continue;
-        own.fighters.push_back(fighterOf(
+        own.fighters.push_back(HeroCards::fighterOf(
             HeroCards::describe(world, HeroCards::stored(kHelperHIdBase + position, confId, kHelperLevel, position))));
         ++position;
     }
@@ -57,8 +43,8 @@ ActionResult userGuideFighting(ActionContext& context) {
     int slot = 1;
     for (int confId : kFoes) {
         if (world.hero(confId) == nullptr) continue;
-        foes.fighters.push_back(
-            fighterOf(HeroCards::describe(world, HeroCards::stored(kFoeHIdBase + slot, confId, kFoeLevel, slot))));
+        foes.fighters.push_back(HeroCards::fighterOf(
+            HeroCards::describe(world, HeroCards::stored(kFoeHIdBase + slot, confId, kFoeLevel, slot))));
         ++slot;
     }
     if (own.fighters.empty() || foes.fighters.empty()) return ActionResult::error(Code::kNotAllowed);

@@ -40,12 +40,29 @@ OffscreenGame::Options gameAt(Gallery::WindowSize size, const std::string& packa
     return o;
 }
 
+/// The table is walked in a few shares, each in its own process, so that the largest window does
+/// not hold up the whole run.
+constexpr int kShares = 4;
+
+struct GalleryCase {
+    Gallery::WindowSize size;
+    int share = 0;
+};
+
+std::vector<GalleryCase> galleryCases() {
+    std::vector<GalleryCase> cases;
+    for (const Gallery::WindowSize& size : Gallery::kSizes)
+        for (int share = 0; share < kShares; ++share) cases.push_back({size, share});
+    return cases;
+}
+
 /// The real game, logged in as the gallery logs in.
-class GalleryTest : public ::testing::TestWithParam<Gallery::WindowSize> {
+class GalleryTest : public ::testing::TestWithParam<GalleryCase> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running()) << standIn.error();
-        OffscreenGame::Options o = gameAt(GetParam(), std::getenv("PELNO_PACKAGE") ? std::getenv("PELNO_PACKAGE") : "");
+        OffscreenGame::Options o =
+            gameAt(GetParam().size, std::getenv("PELNO_PACKAGE") ? std::getenv("PELNO_PACKAGE") : "");
         o.settingsFile = standIn.settingsFile();
         o.dataDir = standIn.gameDataDir();
         o.account = Gallery::kAccount;
@@ -68,8 +85,14 @@ protected:
     OffscreenGame game{gameAt(GetParam(), package.dir())};
 };
 
-std::string sizeName(const ::testing::TestParamInfo<Gallery::WindowSize>& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+std::string sizeName(const Gallery::WindowSize& size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+std::string probeName(const ::testing::TestParamInfo<Gallery::WindowSize>& info) { return sizeName(info.param); }
+
+std::string caseName(const ::testing::TestParamInfo<GalleryCase>& info) {
+    return sizeName(info.param.size) + "_share" + std::to_string(info.param.share);
 }
 
 }  // namespace
@@ -83,15 +106,23 @@ TEST_P(GalleryTest, EveryRowOpensWholeWithRealData) {
         checkButtonsReachable(id, screen);
     };
     ASSERT_EQ(Gallery::walkLoginRoad(*game, visit), "");
-    for (int id : Gallery::allIds()) {
-        if (Gallery::onRoad(id)) continue;
+    // Every share walks the login road; the other rows are dealt out in turn.
+    std::vector<int> all = Gallery::allIds();
+    std::sort(all.begin(), all.end());
+    std::vector<int> expected;
+    int dealt = 0;
+    for (int id : all) {
+        if (Gallery::onRoad(id)) {
+            expected.push_back(id);
+            continue;
+        }
+        if (dealt++ % kShares != GetParam().share) continue;
+        expected.push_back(id);
         SCOPED_TRACE(id);
         EXPECT_TRUE(Gallery::open(*game, id, visit)) << id << " did not open";
     }
-    std::vector<int> all = Gallery::allIds();
-    std::sort(all.begin(), all.end());
     std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, all);
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_P(GalleryProbeTest, ACoveredButtonIsCaught) {
@@ -106,5 +137,5 @@ TEST_P(GalleryProbeTest, WritesAPictureOfAScreen) {
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(ExampleWindows, GalleryTest, ::testing::ValuesIn(Gallery::kSizes), sizeName);
-INSTANTIATE_TEST_SUITE_P(ExampleWindows, GalleryProbeTest, ::testing::ValuesIn(Gallery::kSizes), sizeName);
+INSTANTIATE_TEST_SUITE_P(ExampleWindows, GalleryTest, ::testing::ValuesIn(galleryCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(ExampleWindows, GalleryProbeTest, ::testing::ValuesIn(Gallery::kSizes), probeName);
