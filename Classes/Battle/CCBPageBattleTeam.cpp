@@ -109,7 +109,7 @@ void CCBPageBattleTeam::prepare(const PageData& data) {
     PageBase::prepare(data);
     const BattleTeamSourceRef* given = data.get<BattleTeamSourceRef>();
     m_source = given ? *given : BattleTeamSourceRef();
-    m_sourceGiven = given != nullptr;
+    m_sourceGiven = m_source.get() != nullptr;
     changeForamtion(nullptr);
     if (TutorialManager::getInstance()->isCompleteAhead(TutorialManager::kPlayerGuide)) addPositionGuider();
 }

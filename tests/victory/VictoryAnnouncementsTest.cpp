@@ -4,7 +4,6 @@
 
 #include "Battle/VictoryFeaturePopups.h"
 #include "Data/PNUserData.h"
-#include "LogGuard.h"
 #include "Pages/PVE/CampaignCounters.h"
 #include "Units/CCBUnitColorPopup.h"
 #include "VictoryFixture.h"
@@ -13,7 +12,6 @@
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 
-using testing_support::LogGuard;
 
 namespace {
 
