@@ -29,6 +29,9 @@ constexpr int kRightIconTag = 23;
 constexpr int kCurrencyNumberTag = 1;
 constexpr float kHeroLockOffsetX = -20.f;
 constexpr float kHeroLockScale = 0.7f;
+/// How far the lock mark stands from the head's centre, along each axis.
+constexpr float kHeroLockCorner = 26.f;
+constexpr int kHeroLockZ = 10;
 constexpr const char* kFightPowerFormat = "总战力：%d";
 /// The rim of a hero whose configuration is unknown: the plainest quality.
 constexpr int kUnknownHeroRim = 1;
@@ -275,9 +278,16 @@ void CCBListItem::addSignText(const std::string& text) {
 void CCBListItem::addHeroLocked() {
     if (getChildByTag(kHeroLockTag)) return;
     engine::Sprite* lock = engine::Sprite::create(kHeroLockPicture);
-    lock->setPosition(m_stub->getSignLeft().x + kHeroLockOffsetX, m_stub->getSignLeft().y);
     lock->setScale(kHeroLockScale);
-    addChild(lock, 1, kHeroLockTag);
+    // On the head's free upper right corner (the team mark takes the upper left and the level the
+    // lower right), clear of the name and of the stars that start at the sign.
+    if (const CCBUnitHead* head = m_icon.get()) {
+        const engine::Vec2 corner{kHeroLockCorner * head->getScaleX(), kHeroLockCorner * head->getScaleY()};
+        lock->setPosition(head->getPositionX() + corner.x, head->getPositionY() + corner.y);
+    } else {
+        lock->setPosition(m_stub->getSignLeft().x + kHeroLockOffsetX, m_stub->getSignLeft().y);
+    }
+    addChild(lock, kHeroLockZ, kHeroLockTag);
 }
 
 void CCBListItem::removeHeroLocked() { removeChildByTag(kHeroLockTag, true); }
@@ -344,6 +354,12 @@ void CCBListItem::placeButton(CCBUnitButton* button) {
         m_btn = button;
     }
     addChild(button, 3);
+}
+
+void CCBListItem::setBtnTouchWholeRow() {
+    CCBUnitButton* button = m_btn.get();
+    CCBUnitListItemBG* ground = m_bg.get();
+    if (button && ground) button->configTouchTest(ground);
 }
 
 void CCBListItem::addBtn(const std::string& label) {

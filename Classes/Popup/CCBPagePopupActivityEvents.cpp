@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "Data/CCActivityEventsModel.h"
 #include "Data/DailyRewardsModel.h"
@@ -74,4 +75,25 @@ void CCBPagePopupActivityEvents::closePopup() {
     if (!daily->getAutoOpen()) return;
     daily->setAutoOpen(false);
     View::popup(kSignInPopup);
+}
+
+PageBase* CCBPagePopupActivityEvents::gallerySample() {
+    constexpr int kTitleSize = 24, kLineSize = 18;
+    const auto line = [](int size, std::initializer_list<int> rgb, const char* text) {
+        Json::Value out(Json::arrayValue);
+        out.append(size);
+        Json::Value colour(Json::arrayValue);
+        for (int c : rgb) colour.append(c);
+        out.append(colour);
+        out.append(text);
+        return out;
+    };
+    Json::Value notice(Json::arrayValue);
+    notice.append(line(kTitleSize, {226, 181, 82}, "蟠桃盛会开幕"));
+    notice.append(line(kLineSize, {246, 234, 208}, "七日内每日登录即可领取仙桃一枚，集齐七枚可换紫色灵魂。"));
+    notice.append(line(kLineSize, {240, 120, 96}, "活动截止：本月十五日子时。"));
+    CCActivityEventsModel* model = CCActivityEventsModel::getInstance();
+    model->setData(notice);
+    model->setIsActive(false);  // shown here, so the home page does not open it once more
+    return View::popup(kPageId);
 }

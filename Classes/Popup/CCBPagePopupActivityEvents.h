@@ -24,6 +24,9 @@ public:
     CCBPagePopupActivityEvents() : PopupBase(kPageId) {}
     static CCBPagePopupActivityEvents* create() { return engine::make<CCBPagePopupActivityEvents>(); }
 
+    /// The notice a player would see at login, for the gallery.
+    static PageBase* gallerySample();
+
     void closePopup() override;
     void onCCBLoaded() override;
     [[nodiscard]] PNScrollView* getScrollView() const { return m_view.get(); }

@@ -15,8 +15,11 @@
 #include "frame/PNCCBUtil.h"
 
 namespace {
-/// Height of the level digits: readable beside the card, as every text is.
-constexpr float kLevelDigitsHeight = 20.f;
+/// Height of the level digits as shown, whatever the scale a page gives the block: readable, as every
+/// text is.
+constexpr float kLevelDigitsHeight = 26.f;
+/// Room between the "Lv" mark and the digits that follow it.
+constexpr float kLevelDigitsGap = 4.f;
 constexpr int kOwnStar = 3;
 }  // namespace
 
@@ -96,9 +99,19 @@ void CCBUnitHeroInfo::initWithEquip(PNEquipInfo* equip) {
 
 void CCBUnitHeroInfo::renderLevel(int level, int maxLevel) {
     removeChildByTag(kLevelDigitsTag);
-    engine::LabelAtlas* digits = CCLabelAtlasUtil::progressAtlas(level, maxLevel, kLevelDigitsHeight);
+    const float scale = getScale() > 0 ? getScale() : 1.f;
+    engine::LabelAtlas* digits = CCLabelAtlasUtil::progressAtlas(level, maxLevel, kLevelDigitsHeight / scale);
     if (!digits) return;
     if (const engine::Label* place = m_heroLv.get()) digits->setPosition(place->getPosition());
+    // The digits follow the "Lv" mark, shrunk when a long level would run past the block's edge.
+    if (const engine::Sprite* mark = m_lvIcon.get()) {
+        const float left = mark->getBoundingBox().maxX() + kLevelDigitsGap;
+        const float room = getContentSize().width - left;
+        const float width = digits->getBoundingBox().size.width;
+        if (room > 0 && width > room) digits->setScale(digits->getScale() * room / width);
+        digits->setAnchorPoint({0, 0.5f});
+        digits->setPosition(left, mark->getPositionY());
+    }
     addChild(digits, kExpTextZ, kLevelDigitsTag);
 }
 

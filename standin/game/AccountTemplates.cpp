@@ -134,13 +134,8 @@ void addVeteranNews(Json::Value& doc, const World& world) {
         doc["messages"].append(players[0]["name"].asString() + "在招贤馆招到了孙悟空！");
         doc["messages"].append(players[1 % players.size()]["name"].asString() + "在擂台上连胜十场！");
     }
-    Json::Value notice(Json::arrayValue);
-    notice.append(20);
-    Json::Value gold(Json::arrayValue);
-    for (int c : {226, 181, 82}) gold.append(c);
-    notice.append(gold);
-    notice.append("蟠桃盛会开幕：七日内登录即可领取仙桃。");
-    doc["activityNotice"].append(notice);
+    // The activity notice stays empty: it would stand over every page a veteran opens after login.
+    // A test that wants it writes one into the account.
 }
 
 }  // namespace
@@ -224,6 +219,8 @@ Json::Value AccountTemplates::veteran(const World& world, std::int64_t now) {
     doc["guide"]["followUpUserGuidStep"] = kAllGuidesDone;
     doc["guide"]["enterAnimation"] = kStoryDone;
     doc["petOpen"] = 1;
+    // Nor does the sign-in box open by itself: a test that wants it turns it on.
+    doc["loginSignOpen"] = false;
     doc["devilStatus"] = kDevilOpensIn;
     doc["envelope"] = envelopeFlags(1);
     return doc;

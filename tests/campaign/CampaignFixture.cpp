@@ -28,7 +28,6 @@ void stopActions(engine::Node* node) {
 
 void CampaignFixture::SetUp() {
     ASSERT_TRUE(standIn.running());
-    LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
     ASSERT_TRUE(player.loginAs(kAccount));
     player.step(kFirstPrompts);
 }

@@ -40,7 +40,6 @@ class FormationBase : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        testing_support::LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
         ASSERT_TRUE(player.loginAs(kAccount));
         player.step(150);
         Guider::getInstance()->setAnimationComplete(true);

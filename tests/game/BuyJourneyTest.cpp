@@ -30,7 +30,6 @@ class BuyJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        testing_support::LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
         ASSERT_TRUE(player.loginAs(kAccount));
         player.step(150);  // the first prompts go
     }

@@ -98,8 +98,6 @@ std::string caseName(const ::testing::TestParamInfo<GalleryCase>& info) {
 }  // namespace
 
 TEST_P(GalleryTest, EveryRowOpensWholeWithRealData) {
-    // The home page opens the activity notice for the veteran's notice; that popup has no row yet.
-    testing_support::LogGuard::expect("no page 737");
     std::vector<int> shown;
     const auto visit = [&](int id, engine::Node* screen) {
         shown.push_back(id);

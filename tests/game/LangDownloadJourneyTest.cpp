@@ -70,7 +70,6 @@ class LangJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
         Player::Options o;
         o.settingsFile = settingsWithContent();
         o.dataDir = standIn.gameDataDir();

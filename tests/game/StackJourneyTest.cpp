@@ -83,7 +83,6 @@ class StackJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
         for (int id : {kArea, kDeeper}) {
             package.write(PageRow::fileOf(id) + ".json", R"({ "class": ")" + PageRow::rootClassOf(id) + R"(" })");
             PageTable::addRow(PageRow{id, PageRow::fileOf(id), PageRow::rootClassOf(id),

@@ -45,7 +45,6 @@ constexpr float kNear = 0.01f;
 
 TEST_P(StartSize, ShowsTheLoadingPageFittedAndGoesOnToTown) {
     const Window& w = GetParam();
-    testing_support::LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
     Player player(options());
     ASSERT_TRUE(player.start());
     ASSERT_EQ(View::currentPageTag(), View::kLoadingPage);

@@ -16,7 +16,6 @@
 
 void HeroesFixture::SetUp() {
     ASSERT_TRUE(standIn.running());
-    testing_support::LogGuard::expect("no page 737");  // the veteran's notice is shown by other work
     ASSERT_TRUE(player.loginAs(kAccount));
     player.step(150);  // the first prompts go
 }

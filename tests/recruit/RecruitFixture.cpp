@@ -22,7 +22,6 @@ void stopActions(engine::Node* node) {
 void RecruitFixture::login(const std::string& account) {
     ASSERT_TRUE(standIn.running());
     m_account = account;
-    if (account == "veteran") testing_support::LogGuard::expect("no page 737");
     ASSERT_TRUE(player.loginAs(account));
     player.step(kPromptsGo);
 }

@@ -100,11 +100,12 @@ TEST_F(LoginTest, VeteranHasEverythingOpenAndSomethingInEveryList) {
     EXPECT_GE(data["newUserGuide"].asInt(), 1024) << "player guide over";
     EXPECT_EQ(data["petOpenStatus"].asInt(), 1);
     EXPECT_FALSE(data["userInfo"]["name"].asString().empty());
-    for (const char* list :
-         {"rebirthInfo", "messageList", "stoneInfo", "drugSaleConfInfo", "fightHeroInfo", "otherHeroInfo",
-          "equipmentInfo", "stuffInfo", "activityNotice", "treasure", "treasureUpConfig"}) {
+    for (const char* list : {"rebirthInfo", "messageList", "stoneInfo", "drugSaleConfInfo", "fightHeroInfo",
+                             "otherHeroInfo", "equipmentInfo", "stuffInfo", "treasure", "treasureUpConfig"}) {
         EXPECT_TRUE(data[list].isArray() && !data[list].empty()) << list;
     }
+    // The notice would cover every page after login: tests that want it write one in.
+    EXPECT_TRUE(data["activityNotice"].isArray() && data["activityNotice"].empty());
     EXPECT_EQ(data["fightHeroInfo"].size(), 6u);
     // Everything the account holds exists in the tables the game reads.
     const auto heroes = tagsOf("config_hero.json");

@@ -22,7 +22,6 @@ void stopActions(engine::Node* node) {
 
 void UpgradeFixture::SetUp() {
     ASSERT_TRUE(standIn.running());
-    testing_support::LogGuard::expect("no page 737");  // the veteran's notice comes with other work
     ASSERT_TRUE(player.loginAs(kAccount));
     player.step(150);
 }
@@ -33,7 +32,6 @@ void UpgradeFixture::TearDown() {
 
 bool UpgradeFixture::relogWith(const Json::Value& patch) {
     if (standIn.editAccount(kAccount, patch).isNull()) return false;
-    testing_support::LogGuard::expect("no page 737");  // shown again at the second login
     View::logout(false);
     player.step(30);
     const std::string why = LoginRoad::enter(player.game());

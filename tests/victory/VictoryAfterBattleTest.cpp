@@ -30,7 +30,6 @@ class VictoryAfterBattle : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.running());
-        LogGuard::expect("no page 737");  // the notice a veteran is shown comes with other work
         ASSERT_TRUE(player.loginAs("veteran"));
         player.step(150);                                    // the first prompts go
         Guider::getInstance()->setAnimationComplete(false);  // straight into the fight

@@ -31,7 +31,8 @@ constexpr const char* kValueBundle = "CCBUnitHeroValue";
 constexpr engine::Color3B kFateOnColour{255, 233, 63};
 constexpr engine::Color3B kFateOffColour{255, 255, 255};
 constexpr engine::Size kGreyPanelSize{130, 35};
-constexpr engine::Color3B kGreyCaption{70, 60, 52};
+/// Darkens the grey panel of an unavailable skill change, so that its light caption still reads.
+constexpr engine::Color3B kGreyPanelTint{118, 112, 106};
 constexpr engine::Color3B kOpenCaption{246, 234, 208};
 constexpr int kChangeSkillBg = 1;
 constexpr int kChangeSkillIconChild = 3;
@@ -226,10 +227,15 @@ void CCBPageCardsHero::refreshNirvanaAndChangeSkill(const PNHeroDescInfo& hero) 
     panel->setContentSize(kGreyPanelSize);
     if (engine::Node* bg = change->getChildByTag(kChangeSkillBg)) {
         panel->setPosition(bg->getPosition());
+        // Covers the whole ground, so that no red edge shows around an unavailable button.
+        const engine::Size ground = bg->getBoundingBox().size;
+        panel->setContentSize(
+            {std::max(kGreyPanelSize.width, ground.width), std::max(kGreyPanelSize.height, ground.height)});
         change->reorderChild(bg, -3);
     }
-    // The caption stays above the grey panel, darkened so that it reads on the grey.
-    if (engine::Label* caption = change->getLabel()) caption->setColor(kGreyCaption);
+    // The caption stays above the grey panel in its own light colour; the panel is darkened under it.
+    panel->setColor(kGreyPanelTint);
+    if (engine::Label* caption = change->getLabel()) caption->setColor(kOpenCaption);
     change->addChild(panel, -2, kGreyPanelTag);
 }
 

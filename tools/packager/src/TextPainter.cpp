@@ -83,7 +83,11 @@ void TextPainter::drawCentred(cairo_t* cr, const std::string& text, const TextSt
                               double maxWidth) {
     PangoLayout* layout = pango_layout_new(context());
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, (style.family + ", " + kTextFont + ", " + kEmojiFont).c_str());
+    // The colour emoji font also holds plain digits, and wins them when it is listed: it is a fallback
+    // only for texts that hold a pictograph.
+    std::string families = style.family + ", " + kTextFont;
+    if (holdsEmoji(text)) families += std::string(", ") + kEmojiFont;
+    pango_font_description_set_family(font, families.c_str());
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font, style.pixels * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
