@@ -149,8 +149,8 @@ void BattleEntrance::enterOwn(CCBPageBattleField& page, BattleHeroView& fighter,
     }
     const Vec2 fan = fanOffset(order, count);
     const float tilt = fan.x * 0.15f;
-    const float dropWait =
-        count >= 5 ? static_cast<float>(count - order) * 0.15f : static_cast<float>(count - order) * 0.15f;
+    // The last card drops first.
+    const float dropWait = static_cast<float>(count - order) * 0.15f;
     fighter.runAction(
         Sequence::create(DelayTime::create(start), Ease::out(MoveTo::create(0.5f, rise)), DelayTime::create(0.5f),
                          Spawn::create(MoveBy::create(0.2f, fan), RotateTo::create(0.2f, tilt)),

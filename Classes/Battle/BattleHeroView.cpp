@@ -292,7 +292,7 @@ ActionInterval* BattleHeroView::knockBack(float ratio) {
     std::vector<ActionInterval*> parts;
     float sign = getIsFoe() ? 1.f : -1.f;  // foes go up-left first, the player's fighters down-right
     for (std::size_t i = 0; i < std::size(kMoves); ++i) {
-        float d = kMoves[i] * 0.25f * sign;
+        float d = kMoves[i] * sign;
         parts.push_back(MoveBy::create(ratio * (i < 2 ? 0.04f : 0.02f), {-d, d}));
         sign = -sign;
     }

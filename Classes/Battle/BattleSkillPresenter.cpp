@@ -9,6 +9,7 @@
 #include "Conf/JobConfig.h"
 #include "engine/Actions.h"
 #include "engine/Animation.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "frame/FileUtil.h"
 #include "frame/QxAudioManager.h"
@@ -47,7 +48,9 @@ void BattleSkillPresenter::play(BattleStep& step, BattleHeroView& actor, const J
         case kNone:
             return step.applyResult();
         default:
-            return;
+            // A skill type this client does not know shows nothing, but the fight still happened.
+            engine::logMissing(fmt::format("skill type {} of job {}", job.skillType, step.getJobId()));
+            return step.applyResult();
     }
 }
 

@@ -57,6 +57,11 @@ void BattleStep::startPlay() {
     if (action == BattleStepVO::kLocked) return playLocked();
     if (action == BattleStepVO::kNormalHit) return playHit();
     if (m_step->isPetAction()) {
+        if (!m_step->isPetActor()) {
+            // A pet skill without a pet of either side: nothing to show, the results still count.
+            logMissing(fmt::format("pet {} of a pet skill step", m_step->actor));
+            return applyResult();
+        }
         m_length = BattlePetPresenter::lengthOf(m_step->petNumber());
         return BattlePetPresenter::play(*this);
     }

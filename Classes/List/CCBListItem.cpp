@@ -346,6 +346,12 @@ void CCBListItem::placeButton(CCBUnitButton* button) {
     addChild(button, 3);
 }
 
+void CCBListItem::setBtnTouchWholeRow() {
+    CCBUnitButton* button = m_btn.get();
+    CCBUnitListItemBG* ground = m_bg.get();
+    if (button && ground) button->configTouchTest(ground);
+}
+
 void CCBListItem::addBtn(const std::string& label) {
     if (CCBUnitButton* button = CCBUnitButton::loadFromCCB(CCBUnitButton::kListFile, label)) placeButton(button);
 }

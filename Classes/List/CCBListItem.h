@@ -132,6 +132,9 @@ public:
     void addBtn(const std::string& label, int priority);
     void addBtn(CCBUnitButton* button);
     void addBtn(CCBUnitButton* button, int priority);
+    /// The main button answers touches anywhere on the row's background (rows whose one action
+    /// is that button); a head with its own handler still takes its taps first.
+    void setBtnTouchWholeRow();
     void addIconBtn(const std::string& iconFile, const std::string& label);
     void addIconBtn(const std::string& iconFile, const std::string& label, int priority);
     void addIconBtn_2(const std::string& iconFile, const std::string& label);

@@ -1,10 +1,12 @@
 #include "Popup/CCBPagePopupDailyReward.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Data/DailyRewardsModel.h"
 #include "Popup/DailyRewardPictures.h"
 #include "engine/Actions.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "frame/Display.h"
 #include "frame/Event.h"
@@ -54,8 +56,14 @@ void CCBPagePopupDailyReward::Activity_LoginSign_getDetailHandler(int code, Json
     DailyRewardsModel::getInstance()->parse(reply);
 }
 
+bool CCBPagePopupDailyReward::knownDay(int day) {
+    if (day >= 1 && day <= kMostDays) return true;
+    engine::logMissing(fmt::format("sign-in calendar: unknown day {}", day));
+    return false;
+}
+
 engine::Vec2 CCBPagePopupDailyReward::cellOf(int day) const {
-    const int index = std::max(0, day - 1);
+    const int index = day - 1;
     return {m_origin.x + static_cast<float>(index % kColumns) * m_columnStep,
             m_origin.y - static_cast<float>(index / kColumns) * m_rowStep};
 }
@@ -66,12 +74,16 @@ void CCBPagePopupDailyReward::render(engine::Ref*) {
     while (engine::Node* old = getChildByTag(kRewardTag)) old->removeFromParent(true);
     while (engine::Node* old = getChildByTag(kStampTag)) old->removeFromParent(true);
     m_pictures = 0;
-    for (const auto& day : DailyRewardsModel::getInstance()->getDayList()) {
+    // A day the grid has no cell for is left out (and told once per fill).
+    std::vector<const DailyRewardsDayVO*> days;
+    for (const auto& day : DailyRewardsModel::getInstance()->getDayList())
+        if (knownDay(day->id)) days.push_back(day.get());
+    for (const DailyRewardsDayVO* day : days) {
         engine::Sprite* cell = engine::Sprite::create(kCellPicture);
         cell->setPosition(cellOf(day->id));
         addChild(cell, 0, kPictureTag);
     }
-    for (const auto& day : DailyRewardsModel::getInstance()->getDayList()) {
+    for (const DailyRewardsDayVO* day : days) {
         engine::Node* picture = DailyRewardPictures::awardByType(day->confId);
         if (!picture) continue;
         Display::restrain(picture, m_cellWidth * 0.5f);
@@ -89,6 +101,7 @@ void CCBPagePopupDailyReward::sign() {
     // A short calendar stamps the days it has.
     const int stamped = std::min<int>(count, static_cast<int>(days.size()));
     for (int i = 0; i < stamped; ++i) {
+        if (days[i]->id < 1 || days[i]->id > kMostDays) continue;
         engine::Sprite* stamp = engine::Sprite::create(kStampPicture);
         stamp->setPosition(cellOf(days[i]->id));
         addChild(stamp, 2, kStampTag);

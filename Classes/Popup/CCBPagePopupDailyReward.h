@@ -28,6 +28,8 @@ public:
     void onCCBLoaded() override;
     void activate() override;
 
+    /// A day of the grid (1..25); any other day from the server logs and is left out.
+    static bool knownDay(int day);
     /// Where the reward of a day (from 1) stands.
     [[nodiscard]] engine::Vec2 cellOf(int day) const;
     void render(engine::Ref* sender = nullptr);

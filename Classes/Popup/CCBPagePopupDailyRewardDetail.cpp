@@ -51,11 +51,18 @@ void CCBPagePopupDailyRewardDetail::showListSelector(engine::Ref*) { initList();
 
 void CCBPagePopupDailyRewardDetail::initList() {
     if (!m_template) return;
-    if (engine::Node* shown = getChildByTag(kShownTag)) shown->setVisible(true);
     const auto& days = DailyRewardsModel::getInstance()->getDayList();
-    if (auto* card = m_awardCard.get(); card && days.size() >= kGrandDay) {
-        card->addHero(days[kGrandDay - 1]->confId, true, true);
-        card->addLevel(1);
+    // The grand reward is the entry of day 25; a calendar without one shows no card and no caption.
+    const auto grand = std::find_if(days.begin(), days.end(), [](const auto& day) { return day->id == kGrandDay; });
+    const bool hasGrand = grand != days.end();
+    if (engine::Node* shown = getChildByTag(kShownTag)) shown->setVisible(hasGrand);
+    if (auto* label = m_awardLabel.get()) label->setVisible(hasGrand);
+    if (auto* card = m_awardCard.get()) {
+        card->setVisible(hasGrand);
+        if (hasGrand) {
+            card->addHero((*grand)->confId, true, true);
+            card->addLevel(1);
+        }
     }
     engine::Node* bg = m_template->getChildByTag(kRowBgTag);
     const engine::Size rowSize = bg ? bg->getContentSize() : engine::Size(m_listArea.size.width, 80);
@@ -84,7 +91,6 @@ void CCBPagePopupDailyRewardDetail::initList() {
             row->addChild(label);
         m_rows.push_back(row);
     }
-    m_template = nullptr;
 
     if (m_view) m_view->removeFromParent(true);
     m_view = PNScrollView::create(getPageTouchPriority() + 1, m_listArea.size);

@@ -242,7 +242,8 @@ void CCBPageTutorialEnterAnimation::textMovie(const std::string& text) {
     QxAudioManager::stopBGMusic();
     resetTextAnimation();
     m_fullText = text;
-    if (m_fullText.empty()) return textFinished();
+    // Nothing to read: the story goes straight on, with no pause and no fade.
+    if (m_fullText.empty()) return textFaded();
     schedule(&CCBPageTutorialEnterAnimation::resumeAnimation, kTypingInterval);
 }
 

@@ -1,7 +1,9 @@
 // Module "Market_Lottery": recruiting heroes with ingots. Kinds 1-3 have a free single draw on a
 // cooldown; the single prices are the game's fixed ones, the ten-draw prices are told in the detail.
 // A draw charges ingots and grants heroes only: the recruiting pages read "change" in two different
-// ways, so a draw never sends one.
+// ways, so a draw never sends one. Each kind keeps what its page promises: its lowest star, and for
+// kinds 2 and 3 a ten-fold draw that holds at least one hero of the kind's highest star. The detail
+// also carries what the paper-recruiting page reads (papers per draw, the luck meter).
 
 #include <array>
 #include <string>
@@ -21,19 +23,34 @@ constexpr int kTenDraw = 10;
 constexpr std::array<int, kKinds + 1> kOnePrice = {0, 10, 100, 300};
 constexpr std::array<int, kKinds + 1> kTenPrice = {0, 90, 900, 2800};
 constexpr std::array<int, kKinds + 1> kFreeEvery = {0, 600, 86400, 259200};
-constexpr std::array<int, kKinds + 1> kLowestStar = {0, 1, 2, 3};
+constexpr std::array<int, kKinds + 1> kLowestStar = {0, 1, 3, 4};
 constexpr std::array<int, kKinds + 1> kHighestStar = {0, 3, 4, 5};
+/// The star a ten-fold draw of the kind is sure to hold; 0 promises nothing.
+constexpr std::array<int, kKinds + 1> kTenSureStar = {0, 0, 4, 5};
 constexpr int kFeedHeroEnding = 99;
+// What the paper-recruiting page reads from the same detail.
+constexpr int kPapersPerDraw = 1;
+constexpr int kFreePaperDrawsADay = 5;
+constexpr int kLuckRestart = 86400;
+constexpr std::array<int, kKinds + 1> kLuckStep = {0, 150, 300, 500};
 constexpr int kShownPool = 8;
 
-std::vector<int> poolOf(const World& world, int kind) {
+/// The heroes of stars lowest..highest that can be drawn (feeding heroes never are).
+std::vector<int> poolOf(const World& world, int lowest, int highest) {
     std::vector<int> pool;
     for (const auto& [tag, hero] : world.heroes()) {
         const int star = JsonText::toInt(hero["star"]);
-        if (tag % 100 == kFeedHeroEnding || star < kLowestStar[kind] || star > kHighestStar[kind]) continue;
+        if (tag % 100 == kFeedHeroEnding || star < lowest || star > highest) continue;
         pool.push_back(tag);
     }
     return pool;
+}
+
+std::vector<int> poolOf(const World& world, int kind) { return poolOf(world, kLowestStar[kind], kHighestStar[kind]); }
+
+int starOf(const World& world, int tag) {
+    const auto found = world.heroes().find(tag);
+    return found == world.heroes().end() ? 0 : JsonText::toInt(found->second["star"]);
 }
 
 int leftTime(const Json::Value& account, int kind, std::int64_t now) {
@@ -47,7 +64,23 @@ Json::Value kindInfo(const World& world, const Json::Value& account, int kind, s
     info["tenMoney"] = kTenPrice[kind];
     const std::vector<int> pool = poolOf(world, kind);
     for (size_t i = 0; i < pool.size() && i < kShownPool; ++i) info["list"].append(pool[pool.size() - 1 - i]);
+    info["number"] = kPapersPerDraw;
+    info["maxTime"] = kFreeEvery[kind];
     return info;
+}
+
+/// The luck meter: its value, the three bags (none reached) and a countdown that never rests at 0.
+Json::Value luckInfo(const Json::Value& account, std::int64_t now) {
+    Json::Value luck;
+    luck["value"] = JsonText::toInt(account["luck"]);
+    luck["topTime"] = kLuckRestart;
+    luck["leftTime"] = static_cast<int>(kLuckRestart - now % kLuckRestart);
+    luck["awardList"] = Json::Value(Json::arrayValue);
+    for (int bag = 1; bag <= kKinds; ++bag) {
+        luck["awardList"].append(0);
+        luck["config"][std::to_string(bag)] = kLuckStep[bag];
+    }
+    return luck;
 }
 
 ActionResult getDetail(ActionContext& context) {
@@ -55,6 +88,13 @@ ActionResult getDetail(ActionContext& context) {
     for (int kind = 1; kind <= kKinds; ++kind) {
         data["lotteryInfo"][std::to_string(kind)] = kindInfo(context.world(), context.account(), kind, context.now());
     }
+    const Json::Value& account = context.account();
+    data["lotteryInfo"]["1"]["nowNumber"] = JsonText::toInt(account["paperFreeDraws"]);
+    data["lotteryInfo"]["1"]["maxNumber"] = kFreePaperDrawsADay;
+    data["vipIsOpen"] = JsonText::toInt(account["userInfo"]["vipIsOpen"]);
+    data["firstStoneLotteryAward"] = 0;
+    data["firstMcashLotteryAward"] = 0;
+    data["luckyInfo"] = luckInfo(account, context.now());
     return ActionResult::ok(data);
 }
 
@@ -63,6 +103,21 @@ int drawFrom(Json::Value& account, const std::vector<int>& pool) {
     const unsigned seed = static_cast<unsigned>(JsonText::toInt(account["lotteryDraws"])) * 2654435761u + 97u;
     account["lotteryDraws"] = JsonText::toInt(account["lotteryDraws"]) + 1;
     return pool[(seed >> 8) % pool.size()];
+}
+
+/// The heroes of one draw; a ten-fold draw without the kind's sure star has its last hero
+/// replaced by one of that star.
+std::vector<int> drawn(const World& world, Json::Value& account, int kind, int count) {
+    std::vector<int> heroes;
+    const std::vector<int> pool = poolOf(world, kind);
+    for (int i = 0; i < count && !pool.empty(); ++i) heroes.push_back(drawFrom(account, pool));
+    const int sure = kTenSureStar[kind];
+    if (count < kTenDraw || sure == 0 || heroes.empty()) return heroes;
+    for (const int confId : heroes)
+        if (starOf(world, confId) >= sure) return heroes;
+    const std::vector<int> top = poolOf(world, sure, sure);
+    if (!top.empty()) heroes.back() = drawFrom(account, top);
+    return heroes;
 }
 
 ActionResult getAward(ActionContext& context) {
@@ -84,9 +139,8 @@ ActionResult getAward(ActionContext& context) {
     Json::Value data;
     data["userInfo"]["mcash"] = -price;
     data["heroInfo"] = Json::Value(Json::arrayValue);
-    const std::vector<int> pool = poolOf(context.world(), kind);
-    for (int i = 0; i < count && !pool.empty(); ++i) {
-        Json::Value hero = HeroCards::stored(context.nextId(), drawFrom(account, pool), 1, 0);
+    for (const int confId : drawn(context.world(), account, kind, count)) {
+        Json::Value hero = HeroCards::stored(context.nextId(), confId, 1, 0);
         account["heroes"].append(hero);
         data["heroInfo"].append(HeroCards::describe(context.world(), hero));
     }

@@ -4,12 +4,14 @@
 #include <json/json.h>
 
 #include <fstream>
+#include <functional>
 
 #include "Battle/BattleController.h"
 #include "Battle/BattleHeroView.h"
 #include "Battle/BattleLossView.h"
 #include "Battle/CCBPageBattleField.h"
 #include "BattleFieldFixture.h"
+#include "Conf/JobConfig.h"
 #include "Data/PNUserData.h"
 #include "LogGuard.h"
 #include "Player.h"
@@ -28,6 +30,8 @@ using testing_support::LogGuard;
 using battle_test::BattleField;
 using battle_test::kMostFrames;
 using battle_test::showcase;
+
+constexpr int kStoryPage = 792;
 
 namespace {
 
@@ -148,4 +152,92 @@ TEST_F(BattleField, ABattleWithoutStepsShowsItsResultAtOnce) {
     ASSERT_TRUE(player.waitUntil([] { return page()->introEnded(); }, kMostFrames, "the intro ends"));
     player.step(1);
     EXPECT_TRUE(page()->resultShown());
+}
+
+namespace {
+
+/// Every fighter of the record ends on the hit points the record gives it.
+void expectRecordsHitPoints(const Json::Value& reply, const std::string& why) {
+    for (const auto& side : {"first", "second"}) {
+        for (const Json::Value& entry : reply["fightInfo"]["pkHero"][side]) {
+            BattleHeroView* fighter =
+                dynamic_cast<CCBPageBattleField*>(View::currentPage())->heroByTag(entry["hId"].asInt());
+            ASSERT_NE(fighter, nullptr) << why << ": fighter " << entry["hId"].asInt();
+            EXPECT_EQ(fighter->getHP(), entry["lastHp"].asInt()) << why << ": fighter " << entry["hId"].asInt();
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(BattleField, WhatTheClientDoesNotKnowSkipsOnlyItsShow) {
+    constexpr int kPictureJob = 1;  // the job of fighter 1, whose skill ends the showcase
+    struct Case {
+        const char* what;
+        std::function<void(Json::Value& process)> edit;
+        int skillTypeOfJob;               // 0 keeps the table's
+        std::vector<const char*> logged;  // one line each
+    };
+    const Case cases[] = {
+        {"an unknown actor", [](Json::Value& p) { p[2][4][0] = 99; }, 0, {"unknown actor 99", "fighter 99 acting"}},
+        {"a pet skill without a pet", [](Json::Value& p) { p[0][1][0] = 5; }, 0, {"unknown actor 5", "pet 5 of"}},
+        {"an unknown skill type", [](Json::Value&) {}, 7, {"skill type 7"}},
+        {"unknown buff, death and passive owners",
+         [](Json::Value& p) {
+             Json::Value buff(Json::arrayValue);
+             for (int v : {98, 97, 3001}) buff.append(v);
+             p[0][3][5].append(buff);
+             p[2][0][4].append(96);
+             p[2][2][9][0][0] = 95;
+         },
+         0,
+         {"buff of unknown fighter 97", "death of unknown fighter 96", "passive effect of unknown fighter 95"}},
+        {"call cards of an unknown foe and slot",
+         [](Json::Value& p) {
+             for (const auto& [hId, slot] : {std::pair{77, 4}, std::pair{13, 9}}) {
+                 Json::Value card(Json::arrayValue);
+                 card.append(hId);
+                 card.append(slot);
+                 p[2][0][12].append(card);
+             }
+         },
+         0,
+         {"call of fighter 77", "call of fighter 13 to slot 9"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* line : c.logged) LogGuard::expect(line);
+        Json::Value reply = showcase();
+        c.edit(reply["fightInfo"]["process"]);
+        const int keptType = JobConfig::getByTag(kPictureJob)->skillType;
+        if (c.skillTypeOfJob) JobConfig::getByTag(kPictureJob)->skillType = c.skillTypeOfJob;
+        ASSERT_NE(fightWith(reply), nullptr) << c.what;
+        ASSERT_GE(runToResult(), 0) << c.what << ": the replay goes on to its end";
+        JobConfig::getByTag(kPictureJob)->skillType = keptType;
+        expectRecordsHitPoints(reply, c.what);
+    }
+}
+
+TEST_F(BattleField, WithoutTheGuidesAnimationsThePetEndsTheBattleOnTheStory) {
+    Guider::getInstance()->setAnimationComplete(false);
+    ASSERT_NE(fightWith(showcase()), nullptr);
+    engine::RefPtr<BattleModel> record = page()->getModel();
+    ASSERT_TRUE(
+        player.waitUntil([] { return View::currentPageTag() == kStoryPage; }, kMostFrames, "the story after the pet"));
+    EXPECT_EQ(View::currentPage()->getPageData().getOr(0), 4) << "the story goes on with its part after the battle";
+    const int round = record->getRoundIndex();
+    player.step(60 * 5);
+    EXPECT_EQ(record->getRoundIndex(), round) << "the replay stopped with the pet";
+    EXPECT_EQ(QxTopLayer::getInstance()->getChildByTag(CCBPageBattleField::kTopTag), nullptr) << "no result";
+}
+
+TEST_F(BattleField, LeavingThePageStopsTheReplay) {
+    ASSERT_NE(fightWith(showcase()), nullptr);
+    engine::RefPtr<BattleModel> record = page()->getModel();
+    ASSERT_TRUE(player.waitUntil([] { return page()->introEnded(); }, kMostFrames, "the intro ends"));
+    player.step(20);
+    const BattleStepVO* playing = record->currentStep();
+    View::back();
+    player.step(60 * 20);
+    EXPECT_EQ(record->currentStep(), playing) << "no step is handed over after the page has gone";
+    EXPECT_EQ(overlay(), nullptr);
 }

@@ -1,15 +1,18 @@
 // The player's own card from the information bar: a new portrait chosen from the heroes the
 // player has, a new name, each once refused by the server; nothing goes out without a choice or
-// with an empty name. The profile store and the stand-in's account agree after each.
+// with an empty name; the feedback box sends what is typed. The profile store and the stand-in's
+// account agree after each.
 #include <gtest/gtest.h>
 
 #include "Data/PNUserData.h"
 #include "Panels/CCBInfoPanel.h"
+#include "Popup/CCBPagePopupFeedback.h"
 #include "Popup/CCBPagePopupHead.h"
 #include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupUser.h"
 #include "RecruitFixture.h"
 #include "Units/CCBUnitHead.h"
+#include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "frame/View.h"
 
@@ -104,4 +107,47 @@ TEST_F(PlayerPopupsJourney, ALateReplyClosesOnlyItsOwnBox) {
     player.step(60);
     EXPECT_EQ(PNUserData::getInstance()->getName(), "晚到客") << "the name sent is kept";
     EXPECT_EQ(popup<CCBPagePopupUser>(), again) << "the card opened meanwhile stays";
+}
+
+TEST_F(PlayerPopupsJourney, ConfirmingWithNoPortraitChosenSendsNothing) {
+    // The server lists no portrait the player may take, so none is chosen.
+    standIn.replace("Illustrations", "getList",
+                    R"({"Illustrations":{"getList":{"data":{"heroList":[]}}},"code":2001,"ts":1,"fv":[1,1]})");
+    ASSERT_TRUE(player.tap("headBtn"));
+    auto* heads = waitForPopup<CCBPagePopupHead>();
+    ASSERT_NE(heads, nullptr);
+    ASSERT_TRUE(waitForSent("Illustrations", "getList", 1));
+    EXPECT_TRUE(heads->getChoices().empty());
+    EXPECT_LT(heads->getSelectedTag(), 0);
+    ASSERT_TRUE(player.tap("sureBtn"));
+    player.step(30);
+    EXPECT_EQ(sent("User_Self", "changePic"), 0);
+    EXPECT_EQ(popup<CCBPagePopupHead>(), heads) << "the box waits for a choice";
+}
+
+TEST_F(PlayerPopupsJourney, FeedbackIsSentAsTypedAndTheBoxStaysForMore) {
+    PopupManager::getInstance()->open(CCBPagePopupFeedback::kPageId);
+    auto* box = waitForPopup<CCBPagePopupFeedback>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(player.tap("sureBtn"));
+    EXPECT_EQ(promptText(), box->getLang("input"));
+    EXPECT_EQ(sent("Message_Feedback", "send"), 0) << "an empty message is not sent";
+    player.step(150);
+
+    ASSERT_TRUE(player.tap(box->getEditBox()));
+    ASSERT_TRUE(player.type("城门外的马车卡住了"));
+    standIn.replace("Message_Feedback", "send", kRefusal);
+    ASSERT_TRUE(player.tap("sureBtn"));
+    ASSERT_TRUE(waitForSent("Message_Feedback", "send", 1));
+    EXPECT_EQ(box->getEditBox()->getText(), "城门外的马车卡住了") << "a refused message keeps its text";
+    EXPECT_EQ(account()["feedback"].size(), 0u);
+    player.step(150);
+
+    ASSERT_TRUE(player.tap("sureBtn"));
+    ASSERT_TRUE(waitForSent("Message_Feedback", "send", 2));
+    EXPECT_EQ(promptText(), box->getLang("sendComplete"));
+    EXPECT_EQ(box->getEditBox()->getText(), "") << "the field empties for the next message";
+    EXPECT_EQ(popup<CCBPagePopupFeedback>(), box);
+    ASSERT_EQ(account()["feedback"].size(), 1u);
+    EXPECT_EQ(account()["feedback"][0].asString(), "城门外的马车卡住了");
 }

@@ -11,6 +11,7 @@
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Player.h"
 #include "Popup/CCBPagePopupDailyReward.h"
+#include "Popup/CCBPagePopupDailyRewardDetail.h"
 #include "Popup/CCBPagePopupUser.h"
 #include "Tutorial/TutorialManager.h"
 #include "frame/Event.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kGuideRunning = 112;
+constexpr int kGrandHero = 4401;
 
 /// Counts the guide's two recruiting events.
 class GuideEars : public engine::Ref {
@@ -52,6 +54,19 @@ protected:
         return dynamic_cast<CCBPageMarketCallCard*>(View::currentPage());
     }
     static Json::Value parse(const std::string& text) { return JsonUtil::parse(text).value_or(Json::Value()); }
+    /// A calendar of the given days, each giving coins, and day 25 a hero.
+    static void fillCalendar(std::initializer_list<int> days, int signedDays) {
+        Json::Value reply;
+        reply["loginDays"] = signedDays;
+        for (int day : days) {
+            Json::Value entry;
+            entry["id"] = day;
+            entry["confId"] = day == CCBPagePopupDailyRewardDetail::kGrandDay ? kGrandHero : 2;
+            entry["number"] = 100;
+            reply["config"].append(entry);
+        }
+        DailyRewardsModel::getInstance()->parse(JsonView(reply));
+    }
     game_test::Player player;
 };
 
@@ -114,6 +129,39 @@ TEST_F(RecruitRules, TheCalendarPlacesDaysOnFiveColumnsAndDrawsAShortMonth) {
     EXPECT_FLOAT_EQ(seventh.x, second.x) << "day 7 is in the second column";
     EXPECT_FLOAT_EQ(seventh.y, sixth.y) << "and on the second row";
     EXPECT_LT(sixth.y, first.y);
+}
+
+TEST_F(RecruitRules, TheCalendarLeavesOutDaysItHasNoCellFor) {
+    auto* calendar = dynamic_cast<CCBPagePopupDailyReward*>(View::popup(CCBPagePopupDailyReward::kPageId));
+    ASSERT_NE(calendar, nullptr);
+    testing_support::LogGuard::expect("unknown day 0");
+    testing_support::LogGuard::expect("unknown day 26");
+    fillCalendar({0, 1, 2, 26, 3}, 4);
+    player.step(30);
+    EXPECT_EQ(calendar->pictureCount(), 3) << "days 0 and 26 have no cell";
+    EXPECT_EQ(calendar->stampCount(), 2) << "of the first four entries, days 1 and 2 are stamped";
+}
+
+TEST_F(RecruitRules, TheListShowsTheGrandRewardOnlyWhenDay25IsThereAndRedrawsOnEachFill) {
+    auto* list = dynamic_cast<CCBPagePopupDailyRewardDetail*>(View::popup(CCBPagePopupDailyRewardDetail::kPageId));
+    ASSERT_NE(list, nullptr);
+    engine::Node* card = player.find("awardCard");
+    engine::Node* caption = player.find("awardLabel");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(caption, nullptr);
+    fillCalendar({1, 2, 3}, 1);
+    player.step(10);
+    EXPECT_EQ(list->getRows().size(), 3u);
+    EXPECT_FALSE(card->isVisible()) << "a short calendar has no grand reward to show";
+    EXPECT_FALSE(caption->isVisible());
+    EXPECT_FALSE(list->getChildByTag(CCBPagePopupDailyRewardDetail::kShownTag)->isVisible());
+
+    // The grand reward is the entry of day 25, wherever it stands in the list.
+    fillCalendar({25, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, 1);
+    player.step(10);
+    EXPECT_EQ(list->getRows().size(), 25u) << "a later fill draws the list again";
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_TRUE(caption->isVisible());
 }
 
 TEST_F(RecruitRules, TheCardCountsDownToTheNextPointAndToFull) {

@@ -14,7 +14,9 @@
 #include "Popup/CCBPagePopupDailyRewardDetail.h"
 #include "Popup/CCBPagePopupInput.h"
 #include "RecruitFixture.h"
+#include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitHead.h"
+#include "Units/CCBUnitListItemBG.h"
 #include "frame/View.h"
 
 namespace {
@@ -52,6 +54,22 @@ protected:
     CCBPagePopupInput* openCodeBox(std::size_t index) {
         EXPECT_TRUE(player.tap(row(index)->getBtn()));
         return waitForPopup<CCBPagePopupInput>();
+    }
+    /// Taps a row's background at two fifths of its width, between its head and its button.
+    void tapRowAwayFromItsButton(CCBListItem* row) {
+        engine::Node* ground = row->getBG();
+        ASSERT_NE(ground, nullptr);
+        const engine::Size size = ground->getContentSize();
+        const engine::Vec2 at = ground->convertToWorldSpace({size.width * 0.4f, size.height * 0.5f});
+        CCBUnitButton* button = row->getBtn();
+        ASSERT_NE(button, nullptr);
+        const engine::Vec2 inButton = button->getBG()->convertToNodeSpace(at);
+        const engine::Size buttonSize = button->getBG()->getContentSize();
+        ASSERT_FALSE(inButton.x >= 0 && inButton.x <= buttonSize.width && inButton.y >= 0 &&
+                     inButton.y <= buttonSize.height)
+            << "the point is off the button";
+        player.drag(at, at, 1);
+        player.step(kOpening);
     }
     void typeCode(CCBPagePopupInput* box, const std::string& code) {
         ASSERT_TRUE(player.tap(box->getEditBox()));
@@ -134,4 +152,12 @@ TEST_F(RewardsJourney, TheSignInRowOpensTheCalendarAndItsList) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(sent("Activity_LoginSign", "getDetail"), 1) << "the calendar is kept: no second request";
     EXPECT_EQ(list->getRows().size(), 25u);
+}
+
+TEST_F(RewardsJourney, ARowWithAButtonTakesATapAnywhereOnIt) {
+    tapRowAwayFromItsButton(row(1));
+    ASSERT_TRUE(waitForSent("Reward", "getAward", 1)) << "a claim row claims";
+    ASSERT_TRUE(dismissMovie());
+    tapRowAwayFromItsButton(row(0));
+    EXPECT_NE(waitForPopup<CCBPagePopupDailyRewardDetail>(), nullptr) << "the sign-in row opens its list";
 }

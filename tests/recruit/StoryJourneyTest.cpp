@@ -53,10 +53,25 @@ protected:
         return label ? label->getString() : std::string();
     }
 
+    /// The account has its first hero and its name, and the story stands at `part`.
+    bool namedAt(const std::string& name, int part) {
+        Json::Value patch;
+        patch["userInfo"]["name"] = "云游客";
+        patch["guide"]["enterAnimation"] = part;
+        Json::Value hero;
+        for (const auto& [key, value] : {std::pair{"hId", 1}, {"confId", 4357}, {"level", 1}, {"position", 1}})
+            hero[key] = value;
+        patch["heroes"].append(hero);
+        return !standIn.editAccount(name, patch).isNull();
+    }
+
     StandIn standIn;
     std::unique_ptr<Player> player;
     std::string account;
 };
+
+/// A story left by its skip button in one of its parts after the name.
+class StorySkip : public StoryJourney, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
 
@@ -138,3 +153,16 @@ TEST_F(StoryJourney, WithNoPartThePageShowsItsFirstTextAndStays) {
     EXPECT_EQ(static_cast<int>(standIn.requests().size()), requests) << "nothing is saved";
     EXPECT_EQ(storedPart(), part);
 }
+
+TEST_P(StorySkip, SkippingAfterTheNameGoesHomeAndCompletesTheStory) {
+    ASSERT_TRUE(namedAt("late-skipper", GetParam()));
+    ASSERT_TRUE(enterAs("late-skipper"));
+    player->step(30);
+    ASSERT_TRUE(player->tap("passBtn"));
+    ASSERT_TRUE(player->waitForPage(kHomePage));
+    player->step(30);
+    EXPECT_EQ(storedPart(), 6) << "a skip after the name is saved as the story's end";
+    EXPECT_TRUE(CCBPageTutorialEnterAnimation::passAnimation);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartsAfterTheName, StorySkip, ::testing::Values(3, 4));

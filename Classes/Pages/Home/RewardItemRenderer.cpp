@@ -25,6 +25,7 @@ void DailyRewardItemRenderer::renderItem() {
     row->addName(pageText(*this, "itemTitle"));
     row->addIcon(kPicture, 0);
     row->addBtn(pageText(*this, "btn_state_3"));
+    row->setBtnTouchWholeRow();
     row->setSelectorWithIcon(getSelector(), getIconSelector());
 }
 
@@ -83,6 +84,9 @@ void RewardItemRenderer::renderItem() {
         row->addBtn(pageText(*this, type <= kLastTicketType ? "btn_state_2" : "btn_state_1"));
         button = true;
     }
-    if (button) row->setSelected(true);
+    if (button) {
+        row->setSelected(true);
+        row->setBtnTouchWholeRow();
+    }
     if (type >= kPlainClaim && type <= kLastCodeType) row->setSelectorWithIcon(getSelector(), getIconSelector());
 }

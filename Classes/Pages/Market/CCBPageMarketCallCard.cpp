@@ -128,7 +128,7 @@ void CCBPageMarketCallCard::buildCarousel() {
     for (std::size_t i = 0; i < m_pool.size(); ++i) addHeroCard(m_pool[i], static_cast<int>(i));
 }
 
-void CCBPageMarketCallCard::addHeroCard(int confId, int index) {
+void CCBPageMarketCallCard::addHeroCard(int confId, int /*index*/) {
     CCBUnitCard* card = CCBUnitCard::loadHeroFromCCB(confId, true, false);
     if (!card || !m_clip) return;
     card->addLevel(m_kind == 1 ? 10 : 1);
@@ -142,14 +142,16 @@ void CCBPageMarketCallCard::addHeroCard(int confId, int index) {
         }
     }
     card->setScale(kCardScale);
-    card->setTag(index);
+    // Cards are placed by the slot they take, so that a pool entry that could not be shown leaves no gap.
+    const int slot = static_cast<int>(m_cards.size());
+    card->setTag(slot);
     const float width = m_viewport.size.width;
-    card->setPosition({width / 2 + static_cast<float>(index) * width, m_viewport.size.height / 2 + 5});
+    card->setPosition({width / 2 + static_cast<float>(slot) * width, m_viewport.size.height / 2 + 5});
     m_clip->addChild(card);
     m_cards.emplace_back(card);
     if (m_pool.size() < 2) return;
     card->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kSecondsPerCard * static_cast<float>(index + 1), {-width / 2, card->getPositionY()}),
+        {engine::MoveTo::create(kSecondsPerCard * static_cast<float>(slot + 1), {-width / 2, card->getPositionY()}),
          engine::CallFuncN::create({this, &CCBPageMarketCallCard::cardArrived})}));
 }
 
@@ -220,9 +222,12 @@ void CCBPageMarketCallCard::statisticsHeroCount() {
 
 void CCBPageMarketCallCard::oneBtnSelector(engine::Node*) {
     statisticsHeroCount();
-    const int price = onePrice(m_kind);
-    if (m_countdown > 0 && price > 0 && PNUserData::getInstance()->getgold() < price) return showTheBuyMarket();
-    if (m_heroCount >= VipPackModel::getInstance()->getMaxBagCardNum()) return openPopup();
+    // Only the gold kinds are checked here; any other kind is left to the server.
+    if (m_kind >= 1 && m_kind <= CallCardsModel::kKinds) {
+        const int price = onePrice(m_kind);
+        if (m_countdown > 0 && PNUserData::getInstance()->getgold() < price) return showTheBuyMarket();
+        if (m_heroCount >= VipPackModel::getInstance()->getMaxBagCardNum()) return openPopup();
+    }
     Server::request("Market_Lottery", "getAward", Server::requestData("id", m_kind), this,
                     &CCBPageMarketCallCard::Market_Lottery_getAwardHandler);
 }
@@ -314,8 +319,10 @@ CCBUnitCard* CCBPageMarketCallCard::rewardCard(int index) const {
 
 void CCBPageMarketCallCard::playMovie(bool) {
     m_rewardIndex = 0;
-    CCBUnitCard* card = rewardCard(0);
+    // The first card is the plain reward at the reward level; the rims come with the cards after it.
+    CCBUnitCard* card = m_rewards.empty() ? nullptr : CCBUnitCard::loadHeroFromCCB(m_rewards[0], false, true);
     if (!card) return;
+    card->addLevel(m_rewardLevel);
     m_currentCard = card;
     ReceiveMovie* movie = ReceiveMovie::createWithBtnSelector(
         card, receiveLabelText(), Lang::btnConfirm(), {this, &CCBPageMarketCallCard::receiveMovie_btnSelector},

@@ -59,13 +59,15 @@ void CCBPageMarketCard::initSchedule(engine::Ref*) {
 }
 
 void CCBPageMarketCard::updata(float) {
+    // A running countdown shows each new value down to 0:0:0; "free" comes one tick after that.
     for (int kind = 1; kind <= kPermanentKinds; ++kind) {
-        if (m_times[kind - 1] > 0) --m_times[kind - 1];
+        const bool counting = m_times[kind - 1] > 0;
+        if (counting) --m_times[kind - 1];
         CCBListItem* row = getItemByTag(kind);
         auto* renderer = row ? dynamic_cast<CallHeroItemRenderer*>(row->getRenderer()) : nullptr;
         if (!renderer) continue;
         renderer->setTime(m_times[kind - 1]);
-        renderer->showFreeTime();
+        renderer->showFreeTime(counting);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Pages/Market/CallHeroItemRenderer.h"
 
+#include <algorithm>
+
 #include "List/CCBListItem.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/LabelAtlas.h"
@@ -69,14 +71,15 @@ void CallHeroItemRenderer::renderItem() {
     if (engine::Label* tip = row->getTipLabel()) tip->setVisible(false);
     const engine::Vec2 at = timePlace();
     if (m_kind <= kLastPermanentKind) {
-        showFreeTime();
+        showFreeTime(m_time > 0);
     } else {
         row->addChild(picture(kLeftTime, at + engine::Vec2(-40, 0), {0, 0.5f}), kTimeZ, kTimeTag);
-        engine::LabelAtlas* days = CCLabelAtlasUtil::dateAtlas(m_time / kSecondsPerDay, kTimeHeight);
+        engine::LabelAtlas* days = CCLabelAtlasUtil::dateAtlas(seconds / kSecondsPerDay, kTimeHeight);
         days->setAnchorPoint({0, 0.5f});
         days->setPosition(at + engine::Vec2(17, 0));
         row->addChild(days, kTimeZ);
-        engine::LabelAtlas* hours = CCLabelAtlasUtil::dateAtlas(m_time % kSecondsPerDay / kSecondsPerHour, kTimeHeight);
+        engine::LabelAtlas* hours =
+            CCLabelAtlasUtil::dateAtlas(seconds % kSecondsPerDay / kSecondsPerHour, kTimeHeight);
         hours->setAnchorPoint({0, 0.5f});
         hours->setPosition(at + engine::Vec2(66, 0));
         row->addChild(hours, kTimeZ);
@@ -86,15 +89,15 @@ void CallHeroItemRenderer::renderItem() {
     if (m_kind == 3) row->addChild(picture("p50_market/giftyellow.png", gift, {0, 0.5f}), kTimeZ);
 }
 
-void CallHeroItemRenderer::showFreeTime() {
+void CallHeroItemRenderer::showFreeTime(bool counting) {
     CCBListItem* row = getItem();
     if (!row) return;
     for (int tag : {kTimeTag, kNextFreeTag})
         while (engine::Node* old = row->getChildByTag(tag)) old->removeFromParent(true);
     const engine::Vec2 at = timePlace();
-    if (m_time > 0) {
+    if (counting) {
         row->addChild(picture(kNextFree, at + engine::Vec2(-40, 0), {0, 0.5f}), kTimeZ, kNextFreeTag);
-        engine::LabelAtlas* time = CCLabelAtlasUtil::timeAtlas(m_time, kTimeHeight);
+        engine::LabelAtlas* time = CCLabelAtlasUtil::timeAtlas(std::max(0, m_time), kTimeHeight);
         time->setAnchorPoint({0, 0.5f});
         time->setPosition(at + engine::Vec2(50, 0));
         row->addChild(time, kTimeZ, kTimeTag);

@@ -19,8 +19,9 @@ public:
     [[nodiscard]] int getTime() const { return m_time; }
     void setTime(int seconds) { m_time = seconds; }
 
-    /// Draws the countdown of a permanent kind: the time to the next free draw, or "free".
-    void showFreeTime();
+    /// Draws the countdown of a permanent kind: the time to the next free draw while `counting`
+    /// (down to 0:0:0), otherwise "free".
+    void showFreeTime(bool counting);
 
 private:
     [[nodiscard]] engine::Vec2 timePlace() const;
