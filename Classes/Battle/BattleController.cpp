@@ -44,7 +44,9 @@ void BattleController::fight(BattleType type, std::string module, std::string ac
 }
 
 void BattleController::showFormation(BattleTeamDataSource* source) {
-    PageBase* page = View::toPage(kFormationPage, PageData(BattleTeamSourceRef(source)));
+    // Without a source the page places and saves the player's own team; a given one that dies is
+    // not replaced by it.
+    PageBase* page = View::toPage(kFormationPage, source ? PageData(BattleTeamSourceRef(source)) : PageData());
     auto* selector = dynamic_cast<CCNode_Selector*>(page);
     if (!selector) {
         // Without a formation page the fight still goes ahead with the team as it stands.

@@ -98,20 +98,26 @@ void CCBPageBattleTeam::onCCBLoaded() {
 }
 
 BattleTeamDataSource* CCBPageBattleTeam::getDataSource() {
+    if (!m_sourceGiven) return this;
     BattleTeamDataSource* source = m_source.get();
-    return source ? source : this;
+    // Falling back to the player's own team would save another list into it.
+    if (!source) engine::logMissing("page 701: the page that gave the heroes has gone; nothing is saved");
+    return source;
 }
 
 void CCBPageBattleTeam::prepare(const PageData& data) {
     PageBase::prepare(data);
     const BattleTeamSourceRef* given = data.get<BattleTeamSourceRef>();
     m_source = given ? *given : BattleTeamSourceRef();
+    m_sourceGiven = m_source.get() != nullptr;
     changeForamtion(nullptr);
     if (TutorialManager::getInstance()->isCompleteAhead(TutorialManager::kPlayerGuide)) addPositionGuider();
 }
 
 void CCBPageBattleTeam::changeForamtion(QxEvent*) {
-    for (const auto& hero : getDataSource()->getBattleHeros()) {
+    BattleTeamDataSource* source = getDataSource();
+    if (!source) return;
+    for (const auto& hero : source->getBattleHeros()) {
         if (!hero) continue;
         engine::logInfo("111info->m_position = {}", hero->position);
         addHero(hero.get(), hero->position);
@@ -123,9 +129,18 @@ void CCBPageBattleTeam::changeForamtion(QxEvent*) {
 
 void CCBPageBattleTeam::addHero(PNHeroDescInfo* hero, int position) {
     if (!hero) return;
-    if (!isSlotPosition(position) || cardAt(position)) {
-        engine::logMissing(fmt::format("page 701: hero {} has no free slot at position {}", hero->hId, position));
+    if (!isSlotPosition(position)) {
+        engine::logMissing(
+            fmt::format("page 701: hero {} stands at position {}, outside the slots", hero->hId, position));
         return;
+    }
+    if (cardAt(position)) {
+        // A second hero on a taken position keeps its place in the team on the first free slot, so the
+        // next save still names the whole team.
+        const int free = firstFreePosition();
+        engine::logMissing(fmt::format("page 701: hero {} shares position {}; shown on {}", hero->hId, position, free));
+        if (!free) return;
+        position = free;
     }
     CCBUnitCard* card = CCBUnitCard::loadFromCCB();
     if (!card) return;
@@ -143,6 +158,12 @@ void CCBPageBattleTeam::addHero(PNHeroDescInfo* hero, int position) {
 engine::Node* CCBPageBattleTeam::getSlot(int position) const {
     if (!isSlotPosition(position)) return nullptr;
     return m_slots[position - kFirstPosition].get();
+}
+
+int CCBPageBattleTeam::firstFreePosition() const {
+    for (int position = kFirstPosition; position < kFirstPosition + static_cast<int>(m_slots.size()); ++position)
+        if (!cardAt(position)) return position;
+    return 0;
 }
 
 CCBUnitCard* CCBPageBattleTeam::cardAt(int position) const {
@@ -275,9 +296,10 @@ void CCBPageBattleTeam::changeZhanliAndLeader() {
         }
     }
     if (!changed) return;
+    BattleTeamDataSource* source = getDataSource();
+    if (!source) return;
     const RequestParams params = Server::requestData("changeList", changeList());
     Server::request("Hero", "getFightPower", params, this, &CCBPageBattleTeam::Hero_getFightPowerHandler);
-    BattleTeamDataSource* source = getDataSource();
     Server::request(source->getSaveBattleTeamAPIMode(), source->getSaveBattleTeamAPIName(), params, this,
                     &CCBPageBattleTeam::Hero_replaceHandler);
     rememberSaved();
@@ -285,17 +307,25 @@ void CCBPageBattleTeam::changeZhanliAndLeader() {
 
 void CCBPageBattleTeam::Hero_getFightPowerHandler(int code, JsonView reply) {
     if (!succeeded(code)) return View::error(code);
+    if (!reply["fightPower"].isNumber()) return engine::logMissing("page 701: a fight power reply without its power");
     if (CCBUnitTeamPointInfo* info = m_teamInfo.get()) info->renderFight(reply["fightPower"].asInt());
 }
 
 void CCBPageBattleTeam::Hero_replaceHandler(int code, JsonView reply) {
     if (!succeeded(code)) return View::error(code);
-    if (getDataSource()->getSaveBattleHeros())
-        PNAllHeroData::getInstance()->getBattleHeroDatabyJson(reply["fightHeroInfo"], false);
+    // A reply without the team or the power leaves the stored ones as they were.
+    BattleTeamDataSource* source = getDataSource();
+    if (source && source->getSaveBattleHeros()) {
+        // A team is never empty: an empty list would wipe the stored one.
+        if (reply["fightHeroInfo"].isArray() && reply["fightHeroInfo"].size() > 0)
+            PNAllHeroData::getInstance()->getBattleHeroDatabyJson(reply["fightHeroInfo"], false);
+        else
+            engine::logMissing("page 701: a team change reply without its team");
+    }
+    if (!reply["fightPower"].isNumber()) return engine::logMissing("page 701: a team change reply without its power");
     if (BattleController::getInstance()->getBattleType() != kSkeletonBattle)
         PNUserData::getInstance()->setTotalFightPower(reply["fightPower"].asInt());
-    if (reply.has("fightPower"))
-        if (CCBUnitTeamPointInfo* info = m_teamInfo.get()) info->renderFight(reply["fightPower"].asInt());
+    if (CCBUnitTeamPointInfo* info = m_teamInfo.get()) info->renderFight(reply["fightPower"].asInt());
 }
 
 // --- fight ------------------------------------------------------------------------------------

@@ -114,6 +114,8 @@ private:
     [[nodiscard]] engine::Vec2 arrowPlace(int position) const;
     [[nodiscard]] bool guideWantsPositions() const;
     /// The position last saved for the i-th card (the store's, or the last list saved).
+    /// The first slot position without a card; 0 when every slot holds one.
+    [[nodiscard]] int firstFreePosition() const;
     [[nodiscard]] int savedPosition(std::size_t i, const CCBUnitCard* card) const;
     void rememberSaved();
 
@@ -125,6 +127,8 @@ private:
     engine::WeakPtr<engine::Label> m_rowLabel3;
     engine::WeakPtr<engine::Label> m_tipLabel;
     BattleTeamSourceRef m_source;
+    /// Whether a caller gave the heroes; then its death leaves the page with nothing to save.
+    bool m_sourceGiven = false;
     std::vector<engine::RefPtr<CCBUnitCard>> m_cards;
     std::vector<engine::RefPtr<engine::Node>> m_slots;
     engine::WeakPtr<CCBUnitCard> m_selected;

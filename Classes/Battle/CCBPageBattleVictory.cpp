@@ -623,12 +623,8 @@ bool CCBPageBattleVictory::isTipShown() const {
 bool CCBPageBattleVictory::ccTouchBegan(engine::Touch*) { return true; }
 
 void CCBPageBattleVictory::ccTouchEnded(engine::Touch*) {
-    // One tap for each time the tip comes; the tip goes with it.
+    // One tap for each time the tip comes; the tip itself blinks on.
     setTouchEnabled(false);
-    if (engine::Label* tip = m_tipLabel.get()) {
-        tip->stopActionByTag(kBlinkTag);
-        tip->setVisible(false);
-    }
     if (isLevelPanelShown()) {
         closeLevelPanel();
         if (!m_rewards.empty() && !m_cardsDealt)

@@ -82,7 +82,7 @@ void Audio::shutdown() {
 void Audio::missing(const std::string& file) {
     if (m_reportedMissing[file]) return;
     m_reportedMissing[file] = true;
-    logMissing(fmt::format("missing: sound {}", file));
+    logMissing(fmt::format("sound {}", file));
 }
 
 void* Audio::music(const std::string& file) {

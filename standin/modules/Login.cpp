@@ -11,6 +11,7 @@
 #include "game/AccountTemplates.h"
 #include "game/EquipmentCards.h"
 #include "game/HeroCards.h"
+#include "game/PlayerLevel.h"
 #include "game/Stamina.h"
 
 namespace standin {
@@ -59,15 +60,13 @@ Json::Value describedHeroes(const World& world, const Json::Value& heroes, bool 
 Json::Value userInfo(ActionContext& context, const Json::Value& team) {
     Json::Value& account = context.account();
     Json::Value info = account["userInfo"];
-    const int level = JsonText::toInt(info["level"], 1);
     info["id"] = account["playerId"];
-    info["maxExp"] = HeroCards::maxExp(level);
+    PlayerLevel::complete(info);
     info["powerInfo"] = Stamina::info(account, Stamina::Kind::power, context.now());
     info["vigorInfo"] = Stamina::info(account, Stamina::Kind::vigour, context.now());
     int fightPower = 0;
     for (const auto& hero : team) fightPower += JsonText::toInt(hero["fightPower"]);
     info["fightPower"] = fightPower;
-    info["lead"] = 10 + 2 * level;
     info["blessInfo"]["number"] = JsonText::toInt(account["envelope"]["blessNumber"]);
     info["blessInfo"]["maxNumber"] = 10;
     return info;

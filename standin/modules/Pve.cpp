@@ -9,6 +9,7 @@
 #include "game/CampaignMaps.h"
 #include "game/FightSimulator.h"
 #include "game/HeroCards.h"
+#include "game/PlayerLevel.h"
 #include "game/Stamina.h"
 
 namespace standin {
@@ -27,6 +28,10 @@ constexpr int kBossKindNamed = 4;
 constexpr int kBestStar = 6;
 constexpr int kStarPerLoss = 1;
 constexpr int kStageCashPerStar = 10;
+/// Winning this stage gives the player a pet, so the pet page opens.
+constexpr int kPetStage = 205;
+constexpr int kDropCount = 1;
+constexpr int kTreasureFragment = 2801;
 
 FightSimulator::Team ownTeam(ActionContext& context) {
     FightSimulator::Team team;
@@ -89,8 +94,32 @@ Json::Value starTotals(Json::Value& account, const World& world, int mapIndex) {
     return totals;
 }
 
+// The stage's drops, one of each, into the bag (a treasure fragment also into its count), listed as the
+// victory page reads a reward.
+void grantDrops(Json::Value& account, const World& world, const Json::Value& stage, Json::Value& award) {
+    award["change"] = Json::Value(Json::arrayValue);
+    for (const auto& drop : stage["reward"]) {
+        const int confId = JsonText::toInt(drop);
+        if (world.prop(confId) == nullptr) continue;
+        bool added = false;
+        for (auto& entry : account["stuff"]) {
+            if (JsonText::toInt(entry["confId"]) != confId) continue;
+            entry["number"] = JsonText::toInt(entry["number"]) + kDropCount;
+            added = true;
+        }
+        Json::Value thing;
+        thing["confId"] = confId;
+        thing["number"] = kDropCount;
+        if (!added) account["stuff"].append(thing);
+        if (confId == kTreasureFragment)
+            account["treasurePatch"] = JsonText::toInt(account["treasurePatch"]) + kDropCount;
+        award["change"].append(thing);
+    }
+}
+
 void grantWin(ActionContext& context, const Json::Value& stage, Json::Value& data) {
     Json::Value& user = context.account()["userInfo"];
+    const int levelBefore = JsonText::toInt(user["level"], 1);
     const int cash = JsonText::toInt(stage["cash"]);
     const int exp = JsonText::toInt(stage["exp"]);
     user["cash"] = JsonText::toInt(user["cash"]) + cash;
@@ -99,8 +128,15 @@ void grantWin(ActionContext& context, const Json::Value& stage, Json::Value& dat
     while (total >= HeroCards::maxExp(level)) total -= HeroCards::maxExp(level++);
     user["level"] = level;
     user["exp"] = total;
+    // A new level fills the stamina up to the new level's cap.
+    if (level > levelBefore) {
+        Json::Value& power = context.account()["power"];
+        power["value"] = std::max(JsonText::toInt(power["value"]), Stamina::cap(Stamina::Kind::power, level));
+        power["at"] = static_cast<Json::Int64>(context.now());
+    }
     data["awardInfo"]["cash"] = cash;
     data["awardInfo"]["exp"] = exp;
+    grantDrops(context.account(), context.world(), stage, data["awardInfo"]);
 }
 
 ActionResult fighting(ActionContext& context) {
@@ -149,6 +185,7 @@ ActionResult fighting(ActionContext& context) {
         progress["enter"] = enters + 1;
         progress["star"] = std::max(JsonText::toInt(progress["star"]), data["star"].asInt());
         grantWin(context, *stage, data);
+        if (tag == kPetStage) account["petOpen"] = 1;
     }
     const int mapIndex = tag / kStagesPerMap;
     data["pveStar"] = starTotals(account, context.world(), mapIndex);
@@ -157,6 +194,7 @@ ActionResult fighting(ActionContext& context) {
     data["vip"] = CampaignMaps::vipBlock(account, progress);
     data["fairyCoaching"] = 0;
     data["userInfo"] = account["userInfo"];
+    PlayerLevel::complete(data["userInfo"]);
     data["userInfo"]["powerInfo"] = Stamina::info(account, Stamina::Kind::power, context.now());
     return ActionResult::ok(data);
 }

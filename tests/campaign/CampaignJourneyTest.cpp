@@ -17,10 +17,12 @@
 #include "Popup/CCBPagePopupBuy.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Time.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
+#include "frame/SceneCover.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -28,6 +30,7 @@ using testing_support::LogGuard;
 
 namespace {
 constexpr int kVictoryPage = 703;
+constexpr int kHomePage = 100;
 
 // The veteran's campaign: maps 1 and 2 at full stars (map 2's reward taken), 3 and 4 cleared,
 // 5 half way with its tax ready, 6 locked; map 1's tax is ready too.
@@ -125,6 +128,59 @@ TEST_F(CampaignJourney, ATaxIsCollectedOnceAndTheSwordComesBack) {
     // The next tap on the same map opens its stages: the cover does not stand in the way.
     ASSERT_TRUE(player.tap(half));
     EXPECT_TRUE(player.waitForPage(CCBPagePVEList::kPageId));
+}
+
+TEST_F(CampaignJourney, AnUnfinishedMapsTaxComesDueInPlaceOfItsSword) {
+    ASSERT_TRUE(openMap());
+    PNMissionBtn* half = map()->getMissionBtnByConfId(kHalfMap);
+    ASSERT_TRUE(tapAndWait(half, "taxes"));
+    clearPrompt();
+    ASSERT_NE(half->getChildByTag(PNMissionBtn::kSwordTag), nullptr);
+    half->getInfo()->lastTime = 2;
+    player.step(130);
+    EXPECT_EQ(half->getInfo()->taxes, 1);
+    EXPECT_NE(half->getChildByTag(PNMissionBtn::kIngotTag), nullptr);
+    EXPECT_EQ(half->getChildByTag(PNMissionBtn::kSwordTag), nullptr) << "the ingot stands in for the sword";
+}
+
+TEST_F(CampaignJourney, TheCountdownTakesOffTheTimeSpentOnTheStageList) {
+    constexpr int kAway = 600;
+    ASSERT_TRUE(openMap());
+    engine::Clock::setFixed(engine::Clock::now());
+    PNMissionBtn* cleared = map()->getMissionBtnByConfId(kClearedMap);
+    auto* countdown = cleared->getChildByTag<engine::Label>(PNMissionBtn::kCountdownTag);
+    ASSERT_NE(countdown, nullptr);
+    const int left = cleared->getInfo()->lastTime;
+    EXPECT_EQ(countdown->getString(), Lang::format("%02d:%02d:%02d", left / 3600, left % 3600 / 60, left % 60))
+        << "the server's value shows at once";
+    ASSERT_TRUE(openList(kClearedMap));
+    engine::Clock::advance(kAway);
+    View::back();
+    ASSERT_TRUE(player.waitForPage(CCBPagePVE::kPageId));
+    const int t = cleared->getInfo()->lastTime;
+    EXPECT_LE(t, left - kAway);
+    EXPECT_GE(t, left - kAway - 10);
+    EXPECT_EQ(countdown->getString(), Lang::format("%02d:%02d:%02d", t / 3600, t % 3600 / 60, t % 60));
+    engine::Clock::useSystem();
+}
+
+TEST_F(CampaignJourney, ATaxReplyAfterTheMapHasGoneLeavesNoCover) {
+    ASSERT_TRUE(openMap());
+    ASSERT_TRUE(standIn.hold("Pve", "taxes"));
+    const double before = cash();
+    ASSERT_TRUE(player.tap(map()->getMissionBtnByConfId(kHalfMap)));
+    ASSERT_TRUE(player.waitUntil([&] { return standIn.heldCount("Pve", "taxes") == 1; }, kReplyWait, "the tax"));
+    View::toPage(kHomePage);  // as the menu bar goes home
+    player.step(5);
+    ASSERT_EQ(View::currentPageTag(), kHomePage);
+    ASSERT_TRUE(standIn.release("Pve", "taxes"));
+    ASSERT_TRUE(player.waitUntil([] { return !Server::isBusy(); }, kReplyWait, "the tax's reply"));
+    player.step(60);
+    EXPECT_GT(cash(), before) << "the tax still reaches the stores";
+    for (engine::Node* child : QxTopLayer::getInstance()->getChildren()) {
+        auto* cover = dynamic_cast<SceneCover*>(child);
+        EXPECT_FALSE(cover && cover->getActive()) << "no cover is left over the page in front";
+    }
 }
 
 TEST_F(CampaignJourney, EveryTaxAtOnceWithItsPresentation) {

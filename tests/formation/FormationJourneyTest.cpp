@@ -253,16 +253,55 @@ TEST_F(FormationBase, TheChallengeSavesItsOwnWayEvenWhenACardGoesBack) {
     EXPECT_EQ(sent("Hero", "replace"), 0);
 }
 
-TEST_F(FormationBase, HeroesOutsideTheSlotsAreLeftOff) {
+TEST_F(FormationBase, HeroesOutsideTheSlotsAreLeftOffAndASharedPlaceMovesToAFreeSlot) {
     engine::RefPtr<PlacedSource> source = PlacedSource::create();
     for (const auto& [hId, position] : std::vector<std::pair<int, int>>{{1, 0}, {2, 7}, {3, 3}, {4, 3}, {5, -1}}) {
-        if (hId != 3) testing_support::LogGuard::expect("hero " + std::to_string(hId) + " has no free slot");
+        if (hId != 3 && hId != 4) testing_support::LogGuard::expect("hero " + std::to_string(hId) + " stands at");
         source->add(hId, position);
     }
+    testing_support::LogGuard::expect("hero 4 shares position 3; shown on 1");
     openFormation(BattleTypes::kCampaign, source.get());
-    ASSERT_EQ(page()->getCards().size(), 1u);
+    ASSERT_EQ(page()->getCards().size(), 2u);
     EXPECT_EQ(page()->cardAt(3)->getID(), 3);
+    EXPECT_EQ(page()->cardAt(1)->getID(), 4) << "kept in the team, so the next save names every hero";
     std::string list;
     ASSERT_TRUE(player.waitUntil([&] { return sent("Hero", "getFightPower", &list) == 1; }, kReplyWait, "the power"));
-    EXPECT_EQ(list, "3:3");
+    EXPECT_EQ(list, "3:3,4:1");
 }
+
+TEST_F(FormationBase, AGoneSourceSavesNothingIntoThePlayersTeam) {
+    engine::RefPtr<ChallengeSource> source = ChallengeSource::create();
+    openFormation(BattleTypes::kSkeleton, source.get());
+    source = nullptr;
+    testing_support::LogGuard::expect("the page that gave the heroes has gone");
+    const int before = sent("Hero", "getFightPower");
+    player.drag(slotCentre(2), slotCentre(5));
+    player.step(kSettle);
+    EXPECT_EQ(sent("Hero", "replace"), 0);
+    EXPECT_EQ(sent("Operator_Skeleton", "manoeuvering"), 0);
+    EXPECT_EQ(sent("Hero", "getFightPower"), before);
+}
+
+/// A team change reply that lacks the team or the power: what the stores held stays.
+class BadTeamReply : public FormationBase, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadTeamReply, LeavesTheStoredTeamAndPowerAlone) {
+    openFormation();
+    const std::map<int, int> before = storedTeam();
+    const int power = PNUserData::getInstance()->getTotalFightPower();
+    ASSERT_GT(power, 0);
+    const std::string data = GetParam();
+    ASSERT_TRUE(standIn.replace("Hero", "replace",
+                                R"({"code":2001,"ts":1,"fv":[1,1],"Hero":{"replace":{"data":)" + data + "}}}"));
+    testing_support::LogGuard::expect("a team change reply without its team");
+    testing_support::LogGuard::expect("a team change reply without its power");
+    player.drag(slotCentre(2), slotCentre(5));
+    ASSERT_TRUE(player.waitUntil([&] { return sent("Hero", "replace") == 1; }, kReplyWait, "the save"));
+    player.step(kSettle);
+    EXPECT_EQ(storedTeam(), before);
+    EXPECT_EQ(PNUserData::getInstance()->getTotalFightPower(), power);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, BadTeamReply,
+                         ::testing::Values(R"({})", R"({"fightHeroInfo":{"hId":1},"fightPower":"many"})",
+                                           R"({"fightHeroInfo":[]})"));

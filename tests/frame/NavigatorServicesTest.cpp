@@ -88,7 +88,6 @@ protected:
         PageTable::addRow(pageRow<T>(id));
     }
     void startPet() {
-        LogGuard::expect("petBorn.plist");
         for (const char* picture : {"p10_home/petBornBg.jpg", "p10_home/img_pet_ege.png"})
             writePicture(picture, 4, 4, {0, 0, 0, 255});
         PopupManager::getInstance()->startPetAnimation();

@@ -221,7 +221,6 @@ TEST_F(NavigatorTest, PopupsOpenOneAtATimeOverOneCoverWithoutPrepare) {
 TEST_F(NavigatorTest, SharedCoverStaysWhileThePetAnimationIsUp) {
     addPopup(711);
     PopupManager* layer = PopupManager::getInstance();
-    LogGuard::expect("petBorn.plist");
     for (const char* picture : {"p10_home/petBornBg.jpg", "p10_home/img_pet_ege.png"})
         writePicture(picture, 4, 4, {0, 0, 0, 255});
     layer->startPetAnimation();

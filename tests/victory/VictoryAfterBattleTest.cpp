@@ -103,3 +103,51 @@ TEST_F(VictoryAfterBattle, AWonFightShowsItsGainsAndTheTapsReturnHome) {
     ASSERT_TRUE(player.waitForPage(kHomePage)) << "the battlefield is not kept: back leads home";
     EXPECT_EQ(PNUserData::getInstance()->getLv(), kVeteranLevel + 1);
 }
+
+TEST_F(VictoryAfterBattle, TheStandInsOwnLevelUpReachesTheBarsAndItsDropsAreDealt) {
+    constexpr int kStage = 101;  // 12 experience and one small pill
+    constexpr int kStageDrop = 1101;
+    constexpr int kExpBeforeLevelUp = 5999;  // one short of the veteran's next level
+    constexpr int kExpPerLevel = 100;
+    constexpr int kLowPower = 10;
+    Json::Value patch;
+    patch["userInfo"]["exp"] = kExpBeforeLevelUp;
+    patch["power"]["value"] = kLowPower;
+    ASSERT_FALSE(standIn.editAccount("veteran", patch).isNull());
+    PNUserData::getInstance()->setExp(kExpBeforeLevelUp);
+    const int leadBefore = PNUserData::getInstance()->getTotalLead();
+
+    BattleController::getInstance()->fight(BattleTypes::kCampaign, "Pve", "fighting", {{"gateConfId", kStage}});
+    ASSERT_TRUE(player.waitForPage(CCBPageBattleField::kPageId));
+    ReceiveMovie* end = nullptr;
+    ASSERT_TRUE(player.waitUntil(
+        [&end] {
+            end = dynamic_cast<ReceiveMovie*>(QxTopLayer::getInstance()->getChildByTag(CCBPageBattleField::kTopTag));
+            return end && end->isComplete();
+        },
+        6000, "the fight's end"));
+    ASSERT_TRUE(player.tap(end->getSceneCover()));
+    ASSERT_TRUE(player.waitForPage(CCBPageBattleVictory::kPageId)) << "the veteran wins the first stage";
+
+    auto* page = dynamic_cast<CCBPageBattleVictory*>(View::currentPage());
+    ASSERT_NE(page, nullptr);
+    const PNUserData* user = PNUserData::getInstance();
+    EXPECT_EQ(user->getLv(), kVeteranLevel + 1);
+    EXPECT_EQ(user->getNextExp(), kExpPerLevel * (kVeteranLevel + 1)) << "the bar ends at the new level's need";
+    EXPECT_GT(user->getTotalLead(), leadBefore);
+    EXPECT_GT(user->getPower(), kLowPower) << "a new level fills the stamina, as the panel says";
+    ASSERT_TRUE(waitForTip(page));
+    EXPECT_EQ(page->getLevelUpsShown(), 1);
+    EXPECT_EQ(labelText(page, "leadOldLabel"), std::to_string(leadBefore));
+    EXPECT_EQ(labelText(page, "leadDeltaLabel"), std::to_string(user->getTotalLead()));
+    ASSERT_TRUE(player.tap(page)) << "the level-up panel closes onto the rewards";
+    ASSERT_TRUE(waitForTip(page));
+    ASSERT_EQ(page->getRewards().size(), 1u);
+    EXPECT_EQ(page->getRewards()[0]->confId, kStageDrop);
+    EXPECT_NE(page->getChildByTag(CCBPageBattleVictory::kFirstCardTag), nullptr);
+
+    const Json::Value account = standIn.account("veteran");
+    EXPECT_EQ(account["userInfo"]["level"].asInt(), user->getLv());
+    EXPECT_EQ(account["userInfo"]["exp"].asInt(), user->getExp());
+    EXPECT_EQ(account["power"]["value"].asInt(), user->getPower());
+}

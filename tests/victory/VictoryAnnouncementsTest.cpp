@@ -4,7 +4,6 @@
 
 #include "Battle/VictoryFeaturePopups.h"
 #include "Data/PNUserData.h"
-#include "LogGuard.h"
 #include "Pages/PVE/CampaignCounters.h"
 #include "Units/CCBUnitColorPopup.h"
 #include "VictoryFixture.h"
@@ -13,7 +12,6 @@
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 
-using testing_support::LogGuard;
 
 namespace {
 
@@ -94,8 +92,6 @@ TEST_F(VictoryAnnouncements, TheEggOfThePetStageHatchesAfterThePageHasGone) {
     ReceiveMovie* egg = ReceiveMovie::currentInstance();
     ASSERT_NE(egg, nullptr) << "the egg is shown";
     ASSERT_TRUE(player.waitUntil([egg] { return egg->isComplete(); }));
-    LogGuard::expect("petBorn.plist");
-    LogGuard::expect("petBornBg.jpg");
     ASSERT_TRUE(player.tap(egg->getBtn()));
     player.step(1);
     EXPECT_TRUE(PopupManager::getInstance()->isPetAnimationShown());

@@ -95,7 +95,10 @@ void CCBPagePVE::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBPagePVE::onCCBLoaded() {
-    if (CCBUnitButton* tax = m_taxBtn.get()) tax->setVisible(false);
+    if (CCBUnitButton* tax = m_taxBtn.get()) {
+        tax->setVisible(false);
+        if (engine::Label* caption = tax->getLabel()) caption->setString(Lang::getString("300", "tax_all"));
+    }
     if (engine::Label* tip = m_taxTip.get()) {
         tip->setString(Lang::getString("300", "taxtip"));
         if (engine::Node* parent = tip->getParent()) parent->reorderChild(tip, kTipZ);
@@ -224,8 +227,11 @@ void CCBPagePVE::playCashMusic() { QxAudioManager::playEffect(kTaxSound, false);
 
 void CCBPagePVE::Pve_taxesHandler(int code, JsonView reply) {
     if (!succeeded(code)) return View::error(code);
-    createCover();
-    scheduleOnce(&CCBPagePVE::hideCover, kCoverSeconds);
+    // A reply after the page has left the scene gets no cover: nothing would take it away.
+    if (isRunning()) {
+        createCover();
+        scheduleOnce(&CCBPagePVE::hideCover, kCoverSeconds);
+    }
     const double collected = reply["userInfo"]["cash"].asDouble();
     PNUserData* user = PNUserData::getInstance();
     user->setcash(user->getcash() + collected);
@@ -291,9 +297,11 @@ void CCBPagePVE::Pve_taxesAllHandler(int code, JsonView reply) {
     if (engine::Sprite* pulse = m_pulseIcon.get()) pulse->setVisible(false);
     if (engine::Sprite* spin = m_spinIcon.get()) spin->setVisible(false);
     if (CCBUnitButton* tax = m_taxBtn.get()) tax->setVisible(false);
-    createCover();
-    presentCollectAll();
-    playCashMusic();
+    if (isRunning()) {
+        createCover();
+        presentCollectAll();
+        playCashMusic();
+    }
     const auto missions = PNMissionData::getInstance()->getAllMission();
     for (const auto& info : missions) info->taxes = 0;
     for (const auto& button : m_mapButtons) {

@@ -73,6 +73,8 @@ void CCBPagePVEList::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("teamInfo", m_teamInfo);
     bind("emptybar", m_emptyBar);
     bind("taxnum", m_taxNum);
+    bind("starLabel", m_starLabel);
+    bind("taxLabel", m_taxLabel);
 }
 
 // On a screen taller than the page the header stays under the information bar and the list
@@ -93,6 +95,8 @@ void CCBPagePVEList::fillTallScreen() {
 }
 
 void CCBPagePVEList::onCCBLoaded() {
+    if (engine::Label* stars = m_starLabel.get()) stars->setString(Lang::getString("310", "star_label"));
+    if (engine::Label* tax = m_taxLabel.get()) tax->setString(Lang::getString("310", "tax_label"));
     fillTallScreen();
     createList(this, getPageTouchPriority());
     // Stage rows are taller than the common row: the list spaces its rows by theirs.
@@ -211,7 +215,7 @@ bool CCBPagePVEList::checkRoom() {
     if (m_heroCount >= VipPackModel::getInstance()->getMaxBagCardNum()) {
         auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
         if (box) {
-            box->addTextWithKey("hero_full_title", "hero_full_text");
+            box->addTextWithKey("hero_full_title", "hero_full_fight_text");
             box->addPageBtnWithKey("hero_full_page", kHeroListPage);
         }
         return false;

@@ -112,6 +112,7 @@ private:
     engine::WeakPtr<CCBUnitTeamPointInfo> m_teamInfo;
     engine::WeakPtr<engine::Sprite> m_emptyBar;
     engine::WeakPtr<engine::Label> m_taxNum;
+    engine::WeakPtr<engine::Label> m_starLabel, m_taxLabel;
 
     int m_mapId = 0;
     engine::RefPtr<PNMissionInfo> m_missionInfo;

@@ -1,5 +1,6 @@
 #include "Pages/PVE/PNMissionBtn.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Conf/PNMissionConfList.h"
@@ -9,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "engine/Time.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/Lang.h"
 #include "frame/QxAudioManager.h"
@@ -60,6 +62,11 @@ PNMissionBtn* PNMissionBtn::createWithInfo(PNMissionInfo* info, int) {
     }
     if (conf->INDEX < 1 || conf->INDEX > kSpots) {
         engine::logMissing(fmt::format("campaign map {}: spot {} is not one of 1 to 6", conf->ID, conf->INDEX));
+        return nullptr;
+    }
+    if (conf->PAGE < 1 || conf->PAGE > kScreens) {
+        engine::logMissing(
+            fmt::format("campaign map {}: screen {} is not one of 1 to {}", conf->ID, conf->PAGE, kScreens));
         return nullptr;
     }
     auto* button = engine::make<PNMissionBtn>();
@@ -180,7 +187,16 @@ void PNMissionBtn::addCountdown() {
         label->setPosition(getContentSize().width * 0.5f, getContentSize().height * kCountdownHeight);
         addChild(label, 2, kCountdownTag);
     }
+    showCountdown();
     startCountdown();
+}
+
+void PNMissionBtn::showCountdown() {
+    auto* label = getChildByTag<engine::Label>(kCountdownTag);
+    if (!label || !m_info) return;
+    const int t = std::max(0, m_info->lastTime);
+    label->setString(Lang::format("%02d:%02d:%02d", t / kSecondsPerHour, t % kSecondsPerHour / kSecondsPerMinute,
+                                  t % kSecondsPerMinute));
 }
 
 void PNMissionBtn::startCountdown() {
@@ -251,16 +267,31 @@ void PNMissionBtn::taxesend() {
 void PNMissionBtn::runtime(float) {
     if (!m_info) return;
     --m_info->lastTime;
-    if (m_info->lastTime > 0) {
-        if (auto* label = getChildByTag<engine::Label>(kCountdownTag)) {
-            const int t = m_info->lastTime;
-            label->setString(Lang::format("%02d:%02d:%02d", t / kSecondsPerHour,
-                                          t % kSecondsPerHour / kSecondsPerMinute, t % kSecondsPerMinute));
-        }
-        return;
-    }
+    if (m_info->lastTime > 0) return showCountdown();
+    taxReady();
+}
+
+void PNMissionBtn::taxReady() {
     m_info->taxes = 1;
     addIngot();
     if (getChildByTag(kCountdownTag)) removeChildByTag(kCountdownTag);
+    if (getChildByTag(kSwordTag)) removeChildByTag(kSwordTag);
     unschedule(&PNMissionBtn::runtime);
+}
+
+void PNMissionBtn::onEnter() {
+    CCBUnitButton::onEnter();
+    const double leftAt = m_leftAt;
+    m_leftAt = 0;
+    if (leftAt <= 0 || !m_info || m_info->open != 1 || m_info->taxes == 1) return;
+    const double away = engine::Clock::now() - leftAt;
+    if (away < 1) return;
+    m_info->lastTime -= static_cast<int>(away);
+    if (m_info->lastTime > 0) return showCountdown();
+    taxReady();
+}
+
+void PNMissionBtn::onExit() {
+    m_leftAt = engine::Clock::now();
+    CCBUnitButton::onExit();
 }

@@ -16,6 +16,8 @@ public:
     static constexpr int kSwordTag = 103;
     static constexpr int kTaxSeconds = 7200;
     static constexpr int kSpots = 6;
+    /// Screens of the map's strip, side by side.
+    static constexpr int kScreens = 4;
     static constexpr float kScreenWidth = 480.f;
     static constexpr const char* kLockPicture = "p30_pve/dravin_map_lock.png";
     static constexpr const char* kDoneBar = "p30_pve/bar_green.png";
@@ -30,7 +32,8 @@ public:
     /// The place of a map on its screen, by its spot 1 to 6.
     [[nodiscard]] static engine::Vec2 spot(int index);
 
-    /// Null when the map has no table record or its spot is outside 1 to 6 (it is skipped).
+    /// Null when the map has no table record, or its spot is outside 1 to 6 or its screen outside 1 to 4
+    /// (it is skipped).
     static PNMissionBtn* createWithInfo(PNMissionInfo* info, int unused);
     bool init() override { return CCBUnitButton::init(); }
     bool initBtn(PNMissionInfo* info);
@@ -49,6 +52,10 @@ public:
 
     [[nodiscard]] bool unfinished() const;
 
+    /// The countdown stops while the map page is out of the scene: coming back takes off the time away.
+    void onEnter() override;
+    void onExit() override;
+
 private:
     void addName(const PNMissionConf& conf);
     void addDoneBar();
@@ -58,8 +65,13 @@ private:
     void playUnlock();
     void bounce(engine::Node* node, int tag);
     void startCountdown();
+    void showCountdown();
+    /// The tax is ready: the ingot in place of the countdown and the sword.
+    void taxReady();
     [[nodiscard]] engine::Vec2 centre() const;
 
     engine::RefPtr<PNMissionInfo> m_info;
     int m_copies = 0;
+    /// The wall clock when the button left the scene; 0 while it is in it.
+    double m_leftAt = 0;
 };
