@@ -74,7 +74,7 @@ void BattleController::server_fightHandler(int code, JsonView reply) {
     // The caller's handler is taken off the controller first: it may start the next fight.
     Handler handler = std::move(m_handler);
     m_handler = Handler();
-    if (code > Server::kSuccessAbove) {
+    if (Server::succeeded(code)) {
         succeeded(code, reply);
         if (handler) handler(code, JsonView(m_response));
     } else if (handler) {

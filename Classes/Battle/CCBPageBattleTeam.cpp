@@ -34,8 +34,6 @@ const engine::Vec2 kArrowOffset{20.f, -20.f};
 constexpr int kGuideFirstTarget = 5;
 constexpr int kGuideSecondTarget = 6;
 
-bool succeeded(int code) { return code > Server::kSuccessAbove; }
-
 bool isSlotPosition(int position) {
     return position >= CCBPageBattleTeam::kFirstPosition && position <= CCBPageBattleTeam::kLastPosition;
 }
@@ -306,13 +304,13 @@ void CCBPageBattleTeam::changeZhanliAndLeader() {
 }
 
 void CCBPageBattleTeam::Hero_getFightPowerHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     if (!reply["fightPower"].isNumber()) return engine::logMissing("page 701: a fight power reply without its power");
     if (CCBUnitTeamPointInfo* info = m_teamInfo.get()) info->renderFight(reply["fightPower"].asInt());
 }
 
 void CCBPageBattleTeam::Hero_replaceHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     // A reply without the team or the power leaves the stored ones as they were.
     BattleTeamDataSource* source = getDataSource();
     if (source && source->getSaveBattleHeros()) {

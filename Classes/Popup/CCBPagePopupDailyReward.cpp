@@ -52,7 +52,7 @@ void CCBPagePopupDailyReward::activate() {
 }
 
 void CCBPagePopupDailyReward::Activity_LoginSign_getDetailHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     DailyRewardsModel::getInstance()->parse(reply);
 }
 

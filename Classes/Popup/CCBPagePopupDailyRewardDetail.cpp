@@ -43,7 +43,7 @@ void CCBPagePopupDailyRewardDetail::onCCBLoaded() {
 }
 
 void CCBPagePopupDailyRewardDetail::Activity_LoginSign_getDetailHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     DailyRewardsModel::getInstance()->parse(reply);
 }
 

@@ -43,7 +43,7 @@ void CCBPagePopupFeedback::cancelBtnSelector(engine::Node*) {
 }
 
 void CCBPagePopupFeedback::feedbackCompleted(int code, JsonView) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     View::prompt(getLang("sendComplete"));
     if (auto* box = m_box.get()) box->setText("");
 }

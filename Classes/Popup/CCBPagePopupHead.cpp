@@ -32,7 +32,7 @@ void CCBPagePopupHead::onCCBLoaded() {
 }
 
 void CCBPagePopupHead::checkUserHead(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     m_choices.clear();
     for (const JsonView& entry : reply["heroList"].elements()) {
         if (entry["view"].asInt() == kVisible) m_choices.push_back(entry["confId"].asInt());
@@ -86,7 +86,7 @@ void CCBPagePopupHead::sureBtnSelector(engine::Node*) {
 }
 
 void CCBPagePopupHead::changeCompleted(int code, JsonView) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData::getInstance()->setHead(m_sentHead);
     if (PopupManager::getInstance()->getCurrentPopup() == this) closePopup();
 }

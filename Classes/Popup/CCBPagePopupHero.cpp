@@ -232,7 +232,7 @@ void CCBPagePopupHero::lockBtnSelector(engine::Node*) {
 
 void CCBPagePopupHero::Hero_changeLock(int code, JsonView) {
     m_lockPending = false;
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNHeroDescInfo* hero = getDescInfo();
     if (!hero) return;
     hero->lock = !hero->lock;

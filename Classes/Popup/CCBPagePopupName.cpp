@@ -39,7 +39,7 @@ void CCBPagePopupName::sureBtnSelector(engine::Node*) {
 
 void CCBPagePopupName::changeNameCompleted(int code, JsonView) {
     View::waitingEnd();
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData::getInstance()->setName(m_sentName);
     if (PopupManager::getInstance()->getCurrentPopup() == this) closePopup();
 }

@@ -19,8 +19,6 @@ constexpr const char* kModule = "Market_Store";
 
 std::string text(const char* key) { return Lang::getString(kBundle, key); }
 
-bool succeeded(int code) { return code > Server::kSuccessAbove; }
-
 /// The shop's price of an item when it has one, else the configured price.
 float itemPrice(const PropConfig& prop) {
     const int market = prop.getInt("money");
@@ -122,7 +120,7 @@ void PopupBuyManager::buyPopupSelector(engine::Node*) {
 }
 
 void PopupBuyManager::buyPowerCompleted(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     JsonView info = reply["userInfo"];
     user->setTotalPower(user->getTotalPower() + info["power"].asInt());
@@ -133,7 +131,7 @@ void PopupBuyManager::buyPowerCompleted(int code, JsonView reply) {
 }
 
 void PopupBuyManager::buyVigourComplete(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     JsonView info = reply["userInfo"];
     user->setgold(user->getgold() + info["mcash"].asDouble());
@@ -142,7 +140,7 @@ void PopupBuyManager::buyVigourComplete(int code, JsonView reply) {
 }
 
 void PopupBuyManager::buyPropComplete(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNBagData::getInstance()->addBagsByJson(reply["change"]);
     PNUserData* user = PNUserData::getInstance();
     user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());

@@ -34,11 +34,11 @@ void PageBase::userInfoReload() {
 }
 
 void PageBase::reloadPower(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData::getInstance()->parsePowerInfo(reply["powerInfo"]);
 }
 
 void PageBase::reloadVigour(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData::getInstance()->parseVigourInfo(reply["vigorInfo"]);
 }

@@ -27,6 +27,8 @@ public:
     static constexpr int kForcedUpgrade = 1997;
     /// Codes above this are success.
     static constexpr int kSuccessAbove = 2000;
+    /// Whether a reply code is a success (every code above kSuccessAbove).
+    static constexpr bool succeeded(int code) { return code > kSuccessAbove; }
     static constexpr float kSlowReplySeconds = 15.0f;
     static constexpr float kTimeoutSeconds = 60.0f;
     static constexpr const char* kSlowReplyText = "网络延迟，请在网络顺畅的环境下进行游戏！";

@@ -178,7 +178,7 @@ void GamePlatform::onPayFailure(int code) {
 }
 
 void GamePlatform::enterHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) {
+    if (!Server::succeeded(code)) {
         View::error(code);
         if (m_platformLogged) logout();
         return;
@@ -261,14 +261,14 @@ void GamePlatform::showNextPage(JsonView reply) {
 }
 
 void GamePlatform::doBindingHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     saveBoundAccount(reply["userId"].asString(), reply["platformUser"].asString());
     proceedRequestAfterLogin();
     Event::post("userBound");
 }
 
 void GamePlatform::hashKeyHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     Server::encrypt(reply["hashKey"].asString());
     proceedRequestAfterLogin();
 }

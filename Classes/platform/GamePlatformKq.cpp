@@ -57,7 +57,7 @@ void GamePlatformKq::getBook() {
 }
 
 void GamePlatformKq::Pay_getPayOrderId(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return onPayFailure(code);
+    if (!Server::succeeded(code)) return onPayFailure(code);
     m_orderId = reply["orderId"].asString();
     if (m_orderId.empty() || !validPayIndex(m_payIndex)) {
         engine::logWarning("the pay order came without an order id; the platform is not asked to pay");

@@ -15,11 +15,8 @@
 
 namespace {
 
-constexpr int kSuccessAbove = 2000;
 constexpr float kBlink = 0.5f;
 constexpr int kBubblePasses = 2;
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 }  // namespace
 
@@ -166,7 +163,7 @@ void CBBPageCardsHeronefining::confirmBtnSelector(engine::Node*) {
 void CBBPageCardsHeronefining::skipTreasureCheck() { m_treasureCheck = false; }
 
 void CBBPageCardsHeronefining::Hero_refiningHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNAllHeroData::getInstance()->deleteUnBattleHeroArray(reply["delHero"]);
     JsonView treasures = reply["delTreasure"];
     for (int i = 0; i < treasures.size(); ++i) PNTreasureGroupData::getInstance()->removeTreasure(treasures[i].asInt());

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kSuccessAbove = 2000;
 constexpr engine::Color3B kLabelColour{252, 62, 4};
 constexpr engine::Color3B kGainColour{192, 254, 32};
 constexpr engine::Color3B kLevelGainColour{255, 0, 0};
@@ -53,8 +52,6 @@ constexpr int kLevelStep = 50;
 constexpr const char* kFont = "Arial";
 constexpr const char* kValueTitles[] = {"text_life", "text_attack", "text_defence", "text_fight"};
 const std::vector<float> kFlyTimes{0.2f, 0.15f};
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 std::array<int, 4> figuresOf(const PNHeroDescInfo* hero) {
     return {hero->hp, hero->attack, hero->defense, hero->fightPower};
@@ -229,7 +226,7 @@ void CCBCardUpgradePage::sendPreview() {
 // --- the preview ---------------------------------------------------------------------------------
 
 void CCBCardUpgradePage::Hero_inheritBeforeHandler(int code, JsonView reply) {
-    if (!succeeded(code)) {
+    if (!Server::succeeded(code)) {
         // Confirm must eat the cards the player sees: the picks go back to those shown.
         m_picks = m_shownPicks;
         return View::error(code);
@@ -364,7 +361,7 @@ void CCBCardUpgradePage::releaseLock() {
 }
 
 void CCBCardUpgradePage::Hero_inheritHandler(int code, JsonView reply) {
-    if (!succeeded(code)) {
+    if (!Server::succeeded(code)) {
         releaseLock();
         return View::error(code);
     }

@@ -318,7 +318,7 @@ void CCBPageCardsHero::cultureBtnSelector(engine::Node*) {
 
 void CCBPageCardsHero::Hero_getRefiningCountHandler(int code, JsonView reply) {
     m_requesting = false;
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData::getInstance()->refiningCount = reply["refiningCount"].asInt();
     View::toPage(kCulturePage);
 }

@@ -17,11 +17,8 @@
 
 namespace {
 
-constexpr int kSuccessAbove = 2000;
 constexpr const char* kModule = "Hero_SkillSuccinct";
 constexpr int kThirdStage = 3;
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 }  // namespace
 
@@ -114,7 +111,7 @@ void CCBPageCardsHeroChangeSkill::writeCounts() {
 }
 
 void CCBPageCardsHeroChangeSkill::Hero_SkillSuccinct_getDetailHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     JsonView info = reply["userInfo"];
     m_purpleSoul = info["purpleSoul"].asInt();
     m_purpleSoulMax = info["purpleSoulMax"].asInt();
@@ -143,7 +140,7 @@ void CCBPageCardsHeroChangeSkill::cultureBtnSelector(engine::Node*) {
 
 void CCBPageCardsHeroChangeSkill::Hero_SkillSuccinct_soulToSkillBeforeHandler(int code, JsonView reply) {
     m_busy = false;
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     JsonView delta = reply["delta"];
     if (delta["purpleSoul"].exists()) {
@@ -169,7 +166,7 @@ void CCBPageCardsHeroChangeSkill::confirmBtnSelector(engine::Node*) {
 
 void CCBPageCardsHeroChangeSkill::Hero_SkillSuccinct_soulToSkillHandler(int code, JsonView reply) {
     m_busy = false;
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     const int taken = m_rolledSkill;
     setRollShown(false);
     JsonView heroInfo = reply["heroInfo"];

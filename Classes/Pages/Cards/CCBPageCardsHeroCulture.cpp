@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kSuccessAbove = 2000;
 constexpr const char* kModule = "Hero";
 constexpr const char* kUpgradeBundle = "211";
 constexpr const char* kValueBundle = "CCBUnitHeroValue";
@@ -37,8 +36,6 @@ constexpr float kArrowDx = 20.f;
 constexpr float kArrowDy = 5.f;
 constexpr float kArrowTravel = 5.f;
 constexpr float kPulseSeconds = 0.5f;
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 std::string decimal(int n) { return std::to_string(n); }
 
@@ -227,7 +224,7 @@ void CCBPageCardsHeroCulture::cultureBtnSelector(engine::Node*) {
 
 void CCBPageCardsHeroCulture::Hero_trainBeforeHandler(int code, JsonView reply) {
     m_busy = false;
-    if (!succeeded(code)) {
+    if (!Server::succeeded(code)) {
         View::error(code);
         return showAddButtons(true);
     }
@@ -288,7 +285,7 @@ void CCBPageCardsHeroCulture::confirmBtnSelector(engine::Node*) {
 
 void CCBPageCardsHeroCulture::Hero_trainHandler(int code, JsonView reply) {
     m_busy = false;
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     removeArrows();
     PNAllHeroData::getInstance()->updateHeroByJson(reply["heroInfo"]);
     flashHero();
@@ -318,7 +315,7 @@ void CCBPageCardsHeroCulture::flashHero() {
 // --- single-attribute training ----------------------------------------------------------------
 
 void CCBPageCardsHeroCulture::Hero_getAaloneTrainInfoHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     m_alonePrice = reply["mcash"].asInt();
     m_potential = reply["potential"].asInt();
     m_swapNumber = reply["swapNumber"].asInt();
@@ -358,7 +355,7 @@ void CCBPageCardsHeroCulture::aloneTrainSelector(engine::Node*) {
 
 void CCBPageCardsHeroCulture::Hero_aloneTrainHandler(int code, JsonView reply) {
     m_busy = false;
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     View::closePopup();
     PNAllHeroData::getInstance()->updateHeroByJson(reply["heroInfo"]);
     flashHero();

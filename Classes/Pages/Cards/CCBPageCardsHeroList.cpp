@@ -147,7 +147,7 @@ void CCBPageCardsHeroList::showBag() {
 }
 
 void CCBPageCardsHeroList::Hero_getCardBoxDetailHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     m_capacity = reply["boxMaxNumber"].asInt();
     m_countdown = reply["remainTime"].asInt();
     m_price = reply["needMcash"].asInt();
@@ -312,7 +312,7 @@ void CCBPageCardsHeroList::rowActionSelector(engine::Node* sender) {
 
 void CCBPageCardsHeroList::Hero_getRefiningCountHandler(int code, JsonView reply) {
     m_sending = false;
-    if (code <= Server::kSuccessAbove) {
+    if (!Server::succeeded(code)) {
         tickStarter(nullptr);
         return View::error(code);
     }
@@ -371,7 +371,7 @@ void CCBPageCardsHeroList::sendBuy(const char* type) {
 
 void CCBPageCardsHeroList::Market_Store_buyCardBoxHandler(int code, JsonView reply) {
     m_sending = false;
-    if (code <= Server::kSuccessAbove) {
+    if (!Server::succeeded(code)) {
         tickStarter(nullptr);
         return View::error(code);
     }

@@ -10,8 +10,8 @@
 #include "List/CCBListItem.h"
 #include "Popup/CCBPagePopupHero.h"
 #include "Units/CCBUnitCheckButton.h"
-#include "Units/CCBUnitListItemBG.h"
 #include "Units/CCBUnitHead.h"
+#include "Units/CCBUnitListItemBG.h"
 #include "Units/TreasureWarning.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
@@ -24,10 +24,7 @@
 
 namespace {
 
-constexpr int kSuccessAbove = 2000;
 constexpr const char* kValueBundle = "CCBUnitHeroValue";
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 }  // namespace
 
@@ -157,7 +154,7 @@ void CCBPageCardsHeroMakeSoul::confirmBtnSelector(engine::Node*) {
 
 void CCBPageCardsHeroMakeSoul::Hero_SkillSuccinct_heroToSoulHandler(int code, JsonView reply) {
     m_busy = false;
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNTreasureGroupData* treasures = PNTreasureGroupData::getInstance();
     for (const JsonView& id : reply["delTreasure"].elements()) treasures->removeTreasure(id.asInt());
     PNAllHeroData* heroes = PNAllHeroData::getInstance();

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kSuccessAbove = 2000;
 constexpr int kFirstStage = 1;
 constexpr int kFewNeeded = 1;
 constexpr int kManyNeeded = 3;
@@ -33,8 +32,6 @@ constexpr int kPercent = 100;
 constexpr const char* kUnknownSkill = "? ? ?";
 constexpr const char* kValueTitles[] = {"text_life", "text_attack", "text_defence", "text_fight"};
 const std::vector<float> kFlyTimes{0.2f, 0.17f, 0.15f};
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 std::string skillName(int tag) {
     const SkillConfig* skill = SkillConfig::getByTag(tag);
@@ -124,7 +121,7 @@ void CCBPageCardsHeroNirvana::towerBtnSelector(engine::Node*) { GameConfig::tryT
 // --- the hero now and after ------------------------------------------------------------------------
 
 void CCBPageCardsHeroNirvana::Hero_rebirthBeforeHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     m_now = figuresOf(reply["nowInfo"]);
     m_next = figuresOf(reply["nextInfo"]);
     showHero();
@@ -243,7 +240,7 @@ void CCBPageCardsHeroNirvana::trainSelector(engine::Node*) {
 }
 
 void CCBPageCardsHeroNirvana::Hero_getRefiningCountHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData::getInstance()->refiningCount = reply["refiningCount"].asInt();
     View::toPage(kCulturePage);
 }
@@ -259,7 +256,7 @@ void CCBPageCardsHeroNirvana::sendRebirth() {
 }
 
 void CCBPageCardsHeroNirvana::Hero_rebirthHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     JsonView changes = reply["change"];
     for (int i = 0; i < changes.size(); ++i) {

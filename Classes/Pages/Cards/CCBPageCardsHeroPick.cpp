@@ -187,7 +187,7 @@ void CCBPageCardsHeroPick::discardBtnSelector(engine::Node*) { View::back(); }
 
 void CCBPageCardsHeroPick::Hero_expeditionHandler(int code, JsonView reply) {
     m_sending = false;
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNAllHeroData* store = PNAllHeroData::getInstance();
     store->getBattleHeroDatabyJson(reply["fightHeroInfo"], true);
     store->getUnBattleHeroDatabyJson(reply["otherHeroInfo"]);

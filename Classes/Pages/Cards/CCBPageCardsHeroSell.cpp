@@ -148,7 +148,7 @@ void CCBPageCardsHeroSell::confirmBtnSelector(engine::Node*) {
 
 void CCBPageCardsHeroSell::Hero_sellHandler(int code, JsonView reply) {
     m_sending = false;
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     m_ticked.clear();
     for (const JsonView& id : reply["delTreasure"].elements())
         PNTreasureGroupData::getInstance()->removeTreasure(id.asInt());

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kSuccessAbove = 2000;
 constexpr const char* kModule = "Hero_HeroSoaring";
 constexpr float kFloatSeconds = 0.75f;
 constexpr float kFloatDrop = 5.f;
@@ -37,8 +36,6 @@ constexpr float kGlowSeconds = 0.6f;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kItemIconSize = 60;
 constexpr int kCoverZ = 20;
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 engine::ActionInterval* dropAndBack(float seconds, float dy) {
     return engine::Sequence::create(engine::MoveBy::create(seconds, {0, -dy}),
@@ -123,7 +120,7 @@ void CCBPageCardsHeroSoaring::setMark(int hId, int mark) {
 // --- the offer ----------------------------------------------------------------------------------
 
 void CCBPageCardsHeroSoaring::Hero_HeroSoaring_getDetailHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     m_targets.clear();
     m_materials.clear();
     std::vector<CCBUnitRadioButton*> items;
@@ -277,7 +274,7 @@ void CCBPageCardsHeroSoaring::undoPlacement() {
 
 void CCBPageCardsHeroSoaring::Hero_HeroSoaring_selectedHeroHandler(int code, JsonView) {
     m_busy = false;
-    if (!succeeded(code)) {
+    if (!Server::succeeded(code)) {
         View::error(code);
         undoPlacement();
     }
@@ -303,7 +300,7 @@ void CCBPageCardsHeroSoaring::actionBtnSelector(engine::Node*) {
 
 void CCBPageCardsHeroSoaring::Hero_HeroSoaring_compoundHandler(int code, JsonView reply) {
     m_busy = false;
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNAllHeroData* store = PNAllHeroData::getInstance();
     for (int s = 0; s < kSlots; ++s) {
         store->deleteUnBattleHero(slotHero(s));
@@ -330,7 +327,7 @@ void CCBPageCardsHeroSoaring::heroInfoSelector(engine::Node*) {
 }
 
 void CCBPageCardsHeroSoaring::Hero_getRoleInfoHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     engine::RefPtr<PNHeroDescInfo> hero(PNHeroDescInfo::create(reply["heroInfo"].value()));
     if (auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroCard)))
         card->showInfo(hero.get(), false, true);

@@ -27,9 +27,6 @@ constexpr int kBadges[] = {CCBPageHome::kAwardBadge, CCBPageHome::kPetBadge, CCB
                            CCBPageHome::kActivityBadge, CCBPageHome::kSocialBadge};
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
-constexpr int kSuccessAbove = 2000;
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 bool flagOf(int badge) {
     PNUserData* user = PNUserData::getInstance();
@@ -284,20 +281,20 @@ void CCBPageHome::checkName() {
 // --- replies ----------------------------------------------------------------------------------------
 
 void CCBPageHome::Activity_Devil_getStatusHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     setDevilStatus(reply["devilStatus"].asInt());
     m_devilCountdown = getDevilStatus();
 }
 
 void CCBPageHome::Message_System_getListHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     JsonView list = reply["messageList"];
     if (!list.isArray()) return;
     PNUserData::getInstance()->parseMessageList(list);
 }
 
 void CCBPageHome::Activity_Devil_getDatailHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     m_devilCountdown = reply["devilInfo"]["leftOpenTime"].asInt();
 }
 

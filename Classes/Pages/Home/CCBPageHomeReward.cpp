@@ -81,7 +81,7 @@ void CCBPageHomeReward::reactivate() {
 }
 
 void CCBPageHomeReward::Reward_getListHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     if (!m_isPageReady) {
         m_isPageReady = true;
         PageEvents::post(PageEvents::kReady, kPageId, this);
@@ -172,7 +172,7 @@ void CCBPageHomeReward::exchangePopupSelector(engine::Node* sender) {
 }
 
 void CCBPageHomeReward::Reward_getAwardHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     if (!guideComplete()) Event::post(kRewardPickEvent);
     endRendererMode();
     BoxOpener::create(reply, false);
@@ -180,7 +180,7 @@ void CCBPageHomeReward::Reward_getAwardHandler(int code, JsonView reply) {
 }
 
 void CCBPageHomeReward::GetAwardHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     // Only the code box that asked is closed; another popup opened meanwhile stays.
     if (PageBase* popup = m_inputPopup.get(); popup && PopupManager::getInstance()->getCurrentPopup() == popup)
         View::closePopup();

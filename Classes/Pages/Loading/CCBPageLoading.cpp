@@ -104,7 +104,7 @@ void CCBPageLoading::getRealmList() {
 }
 
 void CCBPageLoading::User_getServerListHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return showError(code);
+    if (!Server::succeeded(code)) return showError(code);
     const int appStatus = JsonUtil::getInt(reply["appStatus"].value());
     if (appStatus > 0) {
         GamePlatform::getInstance()->upgradeApp(reply["appFile"].asString(), appStatus > 1);

@@ -262,7 +262,7 @@ void CCBPageMarketCallCard::showTheBuyMarket() {
 }
 
 void CCBPageMarketCallCard::Market_Lottery_getAwardHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     if (reply["userInfo"]["mcash"].exists()) user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());
     if (reply["userInfo"]["cash"].exists()) user->setcash(user->getcash() + reply["userInfo"]["cash"].asDouble());

@@ -17,7 +17,7 @@ void CCBPageMarketCard::requestDetail() {
 void CCBPageMarketCard::reactivate() { requestDetail(); }
 
 void CCBPageMarketCard::Market_Lottery_getDetailHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) {
+    if (!Server::succeeded(code)) {
         // The rows were hidden when a kind was chosen: they come back as they were.
         showRows(true);
         initSchedule();

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kSuccessAbove = 2000;
 constexpr float kTileXs[] = {240, 720, 1200, 1680, 2160, 2640};
 constexpr float kTileY = 350;
 constexpr float kArrowY = 400;
@@ -43,8 +42,6 @@ constexpr float kCoinSeconds = 0.3f;
 constexpr int kCoinSpread = 20;
 constexpr int kCoinFall = 50;
 constexpr int kMissionChangeUnused = -1;
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 }  // namespace
 
@@ -226,7 +223,7 @@ void CCBPagePVE::hideCover(float) {
 void CCBPagePVE::playCashMusic() { QxAudioManager::playEffect(kTaxSound, false); }
 
 void CCBPagePVE::Pve_taxesHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     // A reply after the page has left the scene gets no cover: nothing would take it away.
     if (isRunning()) {
         createCover();
@@ -241,7 +238,7 @@ void CCBPagePVE::Pve_taxesHandler(int code, JsonView reply) {
 }
 
 void CCBPagePVE::Pve_getListHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     VipPackModel* vip = VipPackModel::getInstance();
     vip->setOneKeyTaxes(reply["1"]["oneKeyTaxes"].asInt());
     PNMissionData::getInstance()->getMissionDatabyJson(reply);
@@ -289,7 +286,7 @@ void CCBPagePVE::removeOwnTopNodes() {
 }
 
 void CCBPagePVE::Pve_taxesAllHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     const double delta = reply["delta"]["cash"].asDouble();
     PNUserData* user = PNUserData::getInstance();
     user->setcash(user->getcash() + delta);

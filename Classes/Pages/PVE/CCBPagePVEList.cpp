@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int kSuccessAbove = 2000;
 constexpr int kStagesPerMap = 100;
 constexpr int kMenuStatusPage = 400;
 /// Over the list and its bars.
@@ -43,8 +42,6 @@ constexpr int kDialogZ = 100;
 constexpr float kStarDigitHeight = 36;
 // Every hero card, in the team and in reserve.
 constexpr int kAllHeroes = 3, kByStar = 5, kDescending = 1;
-
-bool succeeded(int code) { return code > kSuccessAbove; }
 
 }  // namespace
 
@@ -262,7 +259,7 @@ void CCBPagePVEList::copyVip(JsonView reply) {
 }
 
 void CCBPagePVEList::Pve_fightingHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     copyVip(reply);
     CCBListItemPVE* row = m_chosenRow.get();
     if (BattleController::getInstance()->isWin() && row && row->getLimitTimes()) {
@@ -313,7 +310,7 @@ void CCBPagePVEList::item_exploreSelector(engine::Node* row) {
 }
 
 void CCBPagePVEList::Pve_fightingExploerHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     copyVip(reply);
     if (CCBListItemPVE* row = m_chosenRow.get(); row && row->getLimitTimes()) {
         row->setTimes(row->getTimes() + 1, 0);
@@ -325,7 +322,7 @@ void CCBPagePVEList::Pve_fightingExploerHandler(int code, JsonView reply) {
 }
 
 void CCBPagePVEList::Pve_getVipStatusHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     copyVip(reply);
     PveListModel* model = PveListModel::getInstance();
     const int vipLevel = PNUserData::getInstance()->getVipLevel();
@@ -355,7 +352,7 @@ void CCBPagePVEList::popupBuybitBtnSelector(engine::Node*) {
 }
 
 void CCBPagePVEList::Pve_buyPlayNumberHandler(int code, JsonView) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     if (CCBPagePopupBuy* popup = m_buyPopup.get()) popup->closePopup();
     m_buyPopup.reset();
     PveListModel* model = PveListModel::getInstance();
@@ -378,7 +375,7 @@ void CCBPagePVEList::poweraward(engine::Node* row) {
 }
 
 void CCBPagePVEList::Pve_getStarAwardHandler(int code, JsonView reply) {
-    if (!succeeded(code)) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData::getInstance()->parsePowerInfo(reply["userInfo"]["powerInfo"]);
     QxAudioManager::playEffect(kCongratulation, false);
     ReceiveMovie* movie = ReceiveMovie::createWithTwoBtnSelector(

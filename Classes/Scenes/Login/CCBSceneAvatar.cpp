@@ -314,7 +314,7 @@ void CCBSceneAvatar::sureBtnSelector(engine::Node*) {
 }
 
 void CCBSceneAvatar::selectHeroComplete(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return choiceRefused(code);
+    if (!Server::succeeded(code)) return choiceRefused(code);
     PNAllHeroData::getInstance()->getBattleHeroDatabyJson(reply, true);
     PNUserData::getInstance()->setHead(m_chosenHero != 0 ? m_chosenHero : kDefaultHero);
     Server::request("User_Self", "newUserGuide", {{"step", "2"}, {"isEnterAnimation", "1"}}, this,
@@ -322,7 +322,7 @@ void CCBSceneAvatar::selectHeroComplete(int code, JsonView reply) {
 }
 
 void CCBSceneAvatar::User_Self_newUserGuide(int code, JsonView) {
-    if (code <= Server::kSuccessAbove) return choiceRefused(code);
+    if (!Server::succeeded(code)) return choiceRefused(code);
     View::toPage(kStoryScreen);
 }
 

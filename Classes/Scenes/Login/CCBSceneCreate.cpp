@@ -114,7 +114,7 @@ void CCBSceneCreate::sureBtnSelector(engine::Node*) {
 }
 
 void CCBSceneCreate::User_self_setNameSex(int code, JsonView) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     PNUserData::getInstance()->setName(m_sentName);
     PNUserData::getInstance()->setSex(m_sentSex);
     Server::request("User_Self", "newUserGuide", {{"step", "3"}, {"isEnterAnimation", "1"}}, this,
@@ -122,7 +122,7 @@ void CCBSceneCreate::User_self_setNameSex(int code, JsonView) {
 }
 
 void CCBSceneCreate::User_Self_newUserGuide(int code, JsonView) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     closePopup();
     if (CCBPageTutorialEnterAnimation::passAnimation) {
         CCBPageTutorialEnterAnimation::getInstance()->senMessage(kStoryDone);

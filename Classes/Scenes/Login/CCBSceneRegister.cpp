@@ -54,7 +54,7 @@ void CCBSceneRegister::bindBtnSelector(engine::Node* sender) {
 }
 
 void CCBSceneRegister::User_Self_regPlatFormHandler(int code, JsonView reply) {
-    if (code <= Server::kSuccessAbove) return View::error(code);
+    if (!Server::succeeded(code)) return View::error(code);
     LocalData::saveAccount(m_email, m_password);
     View::toPage(kServerListPage, PageData(reply.value()));
 }
