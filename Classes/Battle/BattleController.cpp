@@ -90,6 +90,6 @@ void BattleController::succeeded(int, JsonView reply) {
     }
     m_response = reply.value();
     m_model = BattleModel::createWithValue(m_requestType, m_response);
-    if (!TutorialManager::getInstance()->isComplete(TutorialManager::kPlayerGuide)) Event::post(kTutorialBattleBegin);
+    if (!TutorialManager::playerGuideComplete()) Event::post(kTutorialBattleBegin);
     View::toPage(kBattlefieldPage, PageData(m_model));
 }

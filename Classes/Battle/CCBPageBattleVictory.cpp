@@ -112,8 +112,6 @@ constexpr const char* kGuideBattleDone = "tutorialBa\xC6\x92ttleComplete";
 
 constexpr int kLastStarTag = CCBPageBattleVictory::kStars;
 
-bool guideComplete() { return TutorialManager::getInstance()->isComplete(TutorialManager::kPlayerGuide); }
-
 void setText(engine::Label* label, const std::string& text) {
     if (label) label->setString(text);
 }
@@ -633,7 +631,7 @@ void CCBPageBattleVictory::ccTouchEnded(engine::Touch*) {
             viewBack();
         return;
     }
-    if (guideComplete()) View::back();
+    if (TutorialManager::playerGuideComplete()) View::back();
 }
 
 void CCBPageBattleVictory::ccTouchCancelled(engine::Touch*) {}
@@ -657,7 +655,7 @@ void CCBPageBattleVictory::movieCompleteSelector(float) {
 void CCBPageBattleVictory::viewBack() {
     showBars();
     const bool nothingShown = colorPopup();
-    if (nothingShown || guideComplete()) View::back();
+    if (nothingShown || TutorialManager::playerGuideComplete()) View::back();
 }
 
 bool CCBPageBattleVictory::colorPopup() {
@@ -665,7 +663,7 @@ bool CCBPageBattleVictory::colorPopup() {
     if (m_announced) return true;
     m_announced = true;
     Event::post(kShowButtons);
-    if (!guideComplete()) {
+    if (!TutorialManager::playerGuideComplete()) {
         Event::post(kGuideBattleDone);
         return false;
     }

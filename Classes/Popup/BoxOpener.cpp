@@ -49,8 +49,6 @@ const CurrencyKind kCurrencies[] = {
     {"power", "power", BoxOpener::kPowerPicture, &addPower},
 };
 
-bool guideComplete() { return TutorialManager::getInstance()->isComplete(BoxOpener::kPlayerGuide); }
-
 }  // namespace
 
 BoxOpener* BoxOpener::create(JsonView reply, bool single) {
@@ -132,7 +130,8 @@ std::string BoxOpener::lineFor(const PNgetAwardInfo& award) {
 }
 
 void BoxOpener::showSummary(const std::string& text, int shownCount, const char* currencyPicture) {
-    if (shownCount >= 2) return showOpen(guideComplete() ? kPackagePicture : kGuidePackagePicture, text);
+    if (shownCount >= 2)
+        return showOpen(TutorialManager::playerGuideComplete() ? kPackagePicture : kGuidePackagePicture, text);
     if (m_rewards.size() == 1) return showOpen(m_rewards.front()->confId, text);
     if (currencyPicture) showOpen(currencyPicture, text);
 }
@@ -186,5 +185,5 @@ void BoxOpener::receiveMovie_btnSelector(engine::Node* button) {
     engine::Node* movie = m_movie.get();
     if (!movie && button) movie = button->getParent();
     if (movie) movie->removeFromParent(true);
-    if (!guideComplete()) Event::post(kGuideEvent);
+    if (!TutorialManager::playerGuideComplete()) Event::post(kGuideEvent);
 }

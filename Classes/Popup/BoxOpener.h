@@ -18,7 +18,6 @@ public:
     static constexpr int kFragmentLast = 8999;
     static constexpr int kFragmentRimStep = 100;
     static constexpr int kHeroType = 4;
-    static constexpr int kPlayerGuide = 1;
     static constexpr const char* kCoinPicture = "p01_common/img_coin.png";
     static constexpr const char* kGoldPicture = "p01_common/img_cash.png";
     static constexpr const char* kPowerPicture = "p01_common/img_power.png";

@@ -25,6 +25,8 @@ public:
 
     /// A later kind is reached, or the position stands on this kind's last step or beyond it.
     [[nodiscard]] bool isComplete(int kind) const;
+    /// Whether the new player's guide is over (the question most pages ask).
+    [[nodiscard]] static bool playerGuideComplete() { return getInstance()->isComplete(kPlayerGuide); }
     [[nodiscard]] bool isCompleteAhead(int kind) const;
     /// The step within guide `kind`: 0 before it, its step count after it.
     int getCurrentStepIndex(int kind);

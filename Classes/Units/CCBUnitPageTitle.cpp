@@ -34,7 +34,7 @@ bool CCBUnitPageTitle::backButtonUsable() const {
     CCBUnitButton* back = m_leftBtn.get();
     if (!back || !back->getEnabled() || !back->isShownOnScreen()) return false;
     if (QxTopLayer::getInstance()->getIsWating()) return false;
-    return TutorialManager::getInstance()->isComplete(TutorialManager::kPlayerGuide);
+    return TutorialManager::playerGuideComplete();
 }
 
 bool CCBUnitPageTitle::keyBackClicked() {

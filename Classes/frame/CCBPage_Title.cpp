@@ -33,7 +33,7 @@ void CCBPage_Title::configPageTitle(CCBUnitPageTitle* title, int pageId, const s
 }
 
 void CCBPage_Title::titleLeftBtnHandler(engine::Node*) {
-    if (TutorialManager::getInstance()->isComplete(TutorialManager::kPlayerGuide)) View::back();
+    if (TutorialManager::playerGuideComplete()) View::back();
 }
 
 void CCBPage_Title::titleRightBtnHandler(engine::Node*) { View::popup(kHelpPopup, PageData(m_helpKey)); }

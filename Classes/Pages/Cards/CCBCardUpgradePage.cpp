@@ -554,7 +554,7 @@ void CCBCardUpgradePage::sceneCoverSelector(engine::Node*) {
     if (m_show) m_show->clear();
     if (PNHeroDescInfo* hero = getHero()) takeOldFigures(hero);
     QxAudioManager::playBGMusic(QxAudioManager::kGameMusic, true);
-    if (!TutorialManager::getInstance()->isComplete(kPlayerGuide)) Event::post("tutorialHeroUpgradeComplete");
+    if (!TutorialManager::playerGuideComplete()) Event::post("tutorialHeroUpgradeComplete");
 }
 
 void CCBCardUpgradePage::onExit() {

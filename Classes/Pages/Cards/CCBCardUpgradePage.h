@@ -46,7 +46,6 @@ public:
     static constexpr int kSlotButtonTagBase = 70;
     /// Child of the group's information block.
     static constexpr int kPreviewBarTag = 102;
-    static constexpr int kPlayerGuide = 1;
     static constexpr int kSameHeroStar = 2;
     static constexpr float kFinishDelay = 0.6f;
     static constexpr const char* kSlotArea = "p01_common/bg_slot.png";

@@ -250,7 +250,7 @@ void CCBPageCardsFeed::confirmBtnSelector(engine::Node*) {
         const HeroConfig* config = hero ? HeroConfig::getByTag(hero->confId) : nullptr;
         return config && config->star > kWarnStar;
     });
-    if (highStar && TutorialManager::getInstance()->isComplete(kPlayerGuide)) {
+    if (highStar && TutorialManager::playerGuideComplete()) {
         auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
         if (!box) return;
         box->addTextWithKey("feed_star_title", "feed_star_text");

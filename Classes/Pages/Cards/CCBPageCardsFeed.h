@@ -37,7 +37,6 @@ public:
     static constexpr int kMessageBox = 711;
     static constexpr int kTopUpPage = 540;
     static constexpr int kHeroPopup = 727;
-    static constexpr int kPlayerGuide = 1;
 
     CCBPageCardsFeed();
     static CCBPageCardsFeed* create() { return engine::make<CCBPageCardsFeed>(); }

@@ -219,7 +219,7 @@ void CCBPageCardsHeroNirvana::nirvanaBtnSelector(engine::Node*) {
         return View::prompt(getLangWithFormat(key, cap));
     }
     if (m_ready != kKinds) return View::prompt(getLang("alert_fulfillStuff"));
-    if (hero->potential > 0 && TutorialManager::getInstance()->isComplete(kPlayerGuide)) {
+    if (hero->potential > 0 && TutorialManager::playerGuideComplete()) {
         auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
         if (!box) return;
         box->addTextWithKey("potential_title", "hasPotential_text");
@@ -326,7 +326,7 @@ void CCBPageCardsHeroNirvana::sceneCoverSelector(engine::Node*) {
     buildPatchList();
     View::toPage(kHeroHub);
     QxAudioManager::playBGMusic(QxAudioManager::kGameMusic, true);
-    if (!TutorialManager::getInstance()->isComplete(kPlayerGuide)) Event::post("tutorialHeroNirvanaComplete");
+    if (!TutorialManager::playerGuideComplete()) Event::post("tutorialHeroNirvanaComplete");
 }
 
 void CCBPageCardsHeroNirvana::onExit() {

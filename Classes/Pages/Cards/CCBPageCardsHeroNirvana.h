@@ -41,7 +41,6 @@ public:
     static constexpr int kAfterTag = 30;
     static constexpr int kSkillOffset = 4;
     static constexpr int kPatchBase = 8000;
-    static constexpr int kPlayerGuide = 1;
     static constexpr const char* kCover = "p60_others/icon_balck.png";
     static constexpr const char* kSound = "sound/congratulation_02.mp3";
 

@@ -193,5 +193,5 @@ void CCBPageCardsHeroPick::Hero_expeditionHandler(int code, JsonView reply) {
     store->getUnBattleHeroDatabyJson(reply["otherHeroInfo"]);
     PNUserData::getInstance()->setTotalFightPower(store->fightpoint());
     View::back();
-    if (!TutorialManager::getInstance()->isComplete(kPlayerGuide)) Event::post(kGuideDone);
+    if (!TutorialManager::playerGuideComplete()) Event::post(kGuideDone);
 }

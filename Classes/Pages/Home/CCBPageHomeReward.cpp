@@ -30,8 +30,6 @@ constexpr CodeRow kCodeRows[] = {
     {"Activity_KqLevelAward", "getAward"},  {"Activity_KqThanksAward", "getAward"},
 };
 
-bool guideComplete() { return TutorialManager::getInstance()->isComplete(CCBPageHomeReward::kPlayerGuide); }
-
 int rowTag(engine::Node* sender) { return sender ? sender->getTag() : -1; }
 
 }  // namespace
@@ -173,7 +171,7 @@ void CCBPageHomeReward::exchangePopupSelector(engine::Node* sender) {
 
 void CCBPageHomeReward::Reward_getAwardHandler(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
-    if (!guideComplete()) Event::post(kRewardPickEvent);
+    if (!TutorialManager::playerGuideComplete()) Event::post(kRewardPickEvent);
     endRendererMode();
     BoxOpener::create(reply, false);
     removeActiveListItem();

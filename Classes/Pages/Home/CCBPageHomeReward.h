@@ -29,7 +29,6 @@ public:
     static constexpr int kItemPopup = 718;
     static constexpr int kInputPopup = 733;
     static constexpr int kInviteType = 2;
-    static constexpr int kPlayerGuide = 1;
 
     CCBPageHomeReward();
     static CCBPageHomeReward* create() { return engine::make<CCBPageHomeReward>(); }

@@ -47,8 +47,6 @@ constexpr float kShineSeconds = 0.25f;
 constexpr float kShineDefaultDelay = 0.2f;
 constexpr int kShineStar = 3;
 
-bool guideComplete() { return TutorialManager::getInstance()->isComplete(CCBPageMarketCallCard::kPlayerGuide); }
-
 std::string hms(int seconds) {
     seconds = std::max(0, seconds);
     return Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
@@ -286,14 +284,14 @@ void CCBPageMarketCallCard::Market_Lottery_getAwardHandler(int code, JsonView re
     }
     if (m_rewards.empty()) {
         // Nothing to show: the guide still hears that the draw happened and ended.
-        if (!guideComplete()) {
+        if (!TutorialManager::playerGuideComplete()) {
             Event::post(kMarketEvent);
             Event::post(kRecruitEvent);
         }
         return;
     }
     playMovie(false);
-    if (!guideComplete()) Event::post(kMarketEvent);
+    if (!TutorialManager::playerGuideComplete()) Event::post(kMarketEvent);
 }
 
 std::string CCBPageMarketCallCard::receiveLabelText() const {
@@ -379,7 +377,7 @@ void CCBPageMarketCallCard::receiveMovie_btnSelector(engine::Node*) {
 void CCBPageMarketCallCard::endPresentation() {
     if (ReceiveMovie* movie = m_movie.get()) movie->removeFromParent(true);
     m_movie = nullptr;
-    if (!guideComplete()) Event::post(kRecruitEvent);
+    if (!TutorialManager::playerGuideComplete()) Event::post(kRecruitEvent);
 }
 
 void CCBPageMarketCallCard::careAction(bool onScene, int back) {

@@ -32,7 +32,6 @@ public:
     static constexpr int kShineTag = 259;
     static constexpr int kPurpleSoul = 1409;
     static constexpr int kGoldSoul = 1509;
-    static constexpr int kPlayerGuide = 1;
     static constexpr float kTickSeconds = 1.0f;
 
     CCBPageMarketCallCard() : PageBase(kPageId) {}
