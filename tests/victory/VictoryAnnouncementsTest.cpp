@@ -12,7 +12,6 @@
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 
-
 namespace {
 
 constexpr int kArenaPage = 410;
