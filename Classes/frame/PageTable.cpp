@@ -23,6 +23,8 @@
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeBag.h"
+#include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
+#include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Market/CCBPageMarket.h"
@@ -66,6 +68,9 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPageHomeReward>(150),
         pageRow<CCBPageHomeBag>(180),
+        // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
+        pageRow<CCBPageHomeBagNirvanaPatch>(181),
+        pageRow<CCBPageHomeBagNirvanaPatchList>(182),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
         // Nothing opens the soaring page; --page and the gallery reach it.
