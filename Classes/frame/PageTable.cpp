@@ -25,6 +25,8 @@
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
+#include "Pages/Home/CCBPageHomeGrab.h"
+#include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Market/CCBPageMarket.h"
@@ -66,6 +68,9 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        // The town's treasure button only prompts; --page and the gallery reach the grab.
+        pageRow<CCBPageHomeGrab>(130),
+        pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeReward>(150),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
