@@ -118,9 +118,10 @@ void CCBPageHomeGrab::parseData() {
         }
         m_treasures[record->confId] = record;
         if (first == -1) first = record->confId;
+        // The strip has no room under its pictures: the chosen treasure's name shows on the page.
         if (bar)
             items.push_back(CCBUnitSelectorItem::createWithSize(bar->getItemSize(), record->confId, config->star,
-                                                                config->getIcon(), config->getName()));
+                                                                config->getIcon(), " "));
     }
     if (!bar || items.empty()) return showNothing();
     bar->config(items, getPageTouchPriority());
@@ -200,7 +201,13 @@ void CCBPageHomeGrab::scrapSelector(engine::Node* sender) {
     if (!sender) return;
     const int scrapId = scrapIdAt(m_selectedId, sender->getTag() - 1);
     if (scrapId == 0) return;
-    if (auto* list = dynamic_cast<CCBPageHomeGrabList*>(View::toPage(kListPage))) list->fill(scrapId);
+    const EquipConfig* config = EquipConfig::getByTag(m_selectedId);
+    const std::string name =
+        (config ? config->getName() + " · " : std::string()) + getLangWithKeyFormat("scrap%d", sender->getTag());
+    if (auto* list = dynamic_cast<CCBPageHomeGrabList*>(View::toPage(kListPage))) {
+        list->fill(scrapId);
+        list->setScrapName(name);
+    }
 }
 
 void CCBPageHomeGrab::compositeBtnSelector(engine::Node*) {

@@ -1,6 +1,7 @@
 #include "Pages/Home/CCBPageHomeGrabList.h"
 
 #include "Battle/BattleController.h"
+#include "Conf/EquipConfig.h"
 #include "Data/PNFragmentData.h"
 #include "List/CCBListItem.h"
 #include "engine/MemberBinder.h"
@@ -27,6 +28,10 @@ void CCBPageHomeGrabList::onCCBLoaded() {
 void CCBPageHomeGrabList::fill(int scrapId) {
     m_scrapId = scrapId;
     getUserList();
+}
+
+void CCBPageHomeGrabList::setScrapName(const std::string& name) {
+    if (auto* label = m_nameLabel.get()) label->setString(name);
 }
 
 void CCBPageHomeGrabList::refreshBtnSelector(engine::Node*) { getUserList(); }
@@ -69,7 +74,9 @@ PageBase* CCBPageHomeGrabList::gallerySample() {
     auto* list = dynamic_cast<CCBPageHomeGrabList*>(page.get());
     if (!list) return nullptr;
     View::toPage(list);
-    const int treasure = 241;
+    const int treasure = 241;  // the veteran's first treasure with scraps
     list->fill(90000 + treasure * 10 + 1);
+    if (const EquipConfig* config = EquipConfig::getByTag(treasure))
+        list->setScrapName(config->getName() + " · " + Lang::getString(Lang::getPageBundle(kGrabPage), "scrap1"));
     return list;
 }

@@ -2,6 +2,8 @@
 /// The holders of one treasure scrap (page 131): other players who hold it, each with a snatch
 /// button that starts a fight for it; the list can be asked for again.
 
+#include <string>
+
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitPageTitle.h"
 #include "engine/Label.h"
@@ -35,6 +37,8 @@ public:
     void onCCBLoaded() override;
 
     void fill(int scrapId);
+    /// The scrap's name over the list, as the page that opened it names the scrap.
+    void setScrapName(const std::string& name);
     void getUserList();
     void getUserListHandler(int code, JsonView reply);
     void parseItem(JsonView user);
