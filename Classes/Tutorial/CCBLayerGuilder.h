@@ -61,6 +61,12 @@ public:
     int calculateQuadrant();
     void calculateHandCoord(int quadrant);
 
+    /// The point, in world space, that the hole goes round: the middle of the area that takes the
+    /// button's touches, which is where the player taps; the button's centre point when it has
+    /// no such area. (A centre point left at its origin puts the hole on a corner of a button
+    /// whose picture is not centred on its origin.)
+    [[nodiscard]] static engine::Vec2 aimPoint(CCBUnitButton* button);
+
     [[nodiscard]] CCBUnitButton* getButton() const { return m_button.get(); }
     [[nodiscard]] engine::Vec2 getHolePosition() const { return m_hole; }
     [[nodiscard]] engine::Node* getShownHand() const { return m_shownHand.get(); }

@@ -11,6 +11,7 @@
 #include "Pages/Cards/CCBPageCardsHeroNirvana.h"
 #include "Player.h"
 #include "StandIn.h"
+#include "TapProbe.h"
 #include "Tutorial/CCBLayerGuilder.h"
 #include "Tutorial/GuideStepBase.h"
 #include "Tutorial/Guider.h"
@@ -102,7 +103,8 @@ protected:
         EXPECT_NE(button, nullptr) << what << " names a button but shows a bare text";
         if (!button) return false;
         const engine::Vec2 hole = o->convertToWorldSpace(o->getHolePosition());
-        const engine::Vec2 centre = button->convertToWorldSpace(button->getCenterPoint());
+        // The hole goes round the spot the player taps.
+        const engine::Vec2 centre = TapProbe::centreOf(button);
         EXPECT_NEAR(hole.x, centre.x, 1) << what;
         EXPECT_NEAR(hole.y, centre.y, 1) << what;
         return player.tap(button);

@@ -160,12 +160,18 @@ TEST_F(GuideOverlay, TextAloneGoesOnWithATapAnywhereAndResetGivesTheButtonBack) 
     tapAt(guided->convertToWorldSpace({0, 0}));
     EXPECT_EQ(steps->heard, (std::vector<std::string>{"step"}));
 
+    guider->showGuider("点这里", guided, stepDone());
+    guider->showGuider("再看这里", stepDone());
+    EXPECT_EQ(guided->getTouchPriority(), kPagePriority) << "a text alone gives the button back too";
+    EXPECT_EQ(guider->getGuidedButton(), nullptr);
+
     guider->setActive(true);
     guider->showGuider("点这里", guided, stepDone());
     guider->reset();
     EXPECT_FALSE(guider->getActive());
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(guided->getTouchPriority(), kPagePriority);
+    EXPECT_EQ(guider->getGuidedButton(), nullptr) << "and it is forgotten";
     steps->heard.clear();
     tapAt(guided->convertToWorldSpace({0, 0}));
     EXPECT_EQ(steps->heard, (std::vector<std::string>{"page"})) << "its own handler is back, and no step follows";
