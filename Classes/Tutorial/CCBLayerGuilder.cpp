@@ -98,9 +98,9 @@ void CCBLayerGuilder::setMaskVisible(bool visible) {
 }
 
 engine::Vec2 CCBLayerGuilder::aimPoint(CCBUnitButton* button) {
-    if (engine::Node* area = button->getHitNode()) {
-        const engine::Rect r = button->getHitRect();
-        return area->convertToWorldSpace({r.midX(), r.midY()});
+    if (const engine::Sprite* picture = button->getBG()) {
+        const engine::Size size = picture->getContentSize();
+        return picture->convertToWorldSpace({size.width / 2, size.height / 2});
     }
     return button->convertToWorldSpace(button->getCenterPoint());
 }

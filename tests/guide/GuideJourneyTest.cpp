@@ -11,7 +11,6 @@
 #include "Pages/Cards/CCBPageCardsHeroNirvana.h"
 #include "Player.h"
 #include "StandIn.h"
-#include "TapProbe.h"
 #include "Tutorial/CCBLayerGuilder.h"
 #include "Tutorial/GuideStepBase.h"
 #include "Tutorial/Guider.h"
@@ -103,11 +102,16 @@ protected:
         EXPECT_NE(button, nullptr) << what << " names a button but shows a bare text";
         if (!button) return false;
         const engine::Vec2 hole = o->convertToWorldSpace(o->getHolePosition());
-        // The hole goes round the spot the player taps.
-        const engine::Vec2 centre = TapProbe::centreOf(button);
+        // The hole goes round the button's picture, where the player looks.
+        const engine::Vec2 centre = pictureCentre(button);
         EXPECT_NEAR(hole.x, centre.x, 1) << what;
         EXPECT_NEAR(hole.y, centre.y, 1) << what;
         return player.tap(button);
+    }
+    static engine::Vec2 pictureCentre(CCBUnitButton* button) {
+        engine::Node* shown = button->getBG() ? static_cast<engine::Node*>(button->getBG()) : button;
+        const engine::Rect box = shown->getBoundingBox();
+        return shown->getParent()->convertToWorldSpace({box.midX(), box.midY()});
     }
     static engine::Vec2 slotCentre(CCBPageBattleTeam* team, int position) {
         return team->convertToWorldSpace(team->getSlot(position)->getPosition());

@@ -12,7 +12,6 @@
 
 #include "Player.h"
 #include "StandIn.h"
-#include "TapProbe.h"
 #include "Tutorial/CCBLayerGuilder.h"
 #include "Tutorial/GuideStepBase.h"
 #include "Tutorial/Guider.h"
@@ -111,9 +110,10 @@ protected:
         EXPECT_LE(bubble.maxY(), screen.maxY()) << "the speech bubble is whole on the screen";
         CCBUnitButton* button = Guider::getInstance()->getGuidedButton();
         if (!button) return;
-        const engine::Vec2 centre = TapProbe::centreOf(button);
+        const engine::Rect picture = worldCover(button->getBG() ? static_cast<engine::Node*>(button->getBG()) : button);
+        const engine::Vec2 centre{picture.midX(), picture.midY()};
         const engine::Vec2 holeCentre = o->convertToWorldSpace(o->getHolePosition());
-        EXPECT_NEAR(holeCentre.x, centre.x, 1) << "the hole goes round the spot the player taps";
+        EXPECT_NEAR(holeCentre.x, centre.x, 1) << "the hole goes round the button's picture";
         EXPECT_NEAR(holeCentre.y, centre.y, 1);
         const engine::Rect hole = worldCover(o->getClickHole());
         EXPECT_FALSE(bubble.intersects(hole)) << "the bubble leaves the hole clear";
