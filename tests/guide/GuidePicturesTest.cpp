@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "Player.h"
 #include "StandIn.h"
@@ -27,8 +28,13 @@ constexpr int kStoryDone = 6;
 constexpr int kGuideStart = 100;
 constexpr int kStepWait = 60 * 20;
 constexpr int kSettle = 40;
-/// The steps pictured, in the order the guide runs them.
-constexpr int kLastPictured = 3;
+
+/// A login at a saved position, and the steps then pictured in the order the guide runs them.
+struct Stretch {
+    int saved;
+    int first;
+    int last;
+};
 
 struct WindowSize {
     int width;
@@ -73,7 +79,7 @@ engine::Rect npcCover(engine::Node* npc) {
     return all;
 }
 
-class GuidePictures : public ::testing::TestWithParam<WindowSize> {
+class GuidePictures : public ::testing::TestWithParam<std::tuple<WindowSize, Stretch>> {
 protected:
     void SetUp() override { ASSERT_TRUE(standIn.running()); }
     void TearDown() override {
@@ -95,7 +101,7 @@ protected:
         const char* package = std::getenv("PELNO_PACKAGE");
         const std::filesystem::path root =
             package ? std::filesystem::path(package).parent_path() / "gallery" : std::filesystem::temp_directory_path();
-        const WindowSize size = GetParam();
+        const WindowSize size = std::get<0>(GetParam());
         return root / (std::to_string(size.width) + "x" + std::to_string(size.height)) /
                ("guide_" + std::to_string(step) + ".png");
     }
@@ -122,25 +128,31 @@ protected:
         }
     }
 
+    static Json::Value patchAt(int saved) {
+        Json::Value patch;
+        patch["userInfo"]["name"] = "画中人";
+        patch["userInfo"]["pic"] = "4357";
+        patch["guide"]["enterAnimation"] = kStoryDone;
+        patch["guide"]["newUserGuide"] = saved;
+        Json::Value hero;
+        for (const auto& [key, value] : {std::pair{"hId", 1}, {"confId", 4357}, {"level", 1}, {"position", 1}})
+            hero[key] = value;
+        patch["heroes"].append(hero);
+        return patch;
+    }
+
     StandIn standIn;
-    Player player{standIn, GetParam().width, GetParam().height};
+    Player player{standIn, std::get<0>(GetParam()).width, std::get<0>(GetParam()).height};
 };
 
 }  // namespace
 
 TEST_P(GuidePictures, ThePointerSitsRightOverEachKindOfTarget) {
-    Json::Value patch;
-    patch["userInfo"]["name"] = "画中人";
-    patch["userInfo"]["pic"] = "4357";
-    patch["guide"]["enterAnimation"] = kStoryDone;
-    patch["guide"]["newUserGuide"] = kGuideStart;
-    Json::Value hero;
-    for (const auto& [key, value] : {std::pair{"hId", 1}, {"confId", 4357}, {"level", 1}, {"position", 1}})
-        hero[key] = value;
-    patch["heroes"].append(hero);
-    ASSERT_FALSE(standIn.editAccount("painted", patch).isNull());
-    ASSERT_TRUE(player.loginAs("painted"));
-    for (int step = 0; step <= kLastPictured; ++step) {
+    const Stretch s = std::get<1>(GetParam());
+    const std::string account = "painted" + std::to_string(s.saved);
+    ASSERT_FALSE(standIn.editAccount(account, patchAt(s.saved)).isNull());
+    ASSERT_TRUE(player.loginAs(account));
+    for (int step = s.first; step <= s.last; ++step) {
         ASSERT_TRUE(player.waitUntil([&] { return index() == step && overlay() != nullptr; }, kStepWait,
                                      "step " + std::to_string(step)));
         player.step(kSettle);
@@ -150,15 +162,21 @@ TEST_P(GuidePictures, ThePointerSitsRightOverEachKindOfTarget) {
         std::filesystem::create_directories(file.parent_path());
         EXPECT_TRUE(player.screenshot(file)) << file;
         lookAt(o, step);
-        if (step == kLastPictured) break;
+        if (step == s.last) break;
         CCBUnitButton* button = Guider::getInstance()->getGuidedButton();
         ASSERT_NE(button, nullptr) << "step " << step << " names a button";
         ASSERT_TRUE(player.tap(button));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GuidePictures,
-                         ::testing::Values(WindowSize{480, 800}, WindowSize{720, 1440}, WindowSize{1536, 2048}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+// Resumed at three checkpoints: a menu button, a stage on the map, a list row and a text alone;
+// a button of the home page and a row of the reward list; a slot of the team strip.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, GuidePictures,
+    ::testing::Combine(::testing::Values(WindowSize{480, 800}, WindowSize{720, 1440}, WindowSize{1536, 2048}),
+                       ::testing::Values(Stretch{kGuideStart, 0, 3}, Stretch{105, 6, 8}, Stretch{113, 14, 15})),
+    [](const auto& info) {
+        const WindowSize size = std::get<0>(info.param);
+        return std::to_string(size.width) + "x" + std::to_string(size.height) + "_from" +
+               std::to_string(std::get<1>(info.param).saved);
+    });
