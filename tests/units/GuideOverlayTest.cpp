@@ -201,3 +201,18 @@ TEST_F(GuideOverlay, TheFreeHintLeavesThePageUsableAndGoesOnAPageChange) {
     free->reset();
     EXPECT_EQ(guided->getTouchPriority(), kPagePriority);
 }
+
+TEST_F(GuideOverlay, TheHoleGoesRoundTheButtonsPictureWhereverItsOriginIs) {
+    // Like a stage on the campaign map: centred on its place, its picture in the middle of it.
+    CCBUnitButton* stage = CCBUnitButton::create();
+    engine::Sprite* picture = engine::Sprite::create("p01_common/guide_hole.png");
+    stage->changeBG(picture);
+    picture->setPosition({picture->getContentSize().width / 2, picture->getContentSize().height / 2});
+    stage->setAnchorPoint({0.5f, 0.5f});
+    stage->setPosition({300, 200});
+    scene()->addChild(stage);
+    Guider* guider = Guider::getInstance();
+    guider->showGuider("", stage, stepDone());
+    EXPECT_EQ(guider->getOverlay()->getHolePosition(), engine::Vec2(300, 200)) << "not on the button's corner";
+    guider->reset();
+}
