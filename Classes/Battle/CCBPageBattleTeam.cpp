@@ -143,8 +143,9 @@ void CCBPageBattleTeam::addHero(PNHeroDescInfo* hero, int position) {
     CCBUnitCard* card = CCBUnitCard::loadFromCCB();
     if (!card) return;
     card->addHero(hero, false, true, true, true);
-    if (HeroConfig* config = HeroConfig::getByTag(hero->confId))
-        card->addName(config->getName(), {0.f, -card->getContentSize().height * 0.5f - kNameGap}, kNameScale);
+    // The name goes on the card's own plate, over the one its picture carries, in letters large
+    // enough to read on a card drawn at under half size.
+    if (HeroConfig* config = HeroConfig::getByTag(hero->confId)) card->addLargeName(config->getName(), kNameScale);
     card->setID(hero->hId);
     card->setIndex(position);
     card->setScale(kCardScale);

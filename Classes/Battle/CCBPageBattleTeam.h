@@ -52,7 +52,6 @@ public:
     static constexpr int kArrowZ = 100;
     static constexpr float kCardScale = 0.45f;
     static constexpr float kCardLift = 10.f;
-    static constexpr float kNameGap = 20.f;
     static constexpr float kNameScale = 1.7f;
     static constexpr int kSkeletonBattle = 6;
     static constexpr const char* kEffectPicture = "p30_pve/team_effect_%d.png";
