@@ -146,12 +146,22 @@ void CCBPageBattleTeam::addHero(PNHeroDescInfo* hero, int position) {
     // The name goes on the card's own plate, over the one its picture carries, in letters large
     // enough to read on a card drawn at under half size.
     if (HeroConfig* config = HeroConfig::getByTag(hero->confId)) card->addLargeName(config->getName(), kNameScale);
+    enlargeCorners(card);
     card->setID(hero->hId);
     card->setIndex(position);
     card->setScale(kCardScale);
     card->setPosition(cardPlace(position));
     m_cards.emplace_back(card);
     addChild(card, kCardZ);
+}
+
+void CCBPageBattleTeam::enlargeCorners(CCBUnitCard* card) {
+    // The level and the type sit in the card's top corners; drawn at under half size they would be
+    // too small to read, so they grow a little over the corners.
+    for (engine::Node* badge :
+         {static_cast<engine::Node*>(card->getLevelPlate()), static_cast<engine::Node*>(card->getTypeIcon())})
+        if (badge) badge->setScale(badge->getScale() * kBadgeScale);
+    if (engine::Label* level = card->getLevelLabel()) level->setScale(level->getScale() * kLevelDigitScale);
 }
 
 engine::Node* CCBPageBattleTeam::getSlot(int position) const {
