@@ -72,7 +72,16 @@ void CCBPageBattleTeam::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("tipLabel", m_tipLabel);
 }
 
+// On a screen taller than the page the title stays under the information bar, as on every other
+// page, and the board, the hint and the fight button follow it; the spare height goes under them.
+void CCBPageBattleTeam::dockUnderInfoBar() {
+    const float above = View::designHeight() - View::pageOrigin().y - getContentSize().height;
+    if (above <= 0) return;
+    for (engine::Node* child : getChildren()) child->setPosition(child->getPosition() + engine::Vec2{0.f, above});
+}
+
 void CCBPageBattleTeam::onCCBLoaded() {
+    dockUnderInfoBar();
     m_pageActionBtn = m_enterBtn.get();
     configPageTitle(m_title.get(), kPageId, "");
     if (CCBUnitButton* enter = m_enterBtn.get()) {
