@@ -52,12 +52,16 @@ const LatticePlaces* placesFor(int heroStar) {
     static const LatticePlaces kThree{{12, 13, 14, 0}};
     static const LatticePlaces kFour{{15, 16, 17, 18}};
     switch (heroStar) {
-        case 1: return &kTwo;
+        case 1:
+            return &kTwo;
         case 2:
-        case 3: return &kThree;
+        case 3:
+            return &kThree;
         case 4:
-        case 5: return &kFour;
-        default: return nullptr;
+        case 5:
+            return &kFour;
+        default:
+            return nullptr;
     }
 }
 
@@ -76,7 +80,9 @@ CCBPageCardsTreasure::CCBPageCardsTreasure() : PageBase(kPageId), CCBNode_RadioG
     engine::SpriteFrameCache::get().addSpriteFramesWithFile(kStickSheet);
 }
 
-CCBPageCardsTreasure::~CCBPageCardsTreasure() { engine::SpriteFrameCache::get().removeSpriteFramesFromFile(kStickSheet); }
+CCBPageCardsTreasure::~CCBPageCardsTreasure() {
+    engine::SpriteFrameCache::get().removeSpriteFramesFromFile(kStickSheet);
+}
 
 void CCBPageCardsTreasure::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("upgradeBtn", m_upgradeBtn);
@@ -101,9 +107,8 @@ void CCBPageCardsTreasure::onCCBLoaded() {
     show(m_compoundBtn.get(), false);
     if (engine::Node* decoration = getChildByTag(kDecorationTag)) {
         decoration->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, kTurnDegrees)));
-        decoration->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, kFadedOpacity),
-                                     engine::FadeTo::create(kFadeSeconds, kFullOpacity))));
+        decoration->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::FadeTo::create(kFadeSeconds, kFadedOpacity), engine::FadeTo::create(kFadeSeconds, kFullOpacity))));
     }
     for (int n = 1; n <= kLatticeCount; ++n) {
         if (CCBUnitRadioButton* item = configRadioItem(n, false)) {
@@ -313,7 +318,8 @@ void CCBPageCardsTreasure::celebrationSelector(engine::Node*) { changeInfo(); }
 void CCBPageCardsTreasure::changeBtnSelector(engine::Node*) {
     PNHeroDescInfo* hero = getHero();
     if (!hero) return;
-    if (!PNTreasureGroupData::getInstance()->haveTreasureUnused()) return View::prompt(getLang("alert_noTreasureReplace"));
+    if (!PNTreasureGroupData::getInstance()->haveTreasureUnused())
+        return View::prompt(getLang("alert_noTreasureReplace"));
     if (m_selected < 0) selectIndex(0);
     PNTreasureGroupData* store = PNTreasureGroupData::getInstance();
     const TreasureConfig* worn = store->getTreasureConfigById(treasureIdAt(m_selected));
@@ -336,7 +342,8 @@ void CCBPageCardsTreasure::changeBtnSelector(engine::Node*) {
 void CCBPageCardsTreasure::replaceConfirmSelector(engine::Node*) {
     PopupManager::getInstance()->close();
     PageBase* page = View::toPage(kReplacePage);
-    if (auto* pick = dynamic_cast<CCNode_Selector*>(page)) pick->setSelector(this, &CCBPageCardsTreasure::replaceChosen);
+    if (auto* pick = dynamic_cast<CCNode_Selector*>(page))
+        pick->setSelector(this, &CCBPageCardsTreasure::replaceChosen);
 }
 
 void CCBPageCardsTreasure::replaceChosen(engine::Node* sender) {
@@ -370,8 +377,7 @@ void CCBPageCardsTreasure::upgradeBtnSelector(engine::Node*) {
     if (eId == 0) return View::prompt(getLang("alert_noTreasure"));
     PNTreasureGroupData* store = PNTreasureGroupData::getInstance();
     if (!store->getTreasureById(eId)) {
-        Server::sendError(
-            Lang::format("Alert in PageCardsTreasure. Treasure info is Null, treasure id = %d", eId));
+        Server::sendError(Lang::format("Alert in PageCardsTreasure. Treasure info is Null, treasure id = %d", eId));
         return View::prompt(getLang("alert_errorTreasure"));
     }
     const TreasureConfig* config = store->getTreasureConfigById(eId);

@@ -7,7 +7,7 @@
 #include "frame/View.h"
 
 void CCBPageCardsTreasureChoose::onCCBLoaded() {
-    configList(false);
+    configList();
     catalogueOnRight();
     if (CCBUnitButton* confirm = getCloseBtn())
         confirm->config(Lang::btnConfirm(), this, &CCBPageCardsTreasureChoose::confirmSelector);
@@ -71,7 +71,7 @@ void CCBPageCardsTreasureChoose::confirmSelector(engine::Node*) { View::back(); 
 
 PageBase* CCBPageCardsTreasureChoose::gallerySample() {
     for (const auto& t : PNTreasureGroupData::getInstance()->getTreasureList()) {
-        if (t->hId != 0) continue;
+        if (t->hId != 0 || candidates(t->eId, t->confId).empty()) continue;
         TreasureModel::getInstance()->setTreasureConigId(t->confId);
         return View::toPage(kPageId, PageData(t->eId));
     }

@@ -11,9 +11,9 @@ class CCBPageCardsTreasureChoose : public TreasureListPage {
 public:
     static constexpr int kPageId = 241;
 
-    CCBPageCardsTreasureChoose() : TreasureListPage(kPageId) {}
+    CCBPageCardsTreasureChoose() : TreasureListPage(kPageId, false) {}
     static CCBPageCardsTreasureChoose* create() { return engine::make<CCBPageCardsTreasureChoose>(); }
-    /// The material of the veteran's first unworn treasure.
+    /// The material of the first unworn treasure that has some.
     static PageBase* gallerySample();
 
     /// The data is the id of the treasure being upgraded.

@@ -1,5 +1,7 @@
 #include "Pages/Cards/CCBPageCardsTreasureCompound.h"
 
+#include <algorithm>
+
 #include "Conf/ObjectConfig.h"
 #include "Conf/TreasureConfig.h"
 #include "Data/PNTreasureGroupData.h"
@@ -24,6 +26,8 @@
 namespace {
 
 constexpr int kFragmentTag = 1;
+/// The fragment fills this much of its place, so that the place's rim shows round it.
+constexpr float kFragmentFill = 0.8f;
 constexpr float kBobSeconds = 0.5f;
 constexpr float kBobHeight = 8.0f;
 constexpr float kPulseSeconds = 0.5f;
@@ -43,7 +47,8 @@ void CCBPageCardsTreasureCompound::onAssignCCBMemberVariable(engine::MemberBinde
 
 void CCBPageCardsTreasureCompound::onCCBLoaded() {
     configPageTitle(m_title.get(), kPageId);
-    if (auto* b = m_actionBtn.get()) b->config(getLang("btn_compound"), this, &CCBPageCardsTreasureCompound::actionBtnSelector);
+    if (auto* b = m_actionBtn.get())
+        b->config(getLang("btn_compound"), this, &CCBPageCardsTreasureCompound::actionBtnSelector);
     if (auto* l = m_alertLabel1.get()) l->setString(getLang("alert_1"));
     if (auto* l = m_alertLabel2.get()) l->setString(getLang("alert_2"));
     resetPatchIcon();
@@ -58,9 +63,8 @@ void CCBPageCardsTreasureCompound::startDecorations() {
     }
     if (engine::Node* pulse = getChildByTag(kPulseTag)) {
         const float base = pulse->getScale();
-        pulse->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, base * kPulseScale),
-                                     engine::ScaleTo::create(kPulseSeconds, base))));
+        pulse->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::ScaleTo::create(kPulseSeconds, base * kPulseScale), engine::ScaleTo::create(kPulseSeconds, base))));
     }
     if (engine::Node* halo = getChildByTag(kHaloTag))
         halo->runAction(engine::RepeatForever::create(engine::RotateBy::create(kHaloSeconds, kFullTurn)));
@@ -82,6 +86,9 @@ void CCBPageCardsTreasureCompound::resetPatchIcon() {
         engine::Sprite* fragment = grey ? engine::Sprite::createWithSpriteFrame(grey) : engine::Sprite::create(icon);
         const engine::Size size = place->getContentSize();
         fragment->setPosition({size.width / 2, size.height / 2});
+        const engine::Size picture = fragment->getContentSize();
+        const float longest = std::max(picture.width, picture.height);
+        if (longest > 0) fragment->setScale(size.width * kFragmentFill / longest);
         place->addChild(fragment, 0, kFragmentTag);
     }
 }

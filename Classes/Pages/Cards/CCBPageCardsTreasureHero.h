@@ -28,7 +28,7 @@ public:
     static constexpr int kSortOffset = 4;
     static constexpr const char* kRemoveIcon = "p01_common/icon_treasureRemove.png";
 
-    CCBPageCardsTreasureHero() : PageBase(kPageId) {}
+    CCBPageCardsTreasureHero() : PageBase(kPageId) { setRendererMode(true); }
     static CCBPageCardsTreasureHero* create() { return engine::make<CCBPageCardsTreasureHero>(); }
     static PageBase* gallerySample();
 

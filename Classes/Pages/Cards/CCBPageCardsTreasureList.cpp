@@ -26,7 +26,7 @@ int kindOf(const PNTreasureGroupInfo* t) { return (t->confId - kTreasureBase) % 
 }  // namespace
 
 void CCBPageCardsTreasureList::onCCBLoaded() {
-    configList(true);
+    configList();
     catalogueOnRight();
     if (CCBUnitButton* close = getCloseBtn()) {
         close->config(Lang::btnClose());

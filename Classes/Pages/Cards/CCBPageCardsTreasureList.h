@@ -12,7 +12,7 @@ public:
     static constexpr int kUpgradePage = 237;
     static constexpr int kTopStar = 5;
 
-    CCBPageCardsTreasureList() : TreasureListPage(kPageId) {}
+    CCBPageCardsTreasureList() : TreasureListPage(kPageId, true) {}
     static CCBPageCardsTreasureList* create() { return engine::make<CCBPageCardsTreasureList>(); }
 
     /// Worn treasures first, each part bubble-sorted (stable): by star highest first (mode 1) or

@@ -9,7 +9,7 @@
 #include "frame/View.h"
 
 void CCBPageCardsTreasureReplace::onCCBLoaded() {
-    configList(true);
+    configList();
     if (CCBUnitButton* confirm = getCloseBtn())
         confirm->config(Lang::btnConfirm(), this, &CCBPageCardsTreasureReplace::confirmSelector);
     buildList();

@@ -13,7 +13,7 @@ class CCBPageCardsTreasureReplace : public TreasureListPage, public CCNode_Selec
 public:
     static constexpr int kPageId = 231;
 
-    CCBPageCardsTreasureReplace() : TreasureListPage(kPageId) {}
+    CCBPageCardsTreasureReplace() : TreasureListPage(kPageId, true) {}
     static CCBPageCardsTreasureReplace* create() { return engine::make<CCBPageCardsTreasureReplace>(); }
     /// The choice for the first team hero's lattices.
     static PageBase* gallerySample();

@@ -1,5 +1,7 @@
 #include "Pages/Cards/TreasureItemRenderer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Conf/TreasureConfig.h"
@@ -7,9 +9,38 @@
 #include "List/CCBListItem.h"
 #include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitHead.h"
+#include "Units/CCBUnitHeroStars.h"
 #include "Units/CCBUnitListItemBG.h"
 #include "engine/Log.h"
 #include "frame/Lang.h"
+
+namespace {
+
+constexpr float kStarsGap = 6.0f;
+
+/// Treasure names run longer than hero names: the star row moves right until it clears the name.
+void keepStarsClearOfName(CCBListItem& row) {
+    const engine::Label* name = row.getNameLabel();
+    CCBUnitHeroStars* stars = nullptr;
+    for (engine::Node* child : row.getChildren()) {
+        if ((stars = dynamic_cast<CCBUnitHeroStars*>(child))) break;
+    }
+    if (!name || !stars) return;
+    const float nameRight = name->getBoundingBox().maxX();
+    float starsLeft = stars->getPositionX();
+    bool any = false;
+    for (engine::Node* star : stars->getChildren()) {
+        if (!star->isVisible()) continue;
+        const float left = stars->convertToWorldSpace(star->getBoundingBox().origin).x;
+        const float rowLeft = row.convertToNodeSpace({left, 0}).x;
+        starsLeft = any ? std::min(starsLeft, rowLeft) : rowLeft;
+        any = true;
+    }
+    const float shift = nameRight + kStarsGap - starsLeft;
+    if (any && shift > 0) stars->setPositionX(stars->getPositionX() + shift);
+}
+
+}  // namespace
 
 TreasureItemRenderer::TreasureItemRenderer(int eId, Kind kind) : m_eId(eId), m_kind(kind) {
     if (const TreasureConfig* config = getConfig()) setTag(config->tag);
@@ -36,6 +67,7 @@ void TreasureItemRenderer::renderItem() {
         row->addIcon(config->getIcon(), config->star);
         row->addName(config->getName());
         row->addStars(config->star);
+        keepStarsClearOfName(*row);
     } else {
         engine::logMissing(fmt::format("treasure row: no treasure or configuration for {}", m_eId));
     }

@@ -18,7 +18,9 @@ public:
 
     enum class Kind { pick, upgrade };
 
-    static TreasureItemRenderer* create(int eId, Kind kind) { return engine::makeWith<TreasureItemRenderer>(eId, kind); }
+    static TreasureItemRenderer* create(int eId, Kind kind) {
+        return engine::makeWith<TreasureItemRenderer>(eId, kind);
+    }
     TreasureItemRenderer(int eId, Kind kind);
 
     [[nodiscard]] int getTreasureId() const { return m_eId; }

@@ -2,20 +2,20 @@
 
 #include "Conf/TreasureConfig.h"
 #include "List/CCBListItem.h"
-#include "frame/Lang.h"
 #include "engine/MemberBinder.h"
+#include "frame/Lang.h"
 #include "frame/View.h"
 
 void TreasureListPage::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("title", m_title);
     bind("closeBtn", m_closeBtn);
-    bind("sortRadio", m_sortRadio);
+    if (m_withSortTabs) bind("sortRadio", m_sortRadio);
 }
 
-void TreasureListPage::configList(bool withSortTabs) {
+void TreasureListPage::configList() {
     configPageTitle(m_title.get(), getPageTag());
     createList(this, getPageTouchPriority(), ListEmptyKey(Lang::formatInt(getPageTag())));
-    if (!withSortTabs) return;
+    if (!m_withSortTabs) return;
     if (auto* tabs = m_sortRadio.get()) {
         tabs->config(CCNode_Selector::Selector(this, &TreasureListPage::sortRadioSelector));
         tabs->configItem(kByStar, getLang("radio_1"), true);

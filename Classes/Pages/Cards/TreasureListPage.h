@@ -25,7 +25,9 @@ public:
     static constexpr int kByStar = 1;
     static constexpr int kByKind = 2;
 
-    explicit TreasureListPage(int pageId) : PageBase(pageId) {}
+    TreasureListPage(int pageId, bool withSortTabs) : PageBase(pageId), m_withSortTabs(withSortTabs) {
+        setRendererMode(true);
+    }
 
     /// The icon of a row opens the treasure's card.
     void iconSelector(engine::Node* sender);
@@ -40,7 +42,7 @@ public:
 
 protected:
     /// The title of the page, its list, and the two sort tabs (star, kind) when it has them.
-    void configList(bool withSortTabs);
+    void configList();
     /// The title's right button opens the treasure catalogue.
     void catalogueOnRight();
     /// A row for the treasure, with this page's handlers.
@@ -57,6 +59,7 @@ protected:
 
 private:
     void sortRadioSelector(engine::Node* sender);
+    bool m_withSortTabs = false;
     bool m_catalogueOnRight = false;
 
     engine::WeakPtr<CCBUnitPageTitle> m_title;
