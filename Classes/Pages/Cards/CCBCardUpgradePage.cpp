@@ -191,6 +191,10 @@ void CCBCardUpgradePage::pickBtnSelector(engine::Node*) {
 void CCBCardUpgradePage::feedHandler(engine::Node* sender) {
     auto* feed = dynamic_cast<CCBPageCardsFeed*>(sender);
     if (!feed) return;
+    if (!getHero()) {
+        View::back();  // the hero has gone: nothing to feed
+        return;
+    }
     m_picks = feed->getPickedHeros();
     if (m_picks.empty()) {
         m_shownPicks.clear();

@@ -192,7 +192,7 @@ void CCBPageCardsHeroNirvana::showPatches() {
 
 void CCBPageCardsHeroNirvana::patchSelector(engine::Node* sender) {
     const int k = sender ? sender->getTag() - kFirstHeadTag + 1 : 0;
-    if (k < 1 || k > kKinds) return;
+    if (k < 1 || k > kKinds || !getHero()) return;
     const int item = patchOf(configStar(), k);
     if (PNUserData::getInstance()->getPatchCount(item) <= 0) return View::prompt(getLang("alert_noPatch"));
     View::popup(kPatchPopup, PageData(item));
