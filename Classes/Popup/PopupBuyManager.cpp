@@ -4,7 +4,7 @@
 #include "Data/PNBagData.h"
 #include "Data/PNUserData.h"
 #include "Popup/CCBPagePopupBuy.h"
-#include "Popup/CCBPagePopupTip.h"
+#include "Popup/NoIngotBox.h"
 #include "Popup/PurchasePrice.h"
 #include "engine/Log.h"
 #include "frame/Lang.h"
@@ -103,18 +103,7 @@ void PopupBuyManager::buyViforPopupBtnSelector(engine::Node*) {
 void PopupBuyManager::buyPopupSelector(engine::Node*) {
     CCBPagePopupBuy* popup = m_popup.get();
     if (!popup) return;
-    PNUserData* user = PNUserData::getInstance();
-    if (static_cast<double>(PurchasePrice::roundUp(popup->getPrice())) > user->getgold()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
-        if (!box) return;
-        if (user->getFirstPay()) {
-            box->addTextWithKey("no_gold_title", "no_gold_text");
-            box->addPageBtnWithKey("no_gold_page", kTopUpPage);
-        } else {
-            box->buyBtnSelector(kTopUpPage);
-        }
-        return;
-    }
+    if (NoIngotBox::shortOf(static_cast<double>(PurchasePrice::roundUp(popup->getPrice())))) return;
     Server::request(kModule, "buy", {{"confId", m_confId}, {"number", popup->getCount()}}, this,
                     &PopupBuyManager::buyPropComplete);
 }

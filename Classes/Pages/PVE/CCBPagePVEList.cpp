@@ -16,7 +16,6 @@
 #include "Pages/PVE/PVEListItemRenderer.h"
 #include "Pages/PVE/PVEPowerItemRenderer.h"
 #include "Panels/CCBMenuPanel.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Popup/PopupBuyManager.h"
 #include "Units/CCBUnitColorPopup.h"
 #include "engine/LabelAtlas.h"
@@ -24,6 +23,7 @@
 #include "engine/MemberBinder.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/Event.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/QxAudioManager.h"
@@ -201,20 +201,14 @@ void CCBPagePVEList::chooseRow(engine::Node* row) {
 // No fight without stamina or without room for a won hero card.
 bool CCBPagePVEList::checkRoom() {
     if (PNUserData::getInstance()->getTotalPower() < kMinPower) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (box) {
-            box->addTextWithKey("no_power_title", "no_power_text");
-            box->addBtnWithKey("no_power_buy", this, &CCBPagePVEList::noPowerPopup_buyBtnSelector);
-            box->addPageBtnWithKey("no_power_page", kArenaPage);
-        }
+        MessageBox::open("no_power_title", "no_power_text",
+                         {MessageBox::calling("no_power_buy", this, &CCBPagePVEList::noPowerPopup_buyBtnSelector),
+                          MessageBox::toPage("no_power_page", kArenaPage)});
         return false;
     }
     if (m_heroCount >= VipPackModel::getInstance()->getMaxBagCardNum()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (box) {
-            box->addTextWithKey("hero_full_title", "hero_full_fight_text");
-            box->addPageBtnWithKey("hero_full_page", kHeroListPage);
-        }
+        MessageBox::open("hero_full_title", "hero_full_fight_text",
+                         {MessageBox::toPage("hero_full_page", kHeroListPage)});
         return false;
     }
     return true;

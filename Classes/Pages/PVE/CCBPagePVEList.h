@@ -43,7 +43,6 @@ public:
     static constexpr float kHeaderBottom = 600.f;
     static constexpr int kMinPower = 5;
     static constexpr int kFullStar = 5;
-    static constexpr int kMessageBox = 711;
     static constexpr int kBuyTimesPopup = 740;
     static constexpr int kArenaPage = 400;
     static constexpr int kHeroListPage = 218;
