@@ -113,7 +113,7 @@ void PopupBuyManager::buyPowerCompleted(int code, JsonView reply) {
     PNUserData* user = PNUserData::getInstance();
     JsonView info = reply["userInfo"];
     user->setTotalPower(user->getTotalPower() + info["power"].asInt());
-    user->setgold(user->getgold() + info["mcash"].asDouble());
+    user->addGold(info["mcash"].asDouble());
     user->setPowerLeftBuyTime(info["powerInfo"]["leftBuyNumber"].asInt());
     user->setPowerPerprice(info["powerInfo"]["buymcash"].asFloat());
     finishPurchase();
@@ -123,7 +123,7 @@ void PopupBuyManager::buyVigourComplete(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     JsonView info = reply["userInfo"];
-    user->setgold(user->getgold() + info["mcash"].asDouble());
+    user->addGold(info["mcash"].asDouble());
     user->parseVigourInfo(info["vigorInfo"]);
     finishPurchase();
 }
@@ -132,7 +132,7 @@ void PopupBuyManager::buyPropComplete(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     PNBagData::getInstance()->addBagsByJson(reply["change"]);
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());
+    user->addGold(reply["userInfo"]["mcash"].asDouble());
     View::prompt(text("buy_success"));
     invokeSelector();
     View::closePopup();

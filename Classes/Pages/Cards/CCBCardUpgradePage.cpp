@@ -375,7 +375,7 @@ void CCBCardUpgradePage::Hero_inheritHandler(int code, JsonView reply) {
     JsonView treasures = reply["delTreasure"];
     for (int i = 0; i < treasures.size(); ++i) PNTreasureGroupData::getInstance()->removeTreasure(treasures[i].asInt());
     PNUserData* user = PNUserData::getInstance();
-    user->setcash(user->getcash() + reply["userInfo"]["cash"].asDouble());
+    user->addCash(reply["userInfo"]["cash"].asDouble());
 
     if (CCBUnitUpgradeGroup* group = m_group.get()) group->playUpgrade();
     scheduleOnce(&CCBCardUpgradePage::finishStep, kFinishDelay);

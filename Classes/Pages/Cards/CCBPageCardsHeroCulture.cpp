@@ -222,8 +222,8 @@ void CCBPageCardsHeroCulture::Hero_trainBeforeHandler(int code, JsonView reply) 
     if (reply["change"].isArray()) PNBagData::getInstance()->addBagsByJson(reply["change"]);
     PNUserData* user = PNUserData::getInstance();
     JsonView info = reply["userInfo"];
-    if (info["cash"].exists()) user->setcash(user->getcash() + info["cash"].asDouble());
-    if (info["mcash"].exists()) user->setgold(user->getgold() + info["mcash"].asDouble());
+    if (info["cash"].exists()) user->addCash(info["cash"].asDouble());
+    if (info["mcash"].exists()) user->addGold(info["mcash"].asDouble());
     if (reply["changeAtb"].isObject()) showRoll(reply["changeAtb"]);
     refreshPills();
     m_rollShown = true;
@@ -352,7 +352,7 @@ void CCBPageCardsHeroCulture::Hero_aloneTrainHandler(int code, JsonView reply) {
     flashHero();
     refreshValues();
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() - m_alonePrice);
+    user->spendGold(m_alonePrice);
 }
 
 void CCBPageCardsHeroCulture::upgradeOfferSelector(engine::Node*) {

@@ -307,7 +307,7 @@ void CCBPageCardsHeroSoaring::Hero_HeroSoaring_compoundHandler(int code, JsonVie
     store->addOneHeroByJson(reply["heroInfo"]);
     showTarget();
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + reply["delta"]["mcash"].asDouble());
+    user->addGold(reply["delta"]["mcash"].asDouble());
     const HeroConfig* config = HeroConfig::getByTag(targetConf());
     CCBUnitCard* card = CCBUnitCard::loadHeroFromCCB(targetConf(), true, true);
     if (card) card->addLevel(1);

@@ -250,8 +250,8 @@ void CCBPageMarketCallCard::showTheBuyMarket() { NoIngotBox::open(); }
 void CCBPageMarketCallCard::Market_Lottery_getAwardHandler(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
-    if (reply["userInfo"]["mcash"].exists()) user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());
-    if (reply["userInfo"]["cash"].exists()) user->setcash(user->getcash() + reply["userInfo"]["cash"].asDouble());
+    if (reply["userInfo"]["mcash"].exists()) user->addGold(reply["userInfo"]["mcash"].asDouble());
+    if (reply["userInfo"]["cash"].exists()) user->addCash(reply["userInfo"]["cash"].asDouble());
     if (reply["change"].exists()) PNBagData::getInstance()->addBagsByJson(reply["change"]);
     m_rewards.clear();
     JsonView heroes = reply["heroInfo"];

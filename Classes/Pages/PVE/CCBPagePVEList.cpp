@@ -357,7 +357,7 @@ void CCBPagePVEList::Pve_buyPlayNumberHandler(int code, JsonView) {
     }
     addTableJourney(nullptr);
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() - model->getVipCash());
+    user->spendGold(model->getVipCash());
     View::prompt(Lang::format(getLang("resetsec")));
 }
 
