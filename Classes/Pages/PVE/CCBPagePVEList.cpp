@@ -74,27 +74,11 @@ void CCBPagePVEList::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("taxLabel", m_taxLabel);
 }
 
-// On a screen taller than the page the header stays under the information bar and the list
-// reaches down to the menu bar.
-void CCBPagePVEList::fillTallScreen() {
-    const float below = View::pageOrigin().y;
-    const float above = View::designHeight() - below - kPageHeight;
-    if (below <= 0 && above <= 0) return;
-    for (engine::Node* child : getChildren()) {
-        if (child->getTag() == kListAreaTag) {
-            const engine::Size size = child->getContentSize();
-            child->setPosition(child->getPosition().x, child->getPosition().y - below);
-            child->setContentSize({size.width, size.height + below + above});
-        } else if (child->getPosition().y > kHeaderBottom) {
-            child->setPosition(child->getPosition().x, child->getPosition().y + above);
-        }
-    }
-}
-
 void CCBPagePVEList::onCCBLoaded() {
     if (engine::Label* stars = m_starLabel.get()) stars->setString(Lang::getString("310", "star_label"));
     if (engine::Label* tax = m_taxLabel.get()) tax->setString(Lang::getString("310", "tax_label"));
-    fillTallScreen();
+    // On a tall screen the header stays under the information bar and the list reaches down to the menu bar.
+    fillTallScreen(this, kHeaderBottom);
     createList(this, getPageTouchPriority());
     // Stage rows are taller than the common row: the list spaces its rows by theirs.
     if (CCBListContainer* container = getListContainer()) container->setItemHeight(PVEPowerItemRenderer::slotHeight());

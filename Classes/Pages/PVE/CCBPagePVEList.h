@@ -38,7 +38,6 @@ public:
     static constexpr int kPageId = 310;
     static constexpr const char* kUnlockEvent = "UNLOCK_EVENT";
     static constexpr int kStarLabelTag = 10;
-    static constexpr float kPageHeight = 800.f;
     /// Children above this height form the header under the information bar.
     static constexpr float kHeaderBottom = 600.f;
     static constexpr int kMinPower = 5;
@@ -101,7 +100,6 @@ public:
     [[nodiscard]] bool getStarAwardTaken() const { return m_starAwardTaken; }
 
 private:
-    void fillTallScreen();
     bool checkRoom();
     void chooseRow(engine::Node* row);
     void showStars();
