@@ -31,11 +31,11 @@ bool Fireworks::init(Rhythm rhythm) {
 }
 
 void Fireworks::start() {
-    schedule(&Fireworks::burst, m_rhythm.burstEvery);
-    schedule(&Fireworks::playSound, m_rhythm.soundEvery);
+    schedule(&Fireworks::createStar, m_rhythm.burstEvery);
+    schedule(&Fireworks::playFireWorksSound, m_rhythm.soundEvery);
 }
 
-void Fireworks::burst(float) {
+void Fireworks::createStar(float) {
     const int width = static_cast<int>(View::designWidth());
     const int height = static_cast<int>(View::designHeight());
     for (int k = 0; k < m_rhythm.sparksPerBurst; ++k) {
@@ -55,4 +55,4 @@ void Fireworks::burst(float) {
     }
 }
 
-void Fireworks::playSound(float) { QxAudioManager::playEffect(kSound); }
+void Fireworks::playFireWorksSound(float) { QxAudioManager::playEffect(kSound); }

@@ -28,10 +28,10 @@ public:
     /// while they run, it leaves their timers as they are.
     void start();
     /// One burst now, besides those of the rhythm.
-    void burst(float dt = 0);
+    void createStar(float dt = 0);
 
 private:
-    void playSound(float dt);
+    void playFireWorksSound(float dt);
 
     Rhythm m_rhythm;
 };

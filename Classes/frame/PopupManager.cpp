@@ -196,7 +196,7 @@ void PopupManager::starAction() {
         addChild(fireworks);
         m_fireworks = fireworks;
     }
-    m_fireworks->burst();
+    m_fireworks->createStar();
     m_fireworks->start();
 }
 

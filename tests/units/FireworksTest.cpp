@@ -50,7 +50,7 @@ TEST_F(FireworksShow, BurstsAtItsRhythmInsideTheScreenAndEachSparkGoes) {
     frames(static_cast<int>(lastGoes * kSecond) + 5);
     EXPECT_EQ(sparks(), 0) << "each spark goes after its moment";
 
-    fireworks->burst();
+    fireworks->createStar();
     EXPECT_EQ(sparks(), kRhythm.sparksPerBurst) << "a burst on demand comes at once";
     fireworks->removeFromParent(true);
     frames(2 * kSecond * 3);
