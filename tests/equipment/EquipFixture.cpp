@@ -39,9 +39,13 @@ CCBPageCardsItem* EquipFixture::openSlots(int stripSlot) {
     CCBTeamPanel* strip = View::teamPanel();
     EXPECT_NE(strip, nullptr);
     if (!strip) return nullptr;
-    if (stripSlot != 1 && !player.tap(strip->getItem(stripSlot))) return nullptr;
+    auto* page = dynamic_cast<CCBPageCardsItem*>(View::currentPage());
+    if (!page) return nullptr;
+    // The strip remembers its choice: tap only when another hero is shown.
+    const PNHeroDescInfo* shown = page->getHero();
+    if ((!shown || shown->position != stripSlot) && !player.tap(strip->getItem(stripSlot))) return nullptr;
     player.step(10);
-    return dynamic_cast<CCBPageCardsItem*>(View::currentPage());
+    return page;
 }
 
 Json::Value EquipFixture::sent(const std::string& mod, const std::string& action) const {
