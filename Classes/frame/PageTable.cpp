@@ -30,6 +30,11 @@
 #include "Pages/Cards/CCBPageCardsItemTreasure.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeBag.h"
+#include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
+#include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
+#include "Pages/Home/CCBPageHomeGrab.h"
+#include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Market/CCBPageMarket.h"
@@ -71,7 +76,14 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        // The town's treasure button only prompts; --page and the gallery reach the grab.
+        pageRow<CCBPageHomeGrab>(130),
+        pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageHomeBag>(180),
+        // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
+        pageRow<CCBPageHomeBagNirvanaPatch>(181),
+        pageRow<CCBPageHomeBagNirvanaPatchList>(182),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
         // Nothing opens the soaring page; --page and the gallery reach it.
