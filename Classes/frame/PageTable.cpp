@@ -21,6 +21,11 @@
 #include "Pages/Cards/CCBPageCardsHeroSell.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaring.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
+#include "Pages/Cards/CCBPageCardsTreasureRemove.h"
+#include "Pages/Cards/CCBPageCardsTreasureUpgrade.h"
+#include "Pages/Cards/CCBPageHomeBagNirvanaPatchSell.h"
+#include "Pages/Cards/CCBPageTreasureIllustrations.h"
+#include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
@@ -64,6 +69,7 @@ std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageHomeBagNirvanaPatchSell>(183).like(182),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
         // Nothing opens the soaring page; --page and the gallery reach it.
@@ -80,6 +86,10 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsHeroSell>(217),
         pageRow<CCBPageCardsHeroList>(218),
         pageRow<CCBPageCardsHeroNirvana>(219).sampledBy(&CCBPageCardsHeroNirvana::gallerySample),
+        pageRow<CCBPageCardsTreasureRemove>(232).sampledBy(&CCBPageCardsTreasureRemove::gallerySample),
+        pageRow<CCBPageCardsTreasureUpgrade>(237).sampledBy(&CCBPageCardsTreasureUpgrade::gallerySample),
+        pageRow<CCBPageTreasureIllustrations>(239),
+        pageRow<CCBPageTreasureIllustrationsDetail>(240).sampledBy(&CCBPageTreasureIllustrationsDetail::gallerySample),
         pageRow<CBBPageCardsHeronefiningAndCulture>(242).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CBBPageCardsHeronefining>(243).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CCBPagePVE>(300),
