@@ -21,7 +21,13 @@
 #include "Pages/Cards/CCBPageCardsHeroSell.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaring.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
+#include "Pages/Cards/CCBPageCardsTreasure.h"
+#include "Pages/Cards/CCBPageCardsTreasureChoose.h"
+#include "Pages/Cards/CCBPageCardsTreasureCompound.h"
+#include "Pages/Cards/CCBPageCardsTreasureHero.h"
+#include "Pages/Cards/CCBPageCardsTreasureList.h"
 #include "Pages/Cards/CCBPageCardsTreasureRemove.h"
+#include "Pages/Cards/CCBPageCardsTreasureReplace.h"
 #include "Pages/Cards/CCBPageCardsTreasureUpgrade.h"
 #include "Pages/Cards/CCBPageHomeBagNirvanaPatchSell.h"
 #include "Pages/Cards/CCBPageTreasureIllustrations.h"
@@ -47,6 +53,7 @@
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupInput.h"
 #include "Popup/CCBPagePopupName.h"
+#include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupPack.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupProp.h"
@@ -86,10 +93,17 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsHeroSell>(217),
         pageRow<CCBPageCardsHeroList>(218),
         pageRow<CCBPageCardsHeroNirvana>(219).sampledBy(&CCBPageCardsHeroNirvana::gallerySample),
+        pageRow<CCBPageCardsTreasure>(230).sampledBy(&CCBPageCardsTreasure::gallerySample),
+        pageRow<CCBPageCardsTreasureReplace>(231).like(234).sampledBy(&CCBPageCardsTreasureReplace::gallerySample),
         pageRow<CCBPageCardsTreasureRemove>(232).sampledBy(&CCBPageCardsTreasureRemove::gallerySample),
+        pageRow<CCBPageCardsTreasureList>(234),
+        // Nothing opens the compound page; --page and the gallery reach it.
+        pageRow<CCBPageCardsTreasureCompound>(235),
+        pageRow<CCBPageCardsTreasureHero>(236).like(221),
         pageRow<CCBPageCardsTreasureUpgrade>(237).sampledBy(&CCBPageCardsTreasureUpgrade::gallerySample),
         pageRow<CCBPageTreasureIllustrations>(239),
         pageRow<CCBPageTreasureIllustrationsDetail>(240).sampledBy(&CCBPageTreasureIllustrationsDetail::gallerySample),
+        pageRow<CCBPageCardsTreasureChoose>(241).sampledBy(&CCBPageCardsTreasureChoose::gallerySample),
         pageRow<CBBPageCardsHeronefiningAndCulture>(242).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CBBPageCardsHeronefining>(243).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CCBPagePVE>(300),
@@ -128,6 +142,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupActivityEvents>(737).sampledBy(&CCBPagePopupActivityEvents::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
+        pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.
         pageRow<CCBPageTutorialEnterAnimation>(792).with([](engine::NodeLoaderLibrary& library) {
