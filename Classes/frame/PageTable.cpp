@@ -33,6 +33,9 @@
 #include "Pages/Cards/CCBPageTreasureIllustrations.h"
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeBag.h"
+#include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
+#include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Market/CCBPageMarket.h"
@@ -76,6 +79,10 @@ std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageHomeBag>(180),
+        // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
+        pageRow<CCBPageHomeBagNirvanaPatch>(181),
+        pageRow<CCBPageHomeBagNirvanaPatchList>(182),
         pageRow<CCBPageHomeBagNirvanaPatchSell>(183).like(182),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),

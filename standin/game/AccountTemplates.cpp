@@ -98,6 +98,7 @@ void addVeteranThings(Json::Value& doc, const World& world) {
     for (int kind = 1; kind <= 6; ++kind) doc["stoneFragments"].append(pair(1600 + kind, 1 + kind % 3));
     doc["stone"] = 2;
     doc["treasurePatch"] = 15;
+    for (const auto& [id, count] : {std::pair{7001, 1}, {7002, 3}}) doc["packages"].append(pair(id, count));
     for (const auto& [tag, stage] : world.stages()) {
         Json::Value progress;
         progress["star"] = 3;
@@ -210,7 +211,7 @@ Json::Value AccountTemplates::fresh(const World& world, std::int64_t now) {
     doc["power"] = Stamina::full(Stamina::Kind::power, 1, now);
     doc["vigour"] = Stamina::full(Stamina::Kind::vigour, 1, now);
     for (const char* list : {"heroes", "equipment", "stuff", "treasures", "rebirth", "stoneFragments", "messages",
-                             "activityNotice", "friends"}) {
+                             "activityNotice", "friends", "packages"}) {
         doc[list] = Json::Value(Json::arrayValue);
     }
     doc["stages"] = Json::Value(Json::objectValue);
