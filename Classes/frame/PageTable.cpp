@@ -29,6 +29,7 @@
 #include "Pages/Cards/CCBPageCardsTreasureRemove.h"
 #include "Pages/Cards/CCBPageCardsTreasureReplace.h"
 #include "Pages/Cards/CCBPageCardsTreasureUpgrade.h"
+#include "Pages/Cards/CCBPageCardsTreasureUpgradeList.h"
 #include "Pages/Cards/CCBPageHomeBagNirvanaPatchSell.h"
 #include "Pages/Cards/CCBPageTreasureIllustrations.h"
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
@@ -108,6 +109,9 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsTreasureCompound>(235),
         pageRow<CCBPageCardsTreasureHero>(236).like(221),
         pageRow<CCBPageCardsTreasureUpgrade>(237).sampledBy(&CCBPageCardsTreasureUpgrade::gallerySample),
+        // Nothing opens the multi-pick of treasures; --page and the gallery reach it.
+        pageRow<CCBPageCardsTreasureUpgradeList>(238).like(182).sampledBy(
+            &CCBPageCardsTreasureUpgradeList::gallerySample),
         pageRow<CCBPageTreasureIllustrations>(239),
         pageRow<CCBPageTreasureIllustrationsDetail>(240).sampledBy(&CCBPageTreasureIllustrationsDetail::gallerySample),
         pageRow<CCBPageCardsTreasureChoose>(241).sampledBy(&CCBPageCardsTreasureChoose::gallerySample),

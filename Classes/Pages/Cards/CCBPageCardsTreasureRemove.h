@@ -43,6 +43,8 @@ public:
     [[nodiscard]] int getSelectedLattice() const { return m_selected; }
     /// The paper item the removal of the chosen treasure spends; 0 when no treasure is chosen.
     [[nodiscard]] int neededPaper() const;
+    /// Lattice `n` (1 to 4).
+    [[nodiscard]] CCBUnitHead* lattice(int n) const { return getChildByTag<CCBUnitHead>(n); }
 
     void itemSelector(engine::Node* node) override;
     void actionBtnSelector(engine::Node* sender);

@@ -67,6 +67,8 @@ public:
     /// have no entry for that star.
     [[nodiscard]] int materialTag() const;
     [[nodiscard]] int materialPlaces() const;
+    /// Place 1 (the material treasure) or 2 to 4 (the upgrade item).
+    [[nodiscard]] CCBUnitHead* place(int tag) const { return getChildByTag<CCBUnitHead>(tag); }
 
     void treasurePlaceSelector(engine::Node* sender);
     void itemPlaceSelector(engine::Node* sender);
