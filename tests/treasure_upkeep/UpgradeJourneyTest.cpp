@@ -15,6 +15,7 @@
 #include "Pages/Cards/CCBPageCardsTreasureUpgrade.h"
 #include "Pages/Cards/CCBPageTreasureIllustrations.h"
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
+#include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Units/CCBUnitCard.h"
 #include "Units/CCBUnitCheckButton.h"
@@ -70,8 +71,20 @@ protected:
         if (!settle(CCBPageCardsTreasureUpgrade::kPageId)) return false;
         return TreasureModel::getInstance()->getTreasureEids() == eId;
     }
+    /// A tap on the catalogue's cell shows the treasure's card with its name; closed again.
+    bool cardShowsName(engine::Node* cell, int confId) {
+        if (!player.tap(cell)) return false;
+        player.step(kOpening);
+        auto* card = dynamic_cast<CCBPagePopupPatchDetail*>(popup());
+        const bool named = card && card->getNameLabel() &&
+                           card->getNameLabel()->getString() == TreasureConfig::getByTag(confId)->getName();
+        EXPECT_TRUE(named) << "the card of " << confId;
+        if (!card || !player.tap(card->getPopupCloseBtn())) return false;
+        player.step(kOpening);
+        return named;
+    }
     /// From the list page's title, the catalogue's series: whether the treasure's cell is dark.
-    bool darkInCatalogue(int confId, bool& dark) {
+    bool darkInCatalogue(int confId, bool& dark, bool openCard = false) {
         auto* list = dynamic_cast<TreasureListPage*>(View::currentPage());
         if (!list || !player.tap(list->getTitle()->getRightBtn())) return false;
         if (!settle(CCBPageTreasureIllustrations::kPageId)) return false;
@@ -82,6 +95,7 @@ protected:
         engine::Node* cell = grid && grid->getGrid() ? grid->getGrid()->getChildByTag(confId) : nullptr;
         if (!cell) return false;
         dark = cell->getChildByTag(CCBPageTreasureIllustrationsDetail::kCoverTag) != nullptr;
+        if (openCard && !cardShowsName(cell, confId)) return false;
         // Back through the grid's title and the catalogue's close button.
         auto* title = player.find<CCBUnitPageTitle>("title");
         if (!title || !player.tap(title->getLeftBtn()) || !settle(CCBPageTreasureIllustrations::kPageId)) return false;
@@ -95,7 +109,7 @@ TEST_F(UpgradeJourney, ATreasureRaisedWithOneOfItsKindLightsUpInTheCatalogue) {
     const int raised = confOf(kBase) + kNextStar;
     ASSERT_TRUE(show(CCBPageCardsTreasureList::kPageId));
     bool dark = false;
-    ASSERT_TRUE(darkInCatalogue(raised, dark));
+    ASSERT_TRUE(darkInCatalogue(raised, dark, true));
     EXPECT_TRUE(dark) << "never owned";
     ASSERT_TRUE(darkInCatalogue(confOf(kWornFourStar), dark));
     EXPECT_FALSE(dark) << "a worn treasure counts as owned";

@@ -37,6 +37,8 @@ public:
 
     /// The data is the hero: its id, or its record.
     void prepare(const PageData& data) override;
+    /// Asked for again while shown: the new data is shown as prepare shows it.
+    void refresh(const PageData& data) override { prepare(data); }
 
     [[nodiscard]] PNHeroDescInfo* getHero() const;
     /// The chosen lattice, 1-based; -1 when none.

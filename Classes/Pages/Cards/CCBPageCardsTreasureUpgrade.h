@@ -59,6 +59,8 @@ public:
 
     /// The data is the treasure to raise: its id, or its record.
     void prepare(const PageData& data) override;
+    /// Asked for again while shown: the new data is shown as prepare shows it.
+    void refresh(const PageData& data) override { prepare(data); }
     /// Coming back from the material page: drawn again with the pick.
     void reactivate() override;
 
