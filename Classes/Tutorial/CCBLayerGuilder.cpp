@@ -55,7 +55,10 @@ void CCBLayerGuilder::onCCBLoaded() {
         const double halfH = hole->getContentSize().height / 2.0;
         m_edgeAllowance = std::sqrt(halfW * halfW + halfH * halfH) - halfW;
     }
-    if (engine::Node* npc = m_npcNode.get()) m_npcOffset = npc->getPositionY() - View::designHeight() / 2;
+    // The character keeps the distance from the centre that the layout gives it, on a window
+    // taller than the layout too (the design area then grows in height).
+    const float authoredHeight = getContentSize().height > 0 ? getContentSize().height : View::designHeight();
+    if (engine::Node* npc = m_npcNode.get()) m_npcOffset = npc->getPositionY() - authoredHeight / 2;
     // Nothing is shown until a pointer asks.
     setVisible(false);
 }
@@ -94,8 +97,16 @@ void CCBLayerGuilder::setMaskVisible(bool visible) {
     if (engine::Sprite* hole = m_clickHole.get()) hole->setVisible(visible);
 }
 
+engine::Vec2 CCBLayerGuilder::aimPoint(CCBUnitButton* button) {
+    if (const engine::Sprite* picture = button->getBG()) {
+        const engine::Size size = picture->getContentSize();
+        return picture->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    return button->convertToWorldSpace(button->getCenterPoint());
+}
+
 void CCBLayerGuilder::placeHole(CCBUnitButton* button) {
-    m_hole = convertToNodeSpace(button->convertToWorldSpace(button->getCenterPoint()));
+    m_hole = convertToNodeSpace(aimPoint(button));
     engine::Sprite* hole = m_clickHole.get();
     if (!hole) return;
     hole->setPosition(m_hole);

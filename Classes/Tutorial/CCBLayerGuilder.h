@@ -61,6 +61,12 @@ public:
     int calculateQuadrant();
     void calculateHandCoord(int quadrant);
 
+    /// The point, in world space, that the hole goes round: the middle of the button's picture,
+    /// which is what the player sees; the button's centre point when it has none. (A centre point
+    /// left at its origin puts the hole on a corner of a button whose picture is not centred there,
+    /// and a touch area may be wider than the picture, as a whole list row.)
+    [[nodiscard]] static engine::Vec2 aimPoint(CCBUnitButton* button);
+
     [[nodiscard]] CCBUnitButton* getButton() const { return m_button.get(); }
     [[nodiscard]] engine::Vec2 getHolePosition() const { return m_hole; }
     [[nodiscard]] engine::Node* getShownHand() const { return m_shownHand.get(); }

@@ -102,10 +102,16 @@ protected:
         EXPECT_NE(button, nullptr) << what << " names a button but shows a bare text";
         if (!button) return false;
         const engine::Vec2 hole = o->convertToWorldSpace(o->getHolePosition());
-        const engine::Vec2 centre = button->convertToWorldSpace(button->getCenterPoint());
+        // The hole goes round the button's picture, where the player looks.
+        const engine::Vec2 centre = pictureCentre(button);
         EXPECT_NEAR(hole.x, centre.x, 1) << what;
         EXPECT_NEAR(hole.y, centre.y, 1) << what;
         return player.tap(button);
+    }
+    static engine::Vec2 pictureCentre(CCBUnitButton* button) {
+        engine::Node* shown = button->getBG() ? static_cast<engine::Node*>(button->getBG()) : button;
+        const engine::Rect box = shown->getBoundingBox();
+        return shown->getParent()->convertToWorldSpace({box.midX(), box.midY()});
     }
     static engine::Vec2 slotCentre(CCBPageBattleTeam* team, int position) {
         return team->convertToWorldSpace(team->getSlot(position)->getPosition());

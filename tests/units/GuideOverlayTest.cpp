@@ -160,12 +160,18 @@ TEST_F(GuideOverlay, TextAloneGoesOnWithATapAnywhereAndResetGivesTheButtonBack) 
     tapAt(guided->convertToWorldSpace({0, 0}));
     EXPECT_EQ(steps->heard, (std::vector<std::string>{"step"}));
 
+    guider->showGuider("点这里", guided, stepDone());
+    guider->showGuider("再看这里", stepDone());
+    EXPECT_EQ(guided->getTouchPriority(), kPagePriority) << "a text alone gives the button back too";
+    EXPECT_EQ(guider->getGuidedButton(), nullptr);
+
     guider->setActive(true);
     guider->showGuider("点这里", guided, stepDone());
     guider->reset();
     EXPECT_FALSE(guider->getActive());
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(guided->getTouchPriority(), kPagePriority);
+    EXPECT_EQ(guider->getGuidedButton(), nullptr) << "and it is forgotten";
     steps->heard.clear();
     tapAt(guided->convertToWorldSpace({0, 0}));
     EXPECT_EQ(steps->heard, (std::vector<std::string>{"page"})) << "its own handler is back, and no step follows";
@@ -194,4 +200,19 @@ TEST_F(GuideOverlay, TheFreeHintLeavesThePageUsableAndGoesOnAPageChange) {
     EXPECT_FALSE(overlay->isVisible());
     free->reset();
     EXPECT_EQ(guided->getTouchPriority(), kPagePriority);
+}
+
+TEST_F(GuideOverlay, TheHoleGoesRoundTheButtonsPictureWhereverItsOriginIs) {
+    // Like a stage on the campaign map: centred on its place, its picture in the middle of it.
+    CCBUnitButton* stage = CCBUnitButton::create();
+    engine::Sprite* picture = engine::Sprite::create("p01_common/guide_hole.png");
+    stage->changeBG(picture);
+    picture->setPosition({picture->getContentSize().width / 2, picture->getContentSize().height / 2});
+    stage->setAnchorPoint({0.5f, 0.5f});
+    stage->setPosition({300, 200});
+    scene()->addChild(stage);
+    Guider* guider = Guider::getInstance();
+    guider->showGuider("", stage, stepDone());
+    EXPECT_EQ(guider->getOverlay()->getHolePosition(), engine::Vec2(300, 200)) << "not on the button's corner";
+    guider->reset();
 }
