@@ -116,25 +116,18 @@ PNTreasureGroupInfo* CCBPageCardsTreasureUpgrade::getTreasure() const {
 }
 
 namespace {
-/// The rule entry of a treasure star, or -1 when the rules hold none for it.
-int ruleIndex(const PNTreasureGroupInfo* treasure) {
+int starOf(const PNTreasureGroupInfo* treasure) {
     const TreasureConfig* config = treasure ? TreasureConfig::getByTag(treasure->confId) : nullptr;
-    const TreasureUpgradeModel* rules = TreasureUpgradeModel::getInstance();
-    if (!config || config->star < 1) return -1;
-    const auto k = static_cast<std::size_t>(config->star - 1);
-    return k < rules->confId.size() && k < rules->number.size() ? static_cast<int>(k) : -1;
+    return config ? config->star : 0;
 }
 }  // namespace
 
 int CCBPageCardsTreasureUpgrade::materialTag() const {
-    const int k = ruleIndex(getTreasure());
-    return k < 0 ? 0 : TreasureUpgradeModel::getInstance()->confId[static_cast<std::size_t>(k)];
+    return TreasureUpgradeModel::getInstance()->materialOf(starOf(getTreasure()));
 }
 
 int CCBPageCardsTreasureUpgrade::materialPlaces() const {
-    const int k = ruleIndex(getTreasure());
-    const int n = k < 0 ? 0 : TreasureUpgradeModel::getInstance()->number[static_cast<std::size_t>(k)];
-    return std::clamp(n, 0, kItemPlaces);
+    return std::clamp(TreasureUpgradeModel::getInstance()->placesOf(starOf(getTreasure())), 0, kItemPlaces);
 }
 
 // --- drawing ----------------------------------------------------------------------------------
