@@ -21,6 +21,14 @@
 #include "Pages/Cards/CCBPageCardsHeroSell.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaring.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
+#include "Pages/Cards/CCBPageCardsItem.h"
+#include "Pages/Cards/CCBPageCardsItemDetail.h"
+#include "Pages/Cards/CCBPageCardsItemEquip.h"
+#include "Pages/Cards/CCBPageCardsItemFeed.h"
+#include "Pages/Cards/CCBPageCardsItemPick.h"
+#include "Pages/Cards/CCBPageCardsItemSell.h"
+#include "Pages/Cards/CCBPageCardsItemTreasure.h"
+#include "Pages/Cards/CCBPageCardsItemUpgrade.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
 #include "Pages/Cards/CCBPageCardsTreasureChoose.h"
 #include "Pages/Cards/CCBPageCardsTreasureCompound.h"
@@ -37,6 +45,8 @@
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
+#include "Pages/Home/CCBPageHomeGrab.h"
+#include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Market/CCBPageMarket.h"
@@ -79,6 +89,9 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        // The town's treasure button only prompts; --page and the gallery reach the grab.
+        pageRow<CCBPageHomeGrab>(130),
+        pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeReward>(150),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
@@ -101,6 +114,15 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsHeroSell>(217),
         pageRow<CCBPageCardsHeroList>(218),
         pageRow<CCBPageCardsHeroNirvana>(219).sampledBy(&CCBPageCardsHeroNirvana::gallerySample),
+        // Nothing opens the equipment slots; --page and the gallery reach them.
+        pageRow<CCBPageCardsItem>(220),
+        pageRow<CCBPageCardsItemPick>(221).sampledBy(&CCBPageCardsItemPick::gallerySample),
+        pageRow<CCBPageCardsItemEquip>(222),
+        pageRow<CCBPageCardsItemTreasure>(223).like(222),
+        pageRow<CCBPageCardsItemDetail>(224).sampledBy(&CCBPageCardsItemDetail::gallerySample),
+        pageRow<CCBPageCardsItemUpgrade>(225).like(211).sampledBy(&CCBPageCardsItemUpgrade::gallerySample),
+        pageRow<CCBPageCardsItemFeed>(226).like(216).sampledBy(&CCBPageCardsItemFeed::gallerySample),
+        pageRow<CCBPageCardsItemSell>(227).like(217).sampledBy(&CCBPageCardsItemSell::gallerySample),
         pageRow<CCBPageCardsTreasure>(230).sampledBy(&CCBPageCardsTreasure::gallerySample),
         pageRow<CCBPageCardsTreasureReplace>(231).like(234).sampledBy(&CCBPageCardsTreasureReplace::gallerySample),
         pageRow<CCBPageCardsTreasureRemove>(232).sampledBy(&CCBPageCardsTreasureRemove::gallerySample),

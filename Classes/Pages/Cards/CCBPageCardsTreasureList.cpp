@@ -59,6 +59,8 @@ void CCBPageCardsTreasureList::reactivate() {
     PageBase::reactivate();
     m_sortMode = kByStar;
     m_shown.clear();
+    // The star tab shows again with the star order.
+    if (CCBUnitRadioGroup* tabs = getSortRadio()) tabs->setSelectedTag(kByStar);
     buildList();
 }
 

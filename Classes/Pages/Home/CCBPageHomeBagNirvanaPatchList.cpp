@@ -4,6 +4,8 @@
 #include "List/CCBListItem.h"
 #include "Pages/Home/BagPropItemRenderer.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
+#include "Units/CCBUnitCheckButton.h"
+#include "Units/CCBUnitHeroStars.h"
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
 #include "frame/FileUtil.h"
@@ -18,6 +20,41 @@ namespace {
 constexpr const char* kBundle = "182";
 constexpr int kFragmentFirst = 8001;
 constexpr int kFragmentLast = 8999;
+constexpr float kStarsGap = 6.0f;
+
+/// Fragment names are long: the star row moves right until it clears the name.
+void keepStarsClearOfName(CCBListItem& row) {
+    const engine::Label* name = row.getNameLabel();
+    CCBUnitHeroStars* stars = nullptr;
+    for (engine::Node* child : row.getChildren())
+        if ((stars = dynamic_cast<CCBUnitHeroStars*>(child))) break;
+    if (!name || !stars) return;
+    float starsLeft = 0;
+    float starsRight = 0;
+    bool any = false;
+    for (engine::Node* star : stars->getChildren()) {
+        if (!star->isVisible()) continue;
+        const engine::Rect box = star->getBoundingBox();
+        const float left = row.convertToNodeSpace(stars->convertToWorldSpace(box.origin)).x;
+        const float right = row.convertToNodeSpace(stars->convertToWorldSpace({box.maxX(), box.origin.y})).x;
+        starsLeft = any ? std::min(starsLeft, left) : left;
+        starsRight = any ? std::max(starsRight, right) : right;
+        any = true;
+    }
+    if (!any) return;
+    const float shift = std::max(0.0f, name->getBoundingBox().maxX() + kStarsGap - starsLeft);
+    stars->setPositionX(stars->getPositionX() + shift);
+    // A long row of stars shrinks towards its left end rather than run under the select box.
+    const CCBUnitCheckButton* check = row.getSelectBtn();
+    if (!check) return;
+    const float room = check->getBoundingBox().origin.x - kStarsGap - (starsLeft + shift);
+    const float width = starsRight - starsLeft;
+    if (width <= room || room <= 0) return;
+    const float scale = room / width;
+    const float anchorX = starsLeft + shift;
+    stars->setScale(stars->getScale() * scale);
+    stars->setPositionX(anchorX + (stars->getPositionX() - anchorX) * scale);
+}
 }  // namespace
 
 void NirvanaPatchItemRenderer::renderItem() {
@@ -30,6 +67,7 @@ void NirvanaPatchItemRenderer::renderItem() {
     row->addIcon(FileUtil::itemIcon(id), grade);
     row->addName(BagPropItemRenderer::nameOf(id));
     row->addStars(grade);
+    keepStarsClearOfName(*row);
     row->setSelected(getSelected());
     row->addDesc(Lang::format(Lang::getString(kBundle, "list_desc"), PNUserData::getInstance()->getPatchDrug(id)));
     row->setSelector(getSelector());
