@@ -29,6 +29,12 @@
 #include "Pages/Market/CCBPageMarketCard.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
+#include "Pages/Home/CCBPageExpTower.h"
+#include "Pages/Home/CCBPageHomeBitSkeleton.h"
+#include "Pages/Home/CCBPageHomePleaseGod.h"
+#include "Pages/Home/CCBPageHomeTower.h"
+#include "Pages/Home/CCBPageRebirthTower.h"
+#include "Pages/Home/CCBPagehomeTowerList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
@@ -63,7 +69,13 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPageHomeBitSkeleton>(118),
+        pageRow<CCBPageHomePleaseGod>(119).named("ccb/page_225", "Page119").sampledBy(&CCBPageHomePleaseGod::gallerySample),
         pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageHomeTower>(190),
+        pageRow<CCBPageExpTower>(191).like(190),
+        pageRow<CCBPageRebirthTower>(192).like(190),
+        pageRow<CCBPagehomeTowerList>(193).like(190).sampledBy(&CCBPagehomeTowerList::gallerySample),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
         // Nothing opens the soaring page; --page and the gallery reach it.
