@@ -21,20 +21,20 @@
 #include "Pages/Cards/CCBPageCardsHeroSell.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaring.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
+#include "Pages/Home/CCBPageExpTower.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeBitSkeleton.h"
+#include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
+#include "Pages/Home/CCBPageHomeTower.h"
+#include "Pages/Home/CCBPageRebirthTower.h"
+#include "Pages/Home/CCBPagehomeTowerList.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
-#include "Pages/Home/CCBPageExpTower.h"
-#include "Pages/Home/CCBPageHomeBitSkeleton.h"
-#include "Pages/Home/CCBPageHomePleaseGod.h"
-#include "Pages/Home/CCBPageHomeTower.h"
-#include "Pages/Home/CCBPageRebirthTower.h"
-#include "Pages/Home/CCBPagehomeTowerList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
@@ -69,8 +69,10 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
-        pageRow<CCBPageHomeBitSkeleton>(118),
-        pageRow<CCBPageHomePleaseGod>(119).named("ccb/page_225", "Page119").sampledBy(&CCBPageHomePleaseGod::gallerySample),
+        pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
+        pageRow<CCBPageHomePleaseGod>(119)
+            .named("ccb/page_225", "Page119")
+            .sampledBy(&CCBPageHomePleaseGod::gallerySample),
         pageRow<CCBPageHomeReward>(150),
         pageRow<CCBPageHomeTower>(190),
         pageRow<CCBPageExpTower>(191).like(190),

@@ -43,7 +43,7 @@ struct Gate {
 
 // The experience tower's floors; the last stands above the veteran's level.
 constexpr Gate kExpGates[] = {
-    {1001, 20, 5, 120, 600, {1101, 1102, 0}, true}, {1002, 30, 5, 240, 900, {1103, 0, 0}, true},
+    {1001, 20, 5, 120, 600, {1101, 1102, 0}, true},     {1002, 30, 5, 240, 900, {1103, 0, 0}, true},
     {1003, 40, 4, 360, 1200, {1101, 1103, 1102}, true}, {1004, 50, 3, 480, 1500, {0, 0, 0}, true},
     {1005, 80, 3, 600, 1800, {1104, 0, 0}, true},
 };

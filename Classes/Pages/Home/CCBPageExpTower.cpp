@@ -4,6 +4,7 @@
 #include "Battle/BattleModel.h"
 #include "Battle/BattleType.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListContainer.h"
 #include "List/CCBListItem.h"
 #include "Pages/Home/ExpTowerItemRenderer.h"
 #include "Popup/CCBPagePopupTip.h"
@@ -22,6 +23,8 @@ void CCBPageExpTower::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bi
 void CCBPageExpTower::onCCBLoaded() {
     if (CCBUnitPageTitle* title = m_title.get()) configPageTitle(title, kPageId);
     createList(this, getPageTouchPriority());
+    // Gate rows are taller than the common row: the list spaces its rows by theirs.
+    if (CCBListContainer* container = getListContainer()) container->setItemHeight(ExpTowerItemRenderer::rowHeight());
     requestGates();
 }
 

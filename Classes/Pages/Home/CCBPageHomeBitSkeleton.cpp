@@ -14,6 +14,7 @@
 #include "engine/MemberBinder.h"
 #include "frame/Display.h"
 #include "frame/Lang.h"
+#include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -21,7 +22,8 @@
 namespace {
 
 constexpr const char* kModule = "Operator_Skeleton";
-constexpr int kHelpZ = 3, kPulseZ = 1, kTurnZ = 0, kDecorationZ = 2, kAwardLabelZ = 3;
+// The turning mark glows behind the button's picture.
+constexpr int kHelpZ = 3, kPulseZ = 1, kTurnZ = -1, kDecorationZ = 2, kAwardLabelZ = 3;
 constexpr float kPulseUp = 1.3f, kPulseDown = 0.8f, kPulseTime = 0.2f, kTurnTime = 6.f;
 constexpr int kViewPictureTag = 2;
 // The stage-up effect: where it starts, how it rises and how the boss shakes.
@@ -50,6 +52,11 @@ void riseAndGo(engine::Node* node) {
 }  // namespace
 
 CCBPageHomeBitSkeleton::CCBPageHomeBitSkeleton() : PageBase(kPageId) {}
+
+PageBase* CCBPageHomeBitSkeleton::gallerySample() {
+    engine::RefPtr<PageBase> page = PNCCBLoader::loadPage(kPageId);
+    return page ? View::toPage(page.get()) : nullptr;
+}
 
 std::vector<engine::RefPtr<PNHeroDescInfo>> CCBPageHomeBitSkeleton::getBattleHeros() {
     return SkeletonModel::getInstance()->heroes;
@@ -120,14 +127,13 @@ void CCBPageHomeBitSkeleton::onCCBLoaded() {
 // Two marks on the help button: one pulses, one turns, as long as the page is shown.
 void CCBPageHomeBitSkeleton::addMarks() {
     CCBUnitButton* help = m_helpBtn.get();
-    const engine::Size size = help->getContentSize();
     engine::Sprite* pulse = engine::Sprite::create(kMarkPulse);
-    pulse->setPosition(size.width / 2, size.height / 2);
+    pulse->setPosition(0, 0);
     pulse->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(kPulseTime, kPulseUp), engine::ScaleTo::create(kPulseTime, kPulseDown))));
     help->addChild(pulse, kPulseZ);
     engine::Sprite* turn = engine::Sprite::create(kMarkTurn);
-    turn->setPosition(size.width / 2, size.height / 2);
+    turn->setPosition(0, 0);
     turn->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnTime, 360)));
     help->addChild(turn, kTurnZ);
 }
@@ -139,9 +145,9 @@ void CCBPageHomeBitSkeleton::requestDetail() {
 }
 
 void CCBPageHomeBitSkeleton::hideUI() {
-    for (engine::Node* n : std::initializer_list<engine::Node*>{m_heroNum.get(), m_bitNum.get(), m_bitMaxNum.get(),
-                                                                m_classNum.get(), m_expLabel.get(), m_coinLabel.get(),
-                                                                m_treaLabel.get()})
+    for (engine::Node* n :
+         std::initializer_list<engine::Node*>{m_heroNum.get(), m_bitNum.get(), m_bitMaxNum.get(), m_classNum.get(),
+                                              m_expLabel.get(), m_coinLabel.get(), m_treaLabel.get()})
         show(n, false);
 }
 
@@ -323,14 +329,15 @@ void CCBPageHomeBitSkeleton::openResetPopup(const char* textKey) {
     const int vip = PNUserData::getInstance()->getVipLevel();
     const std::string desc = Lang::format(getLang(textKey), vip, m_canBuyTime, vip + 1, m_maxNextTime);
     popup->initPopup(getLang("bit_title"), getLang("bit_name"), desc, static_cast<float>(m_currentCash), kResetIcon,
-                     m_currentTime + 1, -1, CCNode_Selector::Selector(this, &CCBPageHomeBitSkeleton::popupBuybitBtnSelector),
-                     false);
+                     m_currentTime + 1, -1,
+                     CCNode_Selector::Selector(this, &CCBPageHomeBitSkeleton::popupBuybitBtnSelector), false);
 }
 
 void CCBPageHomeBitSkeleton::popupBuybitBtnSelector(engine::Node*) { buyReset(); }
 
 void CCBPageHomeBitSkeleton::buyReset() {
-    Server::request(kModule, "buyPlayNumber", {}, this, &CCBPageHomeBitSkeleton::Operator_Skeleton_buyPlayNumberHandler);
+    Server::request(kModule, "buyPlayNumber", {}, this,
+                    &CCBPageHomeBitSkeleton::Operator_Skeleton_buyPlayNumberHandler);
 }
 
 void CCBPageHomeBitSkeleton::Operator_Skeleton_buyPlayNumberHandler(int code, JsonView reply) {

@@ -44,6 +44,8 @@ public:
 
     CCBPageHomeBitSkeleton();
     static CCBPageHomeBitSkeleton* create() { return engine::make<CCBPageHomeBitSkeleton>(); }
+    /// The challenge on its own: the fortune hall that holds it as a tab is not part of this build.
+    static PageBase* gallerySample();
 
     // --- the formation's hero pool -------------------------------------------------------------
     std::vector<engine::RefPtr<PNHeroDescInfo>> getBattleHeros() override;

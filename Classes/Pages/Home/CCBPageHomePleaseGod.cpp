@@ -92,8 +92,7 @@ void CCBPageHomePleaseGod::onCCBLoaded() {
     m_panelState = 1;
     if (engine::Node* n = m_powInfo.get()) n->setVisible(true);
     if (engine::Node* n = m_skilInfo.get()) n->setVisible(false);
-    if (CCBUnitButton* b = m_pleaseBtn.get())
-        b->config(Lang::btnConfirm(), this, &CCBPageHomePleaseGod::pleaseGodBtn);
+    if (CCBUnitButton* b = m_pleaseBtn.get()) b->config(Lang::btnConfirm(), this, &CCBPageHomePleaseGod::pleaseGodBtn);
 
     SkeletonModel* model = SkeletonModel::getInstance();
     std::vector<CCBUnitRadioButton*> items;
@@ -101,10 +100,9 @@ void CCBPageHomePleaseGod::onCCBLoaded() {
     for (std::size_t i = 0; bar && i < model->gods.size(); ++i) {
         const PNHeroDescInfo& god = *model->gods[i];
         const HeroConfig* config = HeroConfig::getByTag(god.confId);
-        items.push_back(CCBUnitSelectorItem::createWithSize(bar->getItemSize(), static_cast<int>(i),
-                                                            config ? config->star : 0,
-                                                            FileUtil::heroIcon(god.confId, secondForm(god)), false, " ",
-                                                            nullptr, true, kItemIconSize));
+        items.push_back(CCBUnitSelectorItem::createWithSize(
+            bar->getItemSize(), static_cast<int>(i), config ? config->star : 0,
+            FileUtil::heroIcon(god.confId, secondForm(god)), false, " ", nullptr, true, kItemIconSize));
     }
     showGod(0);
     if (bar) {

@@ -19,10 +19,7 @@
 
 class PNHeroDescInfo;
 
-class CCBPageHomePleaseGod : public PageBase,
-                             public CCNode_CCBNode,
-                             public CCBPage_Title,
-                             public engine::LayoutOwner {
+class CCBPageHomePleaseGod : public PageBase, public CCNode_CCBNode, public CCBPage_Title, public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 119;
     static constexpr int kThirdSkillStage = 3;

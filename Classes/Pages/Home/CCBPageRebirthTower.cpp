@@ -1,8 +1,8 @@
 #include "Pages/Home/CCBPageRebirthTower.h"
 
 #include "Data/TowerModel.h"
-#include "Pages/Home/RebirthTowelItemRenderer.h"
 #include "List/CCBListItem.h"
+#include "Pages/Home/RebirthTowelItemRenderer.h"
 #include "engine/MemberBinder.h"
 #include "frame/View.h"
 #include "net/Server.h"

@@ -3,8 +3,10 @@
 #include "Battle/BattleController.h"
 #include "Battle/BattleType.h"
 #include "Data/TowerModel.h"
-#include "Pages/Home/TowerListItemRenderer.h"
+#include "List/CCBListContainer.h"
 #include "List/CCBListItem.h"
+#include "Pages/Home/ExpTowerItemRenderer.h"
+#include "Pages/Home/TowerListItemRenderer.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
@@ -32,6 +34,8 @@ void CCBPagehomeTowerList::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 
 void CCBPagehomeTowerList::onCCBLoaded() {
     createList(this, getPageTouchPriority());
+    // Gate rows are taller than the common row: the list spaces its rows by theirs.
+    if (CCBListContainer* container = getListContainer()) container->setItemHeight(ExpTowerItemRenderer::rowHeight());
     if (CCBUnitPageTitle* title = m_title.get()) title->hideRightBtn();
 }
 

@@ -5,16 +5,21 @@
 #include "List/CCBListItemPVE.h"
 #include "Pages/Home/TowerListItemRenderer.h"
 #include "Units/CCBUnitButton.h"
+#include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitHead.h"
 #include "Units/UnitRecord.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "frame/Lang.h"
 
 namespace {
 constexpr const char* kBundle = "191";
 constexpr const char* kMapBundle = "192";
+constexpr const char* kGround = "p30_pve/bg_list_item_pve.png";
 constexpr const char* kHeadPicture = "p10_home/home_btn_190.png";
 }  // namespace
+
+float ExpTowerItemRenderer::rowHeight() { return engine::Sprite::create(kGround)->getContentSize().height; }
 
 CCBListItem* ExpTowerItemRenderer::createItem() { return CCBListItemPVE::loadFromCCB(); }
 
@@ -72,7 +77,8 @@ void ExpTowerItemRenderer::addTowerItem(CCBListItemPVE* row, ExpTowerConfig& con
         name->setString(mapForm() ? Lang::getStringWithBundleFormat("name", "tower%d", config.confId)
                                   : Lang::getStringWithKeyFormat(kBundle, "tower_%d", config.confId));
     }
-    if (engine::Label* exp = row->getExpLabel()) exp->setString(Lang::format(Lang::getString(kBundle, "addExp"), config.exp));
+    if (engine::Label* exp = row->getExpLabel())
+        exp->setString(Lang::format(Lang::getString(kBundle, "addExp"), config.exp));
     if (engine::Label* cash = row->getCoinLabel())
         cash->setString(Lang::format(Lang::getString(kBundle, "addCash"), config.cash));
     if (engine::Label* times = row->getTimesLabel(); times && !mapForm()) {
@@ -111,6 +117,8 @@ void ExpTowerItemRenderer::addTowerItem(CCBListItemPVE* row, ExpTowerConfig& con
         row->addSelectBtn();
         row->setSelected(false);
         row->setLocked(true);
+        // The lock stands where the check mark is; the mark would hide it.
+        if (CCBUnitCheckButton* check = row->getSelectBtn()) check->setVisible(false);
     }
     if (enter) {
         enter->setEndTouchWhenScroll(true);
@@ -119,7 +127,8 @@ void ExpTowerItemRenderer::addTowerItem(CCBListItemPVE* row, ExpTowerConfig& con
         enter->config(Lang::getString(kBundle, key), Selector(this, &ExpTowerItemRenderer::enterBtnSelector));
     }
     if (ten) {
-        ten->setTouchPriority(getTouchPriorityInList());
+        // The enter button answers anywhere on the row: the sweep button stands over it and goes first.
+        ten->setTouchPriority(getTouchPriorityInList() - 1);
         ten->setEndTouchWhenScroll(true);
         ten->setSelectorSender(row);
         ten->config(kTenCaption, Selector(this, &ExpTowerItemRenderer::tenBtnSelector));

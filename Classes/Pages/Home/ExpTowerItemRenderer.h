@@ -35,6 +35,8 @@ public:
     [[nodiscard]] const Selector& getTenBtnSelector() const { return m_tenBtnSelector; }
     void setTenBtnSelector(Selector selector) { m_tenBtnSelector = std::move(selector); }
 
+    /// The height of a gate row, by which the tower lists space their rows.
+    static float rowHeight();
     /// The rim of a reward by its id; an id outside the rim range takes its table star.
     static int rewardRim(int id);
 

@@ -3,6 +3,7 @@
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
 #include "Units/CCBUnitButton.h"
+#include "Units/CCBUnitCheckButton.h"
 #include "engine/Label.h"
 #include "frame/Lang.h"
 
@@ -40,6 +41,8 @@ void TowerItemRenderer::renderItem() {
         row->addSelectBtn();
         row->setLocked(true);
         row->setSelected(false);
+        // The lock stands where the check mark is; the mark would hide it.
+        if (CCBUnitCheckButton* check = row->getSelectBtn()) check->setVisible(false);
     } else {
         row->addBtn(t.enter, getTouchPriorityInList());
         row->setBtnTouchWholeRow();
