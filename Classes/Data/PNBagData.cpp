@@ -1,5 +1,7 @@
 #include "Data/PNBagData.h"
 
+#include <algorithm>
+
 #include "Conf/ObjectConfig.h"
 #include "Data/PNUserData.h"
 #include "Data/StoreInstance.h"
@@ -33,9 +35,11 @@ PNBagInfo* PNBagData::getBagInfoByID(int confId) const { return m_items.find(con
 
 void PNBagData::addBag(int confId, int n) {
     if (PNBagInfo* item = m_items.find(confId)) {
-        item->number += n;
+        item->number = std::max(0, item->number + n);
         return;
     }
+    // Nothing to take a negative change from: the thing is kept elsewhere (the stone) or gone.
+    if (n < 0) return;
     auto* item = PNBagInfo::create();
     item->confId = confId;
     item->number = n;

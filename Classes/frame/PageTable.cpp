@@ -23,7 +23,12 @@
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 #include "Pages/Home/CCBPageExpTower.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeBag.h"
+#include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
+#include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
 #include "Pages/Home/CCBPageHomeBitSkeleton.h"
+#include "Pages/Home/CCBPageHomeGrab.h"
+#include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Home/CCBPageHomeTower.h"
@@ -69,11 +74,19 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
         pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
         pageRow<CCBPageHomePleaseGod>(119)
             .named("ccb/page_225", "Page119")
             .sampledBy(&CCBPageHomePleaseGod::gallerySample),
+        // The town's treasure button only prompts; --page and the gallery reach the grab.
+        pageRow<CCBPageHomeGrab>(130),
+        pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageHomeBag>(180),
+        // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
+        pageRow<CCBPageHomeBagNirvanaPatch>(181),
+        pageRow<CCBPageHomeBagNirvanaPatchList>(182),
         pageRow<CCBPageHomeTower>(190),
         pageRow<CCBPageExpTower>(191).like(190),
         pageRow<CCBPageRebirthTower>(192).like(190),

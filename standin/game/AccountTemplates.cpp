@@ -1,5 +1,7 @@
 #include "game/AccountTemplates.h"
 
+#include <vector>
+
 #include "core/JsonText.h"
 #include "core/World.h"
 #include "game/HeroCards.h"
@@ -94,6 +96,15 @@ void addVeteranThings(Json::Value& doc, const World& world) {
     for (int kind = 1; kind <= 6; ++kind) doc["stoneFragments"].append(pair(1600 + kind, 1 + kind % 3));
     doc["stone"] = 2;
     doc["treasurePatch"] = 15;
+    for (const auto& [id, count] : {std::pair{7001, 1}, {7002, 3}}) doc["packages"].append(pair(id, count));
+    // Scraps towards two treasures: the first set is whole, the second lacks its third scrap.
+    for (const auto& [treasure, counts] : {std::pair{241, std::vector<int>{1, 1, 2}}, {341, {2, 1, 0, 1}}}) {
+        Json::Value record;
+        record["confId"] = treasure;
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            record["scrap"].append(pair(90000 + treasure * 10 + static_cast<int>(i) + 1, counts[i]));
+        doc["scraps"].append(record);
+    }
     for (const auto& [tag, stage] : world.stages()) {
         Json::Value progress;
         progress["star"] = 3;
@@ -206,7 +217,7 @@ Json::Value AccountTemplates::fresh(const World& world, std::int64_t now) {
     doc["power"] = Stamina::full(Stamina::Kind::power, 1, now);
     doc["vigour"] = Stamina::full(Stamina::Kind::vigour, 1, now);
     for (const char* list : {"heroes", "equipment", "stuff", "treasures", "rebirth", "stoneFragments", "messages",
-                             "activityNotice", "friends"}) {
+                             "activityNotice", "friends", "packages", "scraps"}) {
         doc[list] = Json::Value(Json::arrayValue);
     }
     doc["stages"] = Json::Value(Json::objectValue);

@@ -208,42 +208,45 @@ def treasures():
 
 
 def props():
+    # "type" is what using the item in the bag does: 1 box (opened with its "request" key), 2 key (opens
+    # its "bind" box), 3 culture on a hero, 4 teaching, 5 treasure paper, 6 treasure box, 7 exchanged
+    # for what it gives, 8 red packet, 9 the horse event.
     def item(tag, name, desc, star, type_, price=0, request=0, request_num=0, bind=0):
         return {"tag": tag, "name": name, "desc": desc, "star": star, "type": type_, "price": price,
                 "request": request, "requestNum": request_num, "bind": bind}
 
     records = [
-        item(1101, "小还丹", "恢复少许体力。", 1, 1, 20),
-        item(1102, "大还丹", "恢复大量体力。", 3, 1, 60),
-        item(1103, "玉露", "恢复少许精力。", 2, 1, 30),
-        item(1104, "经验丹", "服下后获得经验。", 2, 1, 50),
-        item(1201, "铜宝箱", "需铜钥匙开启。", 2, 2, 10, request=1202, request_num=1),
-        item(1202, "铜钥匙", "开启铜宝箱。", 2, 3, 20, bind=1201),
-        item(1301, "银宝箱", "需银钥匙开启。", 3, 2, 30, request=1302, request_num=1),
-        item(1302, "银钥匙", "开启银宝箱。", 3, 3, 50, bind=1301),
-        item(1401, "金宝箱", "需金钥匙开启。", 4, 2, 80, request=1402, request_num=1),
-        item(1402, "金钥匙", "开启金宝箱。", 4, 3, 120, bind=1401),
+        item(1101, "小还丹", "服下恢复5点体力。", 1, 7, 20),
+        item(1102, "大还丹", "服下恢复20点体力。", 3, 7, 60),
+        item(1103, "玉露", "饮下可换得500铜钱。", 2, 7, 30),
+        item(1104, "聚宝丹", "化开可换得2000铜钱。", 2, 7, 50),
+        item(1201, "铜宝箱", "需铜钥匙开启。", 2, 1, 10, request=1202, request_num=1),
+        item(1202, "铜钥匙", "开启铜宝箱。", 2, 2, 20, bind=1201),
+        item(1301, "银宝箱", "需银钥匙开启。", 3, 1, 30, request=1302, request_num=1),
+        item(1302, "银钥匙", "开启银宝箱。", 3, 2, 50, bind=1301),
+        item(1401, "金宝箱", "需金钥匙开启。", 4, 1, 80, request=1402, request_num=1),
+        item(1402, "金钥匙", "开启金宝箱。", 4, 2, 120, bind=1401),
         item(1409, "紫魂", "紫色的魂魄，可换取英雄。", 4, 4),
         item(1509, "金魂", "金色的魂魄，可换取英雄。", 5, 4),
         item(1600, "五色石", "女娲补天所余的灵石。", 5, 4),
-        item(1701, "培养丹", "培养英雄的属性。", 2, 4, 10),
+        item(1701, "培养丹", "培养英雄的属性。", 2, 3, 10),
         item(1703, "传功符", "传授功法时使用。", 3, 4, 40),
         item(1803, "悟道香", "点燃后可悟道。", 3, 4, 30),
         item(1819, "礼品卡", "凭卡领取礼物。", 3, 5),
         item(2801, "宝物碎片", "用于提升宝物。", 3, 4),
         item(2802, "高级宝物碎片", "用于进阶宝物。", 4, 4),
-        item(6001, "红包", "打开可得铜钱。", 3, 5),
-        item(45331, "天马碎片", "集齐可得天马。", 4, 4),
+        item(6001, "红包", "打开可得铜钱。", 3, 8),
+        item(45331, "天马碎片", "集齐可得天马。", 4, 9),
     ]
     for kind, name in ((1, "凡品"), (2, "仙品"), (3, "神品")):
-        records.append(item(100 * kind + 1110, name + "招贤令", "在招贤馆招募一次英雄。", kind + 2, 6, 0))
+        records.append(item(100 * kind + 1110, name + "招贤令", "在招贤馆招募一次英雄。", kind + 2, 0, 0))
     stone_names = ["赤", "橙", "黄", "绿", "青", "紫"]
     for i, word in enumerate(stone_names, start=1):
         records.append(item(1600 + i, word + "色石片", "集齐六色石片可合成五色石。", 4, 4))
     for star in range(1, 6):
-        records.append(item(100 * star + 2099, STAR_WORD[star] + "品卸宝符", "从英雄身上取下宝物时消耗。", star, 4))
+        records.append(item(100 * star + 2099, STAR_WORD[star] + "品卸宝符", "从英雄身上取下宝物时消耗。", star, 5))
     for star in (3, 4, 5):
-        records.append(item(100 * star + 2098, STAR_WORD[star] + "品开格符", "为英雄开启一格宝物栏。", star, 4))
+        records.append(item(100 * star + 2098, STAR_WORD[star] + "品开格符", "为英雄开启一格宝物栏。", star, 5))
     for star in range(1, 6):
         for kind in range(1, 4):
             records.append(item(8000 + 100 * star + kind, STAR_WORD[star] + "品涅槃碎片" + "一二三"[kind - 1],
