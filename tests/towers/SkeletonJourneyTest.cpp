@@ -11,6 +11,7 @@
 #include "LogGuard.h"
 #include "Pages/Home/CCBPageHomeBitSkeleton.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
+#include "Popup/CCBPagePopupBuy.h"
 #include "TowerFixture.h"
 #include "Units/CCBUnitCard.h"
 #include "Units/CCBUnitSelectorH.h"
@@ -140,7 +141,7 @@ protected:
     }
 };
 
-TEST_F(SkeletonResetJourney, TheFirstResetIsBoughtAtOnceAndTheSecondThroughThePopup) {
+TEST_F(SkeletonResetJourney, TheFirstResetOfTheDayIsBoughtAtOnce) {
     ASSERT_TRUE(openChallenge());
     ASSERT_FALSE(challenge()->getEnterBtn()->isVisible());
     ASSERT_TRUE(challenge()->getResetBtn()->isVisible()) << "only the reset shows";
@@ -150,5 +151,37 @@ TEST_F(SkeletonResetJourney, TheFirstResetIsBoughtAtOnceAndTheSecondThroughThePo
     EXPECT_EQ(PNUserData::getInstance()->getgold(), goldBefore - kResetPrice);
     EXPECT_TRUE(challenge()->getEnterBtn()->isVisible());
     EXPECT_EQ(label("bitMaxNum"), "6");
+    expectStoresAgree();
+}
+
+class SkeletonSecondResetJourney : public SkeletonJourney {
+protected:
+    // One reset bought today, and its fight used too.
+    Json::Value accountPatch() override {
+        Json::Value patch;
+        patch["skeleton"]["number"] = 6;
+        patch["skeleton"]["bought"] = 1;
+        return patch;
+    }
+};
+
+TEST_F(SkeletonSecondResetJourney, TheSecondResetGoesThroughThePopupAtCountTwo) {
+    ASSERT_TRUE(openChallenge());
+    ASSERT_TRUE(challenge()->getResetBtn()->isVisible());
+    const int purchases = sent("Operator_Skeleton", "buyPlayNumber");
+    ASSERT_TRUE(player.tap(challenge()->getResetBtn()));
+    player.step(10);
+    EXPECT_EQ(sent("Operator_Skeleton", "buyPlayNumber"), purchases) << "nothing is bought before the popup";
+    auto* popup = dynamic_cast<CCBPagePopupBuy*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPageTag(), CCBPageHomeBitSkeleton::kResetPopup);
+    EXPECT_EQ(popup->getCount(), 2);
+    const double goldBefore = PNUserData::getInstance()->getgold();
+    ASSERT_TRUE(tapAndWait(player.find("buyBtn"), "Operator_Skeleton", "buyPlayNumber"));
+    EXPECT_EQ(PopupManager::getInstance()->getCurrentPopup(), nullptr) << "the popup closes after the reset";
+    EXPECT_EQ(promptText(), challenge()->getLang("resetsec"));
+    EXPECT_EQ(PNUserData::getInstance()->getgold(), goldBefore - kResetPrice);
+    EXPECT_TRUE(challenge()->getEnterBtn()->isVisible());
+    EXPECT_EQ(label("bitMaxNum"), "7");
     expectStoresAgree();
 }

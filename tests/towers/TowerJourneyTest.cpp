@@ -190,3 +190,45 @@ TEST_F(ResetJourney, AUsedUpGateIsResetForIngotsAndReadsEnterAgain) {
     EXPECT_EQ(tower->getGates().find(kSecondGate)->maxNumber, 6);
     expectStoresAgree();
 }
+
+// --- the hub's list and its level gates ------------------------------------------------------------
+
+TEST_F(TowerJourney, TheHubReadsItsNumberedListInOrderAndLeavesUnknownTowersOut) {
+    // Members out of order, a gap, a key that is no number and a tower this game has no page for.
+    ASSERT_TRUE(standIn.replace("Pve_Activity", "getList",
+                                R"({"code":2001,"ts":1,"Pve_Activity":{"getList":{"data":{"list":{
+                                    "2":{"id":2,"userLevel":30},"x":{"id":1,"userLevel":1},
+                                    "0":{"id":1,"userLevel":20},"5":{"id":7,"userLevel":1}}}}}})"));
+    ASSERT_TRUE(openHub());
+    auto* hub = dynamic_cast<CCBPageHomeTower*>(View::currentPage());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->getTowerIds(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(hub->getTowerLevels(), (std::vector<int>{20, 30}));
+    EXPECT_EQ(hub->getRenderers().size(), 2u) << "no row for tower 7";
+    EXPECT_EQ(hub->levelOf(7), -1);
+}
+
+class LowLevelJourney : public TowerJourney {
+protected:
+    // Above the hub's level, below the rebirth tower's.
+    Json::Value accountPatch() override {
+        Json::Value patch;
+        patch["userInfo"]["level"] = 25;
+        return patch;
+    }
+};
+
+TEST_F(LowLevelJourney, ATowerAboveThePlayersLevelSaysWhenItOpensAndStaysShut) {
+    ASSERT_TRUE(openHub());
+    CCBListItem* rebirth = row(CCBPageHomeTower::kRebirthTower);
+    ASSERT_NE(rebirth, nullptr);
+    EXPECT_TRUE(rebirth->getLocked());
+    EXPECT_EQ(rebirth->getBtn(), nullptr);
+    ASSERT_NE(rebirth->getStateLabel(), nullptr);
+    EXPECT_EQ(rebirth->getStateLabel()->getString(), Lang::format(Lang::getString("190", "open_tip"), 30));
+    auto* hub = dynamic_cast<CCBPageHomeTower*>(View::currentPage());
+    hub->itemSelector(rebirth);
+    player.step(5);
+    EXPECT_EQ(View::currentPageTag(), CCBPageHomeTower::kPageId) << "below its level the tower does not open";
+    EXPECT_NE(row(CCBPageHomeTower::kExpTower)->getBtn(), nullptr) << "the experience tower is open at 25";
+}

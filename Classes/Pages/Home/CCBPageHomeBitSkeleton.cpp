@@ -107,6 +107,8 @@ void CCBPageHomeBitSkeleton::onCCBLoaded() {
         boss->config(getLang("btn_read"), this, &CCBPageHomeBitSkeleton::viewBtnSelector);
     if (CCBUnitButton* view = m_viewBtn.get()) {
         if (engine::Node* picture = view->getChildByTag(kViewPictureTag)) Display::createStroke(picture);
+        // The caption under the boss reads "look at the boss": it does what it says.
+        view->config(CCNode_Selector::Selector(this, &CCBPageHomeBitSkeleton::viewBtnSelector));
     }
     if (CCBUnitButton* detail = m_awardDetail.get())
         detail->config(CCNode_Selector::Selector(this, &CCBPageHomeBitSkeleton::skeletonDetailBtnSelector));
