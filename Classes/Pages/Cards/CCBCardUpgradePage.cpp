@@ -8,7 +8,6 @@
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "Pages/Cards/CCBPageCardsFeed.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/ActionsEase.h"
@@ -22,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "frame/Display.h"
 #include "frame/Event.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/QxAudioManager.h"
 #include "frame/View.h"
@@ -175,11 +175,9 @@ void CCBCardUpgradePage::pickBtnSelector(engine::Node*) {
     const HeroList reserve = PNAllHeroData::getInstance()->getHerosByCondition(
         PNAllHeroData::kListReserve, PNAllHeroData::kSortByStar, PNAllHeroData::kDescending, 0);
     if (reserve.empty()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (!box) return;
-        box->addTextWithKey("no_heroCard_title", "no_heroCard_text");
-        box->addPageBtnWithKey("no_heroCard_pve", kCampaignMap);
-        box->addPageBtnWithKey("no_heroCard_Market", kRecruitPage);
+        MessageBox::open("no_heroCard_title", "no_heroCard_text",
+                         {MessageBox::toPage("no_heroCard_pve", kCampaignMap),
+                          MessageBox::toPage("no_heroCard_Market", kRecruitPage)});
         return;
     }
     auto* feed = dynamic_cast<CCBPageCardsFeed*>(View::toPage(kFeedPage));
@@ -191,6 +189,10 @@ void CCBCardUpgradePage::pickBtnSelector(engine::Node*) {
 void CCBCardUpgradePage::feedHandler(engine::Node* sender) {
     auto* feed = dynamic_cast<CCBPageCardsFeed*>(sender);
     if (!feed) return;
+    if (!getHero()) {
+        View::back();  // the hero has gone: nothing to feed
+        return;
+    }
     m_picks = feed->getPickedHeros();
     if (m_picks.empty()) {
         m_shownPicks.clear();
@@ -333,10 +335,9 @@ void CCBCardUpgradePage::confirmBtnSelector(engine::Node*) {
     if (m_shownPicks.empty()) return View::prompt(getLang("alert_no_chose"));
     const HeroConfig* config = HeroConfig::getByTag(hero->confId);
     if (m_sameHeroArmed && config && config->star > kSameHeroStar && pickSharesConfig()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (!box) return;
-        box->addTextWithKey("samehero_title", "samehero_text");
-        box->addBtnWithKey("heroFeedWithTreasure_btn_2", this, &CCBCardUpgradePage::sameHeroSelector);
+        MessageBox::open(
+            "samehero_title", "samehero_text",
+            {MessageBox::calling("heroFeedWithTreasure_btn_2", this, &CCBCardUpgradePage::sameHeroSelector)});
         return;
     }
     if (PNUserData::getInstance()->getcash() < m_cost) return View::prompt(Lang::getString("error", "1003"));
@@ -378,7 +379,7 @@ void CCBCardUpgradePage::Hero_inheritHandler(int code, JsonView reply) {
     JsonView treasures = reply["delTreasure"];
     for (int i = 0; i < treasures.size(); ++i) PNTreasureGroupData::getInstance()->removeTreasure(treasures[i].asInt());
     PNUserData* user = PNUserData::getInstance();
-    user->setcash(user->getcash() + reply["userInfo"]["cash"].asDouble());
+    user->addCash(reply["userInfo"]["cash"].asDouble());
 
     if (CCBUnitUpgradeGroup* group = m_group.get()) group->playUpgrade();
     scheduleOnce(&CCBCardUpgradePage::finishStep, kFinishDelay);
@@ -416,37 +417,47 @@ void CCBCardUpgradePage::startShow(PNHeroDescInfo* before, const std::vector<PNH
     m_countedLevels = 0;
     m_counter = m_old.exp;
     m_shown = m_old;
-    m_show->play(card, materials, kFlyTimes, engine::Callback<>(this, &CCBCardUpgradePage::cardBack));
+    m_show->play(card, materials, kFlyTimes, engine::Callback<>(this, &CCBCardUpgradePage::cardBack),
+                 engine::Callback<>(this, &CCBCardUpgradePage::cardReturned));
+}
+
+void CCBCardUpgradePage::cardReturned() {
+    if (!m_doubleExp) return;
+    m_doubleExp = false;
+    engine::Sprite* twice = engine::Sprite::create(kDoubleExp);
+    twice->setPosition(m_show->cardPlace());
+    twice->setVisible(false);
+    FurnaceShow::layer()->addChild(twice, kDoubleExpZ, FurnaceShow::kFlashTag);
+    twice->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kDoubleExpAfter), engine::Show::create(),
+        engine::Ease::in(engine::Spawn::create(engine::MoveBy::create(kDoubleExpTime, {0, kDoubleExpRise}),
+                                               engine::FadeOut::create(kDoubleExpTime))),
+        engine::RemoveSelf::create()));
 }
 
 void CCBCardUpgradePage::cardBack() {
     buildCountUp();
     scheduleOnce(&CCBCardUpgradePage::playSound, kSoundAfter);
-    engine::Node* top = FurnaceShow::layer();
-    if (m_doubleExp) {
-        m_doubleExp = false;
-        engine::Sprite* twice = engine::Sprite::create(kDoubleExp);
-        twice->setPosition(m_show->cardPlace());
-        twice->setVisible(false);
-        top->addChild(twice, kDoubleExpZ, FurnaceShow::kTipTag + 3);
-        twice->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kDoubleExpAfter), engine::Show::create(),
-            engine::Ease::in(engine::Spawn::create(engine::MoveBy::create(kDoubleExpTime, {0, kDoubleExpRise}),
-                                                   engine::FadeOut::create(kDoubleExpTime))),
-            engine::RemoveSelf::create()));
-    }
 }
 
 void CCBCardUpgradePage::playSound(float) { QxAudioManager::playEffect(kSound); }
 
 void CCBCardUpgradePage::buildCountUp() {
     engine::Node* top = FurnaceShow::layer();
+    const PNHeroDescInfo* hero = getHero();
+    if (!hero) {
+        // The hero went while the furnace burned: there is nothing to count up, only the tap.
+        if (m_show)
+            m_show->awaitTap(Lang::getString("common", "touch_tip"),
+                             engine::Callback<>(this, &CCBCardUpgradePage::endShow));
+        return;
+    }
     if (CCBUnitHeroInfo* info = CCBUnitHeroInfo::loadFromCCB()) {
         info->changeHeroInfo(getHero(), true);
         info->setScale(kCeremonyScale);
         const engine::Size size = info->getContentSize();
         info->setPosition(m_show->cardPlace() - engine::Vec2(size.width, size.height) * (kCeremonyScale / 2));
-        const int cap = ObjectConfig::heroMaxLv(getHero()->star);
+        const int cap = ObjectConfig::heroMaxLv(hero->star);
         info->renderLevel(m_old.level, std::max(cap, m_old.level));
         info->renderExp(m_old.exp, m_old.maxExp);
         top->addChild(info, FurnaceShow::kResultZ, FurnaceShow::kInfoTag);

@@ -33,7 +33,6 @@ public:
     static constexpr int kFeedPage = 216;
     static constexpr int kCampaignMap = 300;
     static constexpr int kRecruitPage = 511;
-    static constexpr int kMessageBox = 711;
     static constexpr int kMaxPicks = 6;
     // Page children.
     static constexpr int kFirstValueRow = 11;
@@ -117,6 +116,7 @@ private:
     void releaseLock();
 
     void startShow(PNHeroDescInfo* before, const std::vector<PNHeroDescInfo*>& eaten);
+    void cardReturned();
     void cardBack();
     void playSound(float);
     void buildCountUp();
