@@ -9,6 +9,7 @@
 #include "Conf/SkillConfig.h"
 #include "engine/Actions.h"
 #include "engine/Animation.h"
+#include "engine/Director.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -56,6 +57,8 @@ constexpr float kDelayedFlash = 0.6f;
 constexpr float kDelayedKnockBack = 0.5f;
 constexpr float kNumberFlight = 3.f;
 constexpr float kNumberShrink = 1.8f;
+constexpr float kAttackWordScale = 0.7f;
+constexpr float kAttackNumberShare = 0.7f;
 const char* const kSheets[] = {"p31_battle/sweepaway.plist", "skill3_effection.plist", "skillnodefence.plist",
                                "skill2_kill.plist"};
 
@@ -329,10 +332,16 @@ void BattleHeroView::applyAttackDelta(const BattleStepVO& step, float ratio) {
     SkillConfig* skill = SkillConfig::getByTag(step.action);
     if (!skill || skill->effectValue == 0) return;
     auto* pic = Sprite::create(FileUtil::battleSource("skill13_effection.png"));
-    pic->setScale(0.7f);
+    pic->setScale(kAttackWordScale);
     pic->setPosition(getPosition());
-    LabelAtlas* pct = CCLabelAtlasUtil::percentAddAtlas(skill->effectValue, pic->getContentSize().height * 0.7f);
-    pct->setPosition(getPosition() + Vec2(pic->getContentSize().width * 0.5f, 0));
+    // The number stands beside the word, on the side towards the middle of the field, so that a
+    // fighter at the edge keeps it on the screen.
+    const Size shown = pic->getContentSize() * kAttackWordScale;
+    LabelAtlas* pct =
+        CCLabelAtlasUtil::percentAddAtlas(skill->effectValue, pic->getContentSize().height * kAttackNumberShare);
+    const bool rightHalf = getPositionX() > Director::get().getDesignSize().width * 0.5f;
+    pct->setAnchorPoint({rightHalf ? 1.f : 0.f, 0.5f});
+    pct->setPosition(getPosition() + Vec2(shown.width * (rightHalf ? -0.5f : 0.5f), 0));
     for (Node* n : {static_cast<Node*>(pic), static_cast<Node*>(pct)}) {
         addToField(n, 5);
         n->runAction(Sequence::create(

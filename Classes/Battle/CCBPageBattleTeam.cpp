@@ -72,7 +72,16 @@ void CCBPageBattleTeam::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("tipLabel", m_tipLabel);
 }
 
+// On a screen taller than the page the title stays under the information bar, as on every other
+// page, and the board, the hint and the fight button follow it; the spare height goes under them.
+void CCBPageBattleTeam::dockUnderInfoBar() {
+    const float above = View::designHeight() - View::pageOrigin().y - getContentSize().height;
+    if (above <= 0) return;
+    for (engine::Node* child : getChildren()) child->setPosition(child->getPosition() + engine::Vec2{0.f, above});
+}
+
 void CCBPageBattleTeam::onCCBLoaded() {
+    dockUnderInfoBar();
     m_pageActionBtn = m_enterBtn.get();
     configPageTitle(m_title.get(), kPageId, "");
     if (CCBUnitButton* enter = m_enterBtn.get()) {
@@ -143,14 +152,25 @@ void CCBPageBattleTeam::addHero(PNHeroDescInfo* hero, int position) {
     CCBUnitCard* card = CCBUnitCard::loadFromCCB();
     if (!card) return;
     card->addHero(hero, false, true, true, true);
-    if (HeroConfig* config = HeroConfig::getByTag(hero->confId))
-        card->addName(config->getName(), {0.f, -card->getContentSize().height * 0.5f - kNameGap}, kNameScale);
+    // The name goes on the card's own plate, over the one its picture carries, in letters large
+    // enough to read on a card drawn at under half size.
+    if (HeroConfig* config = HeroConfig::getByTag(hero->confId)) card->addLargeName(config->getName(), kNameScale);
+    enlargeCorners(card);
     card->setID(hero->hId);
     card->setIndex(position);
     card->setScale(kCardScale);
     card->setPosition(cardPlace(position));
     m_cards.emplace_back(card);
     addChild(card, kCardZ);
+}
+
+void CCBPageBattleTeam::enlargeCorners(CCBUnitCard* card) {
+    // The level and the type sit in the card's top corners; drawn at under half size they would be
+    // too small to read, so they grow a little over the corners.
+    for (engine::Node* badge :
+         {static_cast<engine::Node*>(card->getLevelPlate()), static_cast<engine::Node*>(card->getTypeIcon())})
+        if (badge) badge->setScale(badge->getScale() * kBadgeScale);
+    if (engine::Label* level = card->getLevelLabel()) level->setScale(level->getScale() * kLevelDigitScale);
 }
 
 engine::Node* CCBPageBattleTeam::getSlot(int position) const {

@@ -52,8 +52,9 @@ public:
     static constexpr int kArrowZ = 100;
     static constexpr float kCardScale = 0.45f;
     static constexpr float kCardLift = 10.f;
-    static constexpr float kNameGap = 20.f;
     static constexpr float kNameScale = 1.7f;
+    static constexpr float kBadgeScale = 1.25f;
+    static constexpr float kLevelDigitScale = 1.5f;
     static constexpr int kSkeletonBattle = 6;
     static constexpr const char* kEffectPicture = "p30_pve/team_effect_%d.png";
     static constexpr const char* kArrowPicture = "guider/guilder_click_arrow.png";
@@ -111,6 +112,8 @@ private:
     void setArrowPosSelector(engine::Node* arrow);
     void removeArrows();
     [[nodiscard]] engine::Vec2 cardPlace(int position) const;
+    static void enlargeCorners(CCBUnitCard* card);
+    void dockUnderInfoBar();
     [[nodiscard]] engine::Vec2 arrowPlace(int position) const;
     [[nodiscard]] bool guideWantsPositions() const;
     /// The position last saved for the i-th card (the store's, or the last list saved).

@@ -14,6 +14,16 @@ public:
     void setTreasureEids(int v) { m_eids = v; }
     [[nodiscard]] int getReplaceConfId() const { return m_replaceConfId; }
     void setReplaceConfId(int v) { m_replaceConfId = v; }
+    /// Forgets the picked material: its id and its configuration always go together.
+    void clearChosen() {
+        m_eids = 0;
+        m_choseConfigId = 0;
+    }
+    /// Sets the picked material and its configuration together.
+    void setChosen(int eId, int confId) {
+        m_eids = eId;
+        m_choseConfigId = confId;
+    }
 
 private:
     int m_conigId = 0, m_choseConfigId = 0, m_eids = 0, m_replaceConfId = 0;

@@ -307,6 +307,19 @@ void CCBUnitCard::addName(const std::string& text, engine::Vec2 at, float scale)
     }
 }
 
+void CCBUnitCard::addLargeName(const std::string& text, float scale) {
+    addName(text);
+    engine::Label* label = m_nameLabel.get();
+    if (!label) return;
+    float letters = m_nameLabelScale * scale;
+    if (const engine::Node* plate = m_namePlate.get()) {
+        const float room = plate->getContentSize().width * plate->getScaleX() * kNameRoom;
+        const float width = label->getContentSize().width;
+        if (width > 0 && width * letters > room) letters = room / width;
+    }
+    label->setScale(letters);
+}
+
 void CCBUnitCard::hideName() {
     setShown(m_namePlate.get(), false);
     setShown(m_nameLabel.get(), false);

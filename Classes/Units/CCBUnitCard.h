@@ -57,6 +57,8 @@ public:
     static constexpr int kNameLabelZ = 15;
     /// How far the level label moves right over the alternative first phase rim.
     static constexpr float kAltRim1Shift = 2.f;
+    /// The share of the name plate's width that an enlarged name may fill.
+    static constexpr float kNameRoom = 0.92f;
     /// The soul items, drawn in the purple and the gold rim whatever their table says.
     static constexpr int kPurpleSoulRim = 4;
     static constexpr int kGoldSoulRim = 5;
@@ -84,6 +86,9 @@ public:
     void hideType();
     void addName(const std::string& text);
     void addName(const std::string& text, engine::Vec2 at, float scale);
+    /// The name on the card's own plate, over the picture's own, its letters enlarged by `scale`
+    /// (as far as the plate is wide) so that it stays readable on a card drawn small.
+    void addLargeName(const std::string& text, float scale);
     void hideName();
     /// The level on the plate of style (rim tag mod 10).
     void addLevel(int level);

@@ -113,10 +113,11 @@ void FurnaceShow::showLayers() {
 }
 
 void FurnaceShow::play(CCBUnitCard* card, const std::vector<CCBUnitCard*>& materials,
-                       const std::vector<float>& flyTimes, engine::Callback<> cardBack) {
+                       const std::vector<float>& flyTimes, engine::Callback<> cardBack, engine::Callback<> onReturn) {
     clear();
     m_running = true;
     m_cardBack = std::move(cardBack);
+    m_onReturn = std::move(onReturn);
     showLayers();
     m_cardSize = sizeOf(card);
     m_cardPlace = View::designCenter() + engine::Vec2(0, m_cardSize.height);
@@ -174,6 +175,7 @@ void FurnaceShow::runMaterials(const std::vector<CCBUnitCard*>& materials, const
         const int row = int(i) / kMaterialsPerRow;
         const int column = int(i) % kMaterialsPerRow;
         const float fly = flyTimes.empty() ? kDropTime : flyTimes[std::min<std::size_t>(row, flyTimes.size() - 1)];
+        const float turn = m_turnsWholeFlight ? fly : kMaterialTurnTime;
         // The first row keeps clear of the screen's top edge.
         const float top = std::min(m_cardPlace.y + h / 2, View::designHeight() - h * kMaterialScale / 2 - kColumnGap);
         const engine::Vec2 at{m_cardPlace.x - w / 2 - kLeftShift + column * (w / 2 + kColumnGap), top - row * (h / 2)};
@@ -185,7 +187,7 @@ void FurnaceShow::runMaterials(const std::vector<CCBUnitCard*>& materials, const
         material->runAction(engine::Sequence::create(
             engine::DelayTime::create(kMaterialWait), engine::Show::create(), engine::DelayTime::create(kMaterialShown),
             engine::Spawn::create(engine::MoveTo::create(fly, mouth()), engine::ScaleTo::create(fly, kInFurnaceScale),
-                                  engine::RotateBy::create(kMaterialTurnTime, kMaterialTurn)),
+                                  engine::RotateBy::create(turn, kMaterialTurn)),
             engine::Hide::create(), engine::RemoveSelf::create()));
     }
 }
@@ -202,6 +204,9 @@ void FurnaceShow::addFire() {
 }
 
 void FurnaceShow::cardReturned(engine::Node* card) {
+    engine::Callback<> onReturn = m_onReturn;
+    onReturn();
+    if (!m_running) return;  // the page ended the show from its call
     engine::Sprite* flash = engine::Sprite::create(kFlash);
     const engine::Size flashSize = flash->getContentSize();
     const float shown = m_cardSize.height * kShrinkScale;
@@ -255,6 +260,7 @@ void FurnaceShow::clear() {
     }
     if (m_black && m_black->getParent()) m_black->removeFromParent();
     m_cardBack = {};
+    m_onReturn = {};
     m_onEnd = {};
     m_running = false;
     m_awaitingTap = false;

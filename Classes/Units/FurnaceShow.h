@@ -44,9 +44,12 @@ public:
 
     /// Starts the show with `card` (added to the top layer, tag 50) and the materials (small
     /// cards, flown in rows of three; row r takes flyTimes[r], the last time for further rows).
-    /// `cardBack` runs once the card has come back and its flash has passed.
+    /// `onReturn` runs the moment the card is back out of the furnace, before its flash;
+    /// `cardBack` runs once the flash has passed.
     void play(CCBUnitCard* card, const std::vector<CCBUnitCard*>& materials, const std::vector<float>& flyTimes,
-              engine::Callback<> cardBack);
+              engine::Callback<> cardBack, engine::Callback<> onReturn = {});
+    /// Whether a material turns for the whole of its flight, or only for the first part of it.
+    void setTurnsWholeFlight(bool whole) { m_turnsWholeFlight = whole; }
     /// The result view is complete: the blinking tip shows and a tap on the cover calls `onEnd`
     /// (after the show has cleared itself).
     void awaitTap(const std::string& tip, engine::Callback<> onEnd);
@@ -81,6 +84,7 @@ private:
     engine::RefPtr<engine::LayerColor> m_black;
     engine::RefPtr<SceneCover> m_cover;
     engine::Callback<> m_cardBack;
+    engine::Callback<> m_onReturn;
     engine::Callback<> m_onEnd;
     engine::Vec2 m_cardPlace;
     engine::Size m_cardSize;
@@ -88,4 +92,5 @@ private:
     float m_stoveHeight = 0;
     bool m_running = false;
     bool m_awaitingTap = false;
+    bool m_turnsWholeFlight = false;
 };

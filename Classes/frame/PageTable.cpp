@@ -21,6 +21,20 @@
 #include "Pages/Cards/CCBPageCardsHeroSell.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaring.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
+#include "Pages/Cards/CCBPageCardsItem.h"
+#include "Pages/Cards/CCBPageCardsItemDetail.h"
+#include "Pages/Cards/CCBPageCardsItemEquip.h"
+#include "Pages/Cards/CCBPageCardsItemFeed.h"
+#include "Pages/Cards/CCBPageCardsItemPick.h"
+#include "Pages/Cards/CCBPageCardsItemSell.h"
+#include "Pages/Cards/CCBPageCardsItemTreasure.h"
+#include "Pages/Cards/CCBPageCardsItemUpgrade.h"
+#include "Pages/Cards/CCBPageCardsTreasure.h"
+#include "Pages/Cards/CCBPageCardsTreasureChoose.h"
+#include "Pages/Cards/CCBPageCardsTreasureCompound.h"
+#include "Pages/Cards/CCBPageCardsTreasureHero.h"
+#include "Pages/Cards/CCBPageCardsTreasureList.h"
+#include "Pages/Cards/CCBPageCardsTreasureReplace.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
@@ -50,6 +64,7 @@
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupInput.h"
 #include "Popup/CCBPagePopupName.h"
+#include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupPack.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupPet.h"
@@ -99,6 +114,22 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsHeroSell>(217),
         pageRow<CCBPageCardsHeroList>(218),
         pageRow<CCBPageCardsHeroNirvana>(219).sampledBy(&CCBPageCardsHeroNirvana::gallerySample),
+        // Nothing opens the equipment slots; --page and the gallery reach them.
+        pageRow<CCBPageCardsItem>(220),
+        pageRow<CCBPageCardsItemPick>(221).sampledBy(&CCBPageCardsItemPick::gallerySample),
+        pageRow<CCBPageCardsItemEquip>(222),
+        pageRow<CCBPageCardsItemTreasure>(223).like(222),
+        pageRow<CCBPageCardsItemDetail>(224).sampledBy(&CCBPageCardsItemDetail::gallerySample),
+        pageRow<CCBPageCardsItemUpgrade>(225).like(211).sampledBy(&CCBPageCardsItemUpgrade::gallerySample),
+        pageRow<CCBPageCardsItemFeed>(226).like(216).sampledBy(&CCBPageCardsItemFeed::gallerySample),
+        pageRow<CCBPageCardsItemSell>(227).like(217).sampledBy(&CCBPageCardsItemSell::gallerySample),
+        pageRow<CCBPageCardsTreasure>(230).sampledBy(&CCBPageCardsTreasure::gallerySample),
+        pageRow<CCBPageCardsTreasureReplace>(231).like(234).sampledBy(&CCBPageCardsTreasureReplace::gallerySample),
+        pageRow<CCBPageCardsTreasureList>(234),
+        // Nothing opens the compound page; --page and the gallery reach it.
+        pageRow<CCBPageCardsTreasureCompound>(235),
+        pageRow<CCBPageCardsTreasureHero>(236).like(221),
+        pageRow<CCBPageCardsTreasureChoose>(241).sampledBy(&CCBPageCardsTreasureChoose::gallerySample),
         pageRow<CBBPageCardsHeronefiningAndCulture>(242).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CBBPageCardsHeronefining>(243).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CCBPagePVE>(300),
@@ -138,6 +169,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupActivityEvents>(737).sampledBy(&CCBPagePopupActivityEvents::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
+        pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.
         pageRow<CCBPageTutorialEnterAnimation>(792).with([](engine::NodeLoaderLibrary& library) {

@@ -1,8 +1,10 @@
 #include "core/GameServer.h"
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "core/Envelope.h"
 #include "core/JsonText.h"
@@ -60,10 +62,17 @@ int GameServer::bind(int port) {
     return m_http.bind_to_port(kHost, port) ? port : -1;
 }
 
-bool GameServer::run() { return m_http.listen_after_bind(); }
+bool GameServer::run() {
+    const bool served = m_http.listen_after_bind();
+    m_finished = true;
+    return served;
+}
 
 void GameServer::stop() {
     m_hooks.releaseAll();
+    // The listener ignores a stop that comes before it has started listening, and a signal can arrive
+    // right after the port is announced: wait for the listener, unless it has already ended.
+    while (!m_http.is_running() && !m_finished) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     m_http.stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,6 +42,7 @@ private:
     AccountStore m_accounts;
     bool m_testHooks;
     TestHooks m_hooks;
+    std::atomic<bool> m_finished{false};
     std::mutex m_gameMutex;
     httplib::Server m_http;
 };

@@ -1,6 +1,7 @@
 #include "core/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,6 +64,7 @@ bool World::load(const std::string& packageDir, std::string& error) {
     }
     m_missions = (*missions)["MISSION"];
     m_cardValues = JsonText::readFile(conf + "cardvalue.txt").value_or(Json::Value());
+    m_eatCosts = JsonText::readFile(conf + "eatCard.txt").value_or(Json::Value());
     m_names = JsonText::readFile(conf + "peoplename.txt").value_or(Json::Value());
     loadLanguage(packageDir + "/lang");
     makePlayers();
@@ -140,6 +142,15 @@ const Json::Value* World::stage(int tag) const { return findIn(m_stages, tag); }
 int World::cardValue(const std::string& section, int star, int level) const {
     const Json::Value& value = m_cardValues[section][std::to_string(star)][std::to_string(level)];
     return JsonText::toInt(value);
+}
+
+int World::eatCost(const std::string& section, int star, int level) const {
+    const Json::Value& table = m_eatCosts[section];
+    const Json::Value& coefficient = table["cardCashCoefficient"][std::to_string(star)];
+    const Json::Value& coins = table["cardCash"][std::to_string(level)];
+    if (!coefficient.isNumeric() || !coins.isNumeric()) return 0;
+    // A tenth of a coin's allowance keeps 1.1 x 50 at 55 whatever the binary fraction says.
+    return static_cast<int>(std::ceil(coefficient.asDouble() * coins.asDouble() - 1e-6));
 }
 
 }  // namespace standin

@@ -26,6 +26,9 @@ public:
     const Json::Value& missions() const { return m_missions; }
     /// Value of the "cardvalue" table: section, star, level; 0 when absent.
     int cardValue(const std::string& section, int star, int level) const;
+    /// Coins of feeding one card into another ("eatCard" table): the section's coefficient of
+    /// `star` times its coins of `level`, rounded up; 0 when absent.
+    int eatCost(const std::string& section, int star, int level) const;
 
     int heroConfigVersion() const { return m_heroVersion; }
     const std::string& heroConfigText() const { return m_heroConfigText; }
@@ -50,6 +53,7 @@ private:
     std::map<int, Json::Value> m_stages;
     Json::Value m_missions{Json::arrayValue};
     Json::Value m_cardValues;
+    Json::Value m_eatCosts;
     Json::Value m_names;
     int m_heroVersion = 0;
     std::string m_heroConfigText;

@@ -81,10 +81,11 @@ void addVeteranHeroes(Json::Value& doc) {
 }
 
 void addVeteranThings(Json::Value& doc, const World& world) {
-    const int pieces[][2] = {{101, 511}, {102, 521}, {103, 531}, {104, 541}, {105, 411},
-                             {106, 221}, {107, 332}, {108, 141}, {109, 342}};
+    const int pieces[][2] = {{101, 511}, {102, 521}, {103, 531}, {104, 541}, {105, 411}, {106, 221},
+                             {107, 332}, {108, 141}, {109, 342}, {110, 211}, {111, 212}};
     for (const auto& [eId, confId] : pieces) doc["equipment"].append(equipment(eId, confId, 5 + eId % 10));
-    const int treasures[][3] = {{201, 2501, 1}, {202, 2402, 1}, {203, 2303, 0}, {204, 2107, 0}, {205, 2215, 0}};
+    const int treasures[][3] = {{201, 2501, 1}, {202, 2402, 1}, {203, 2303, 0}, {204, 2107, 0},
+                                {205, 2215, 0}, {206, 2107, 0}, {207, 2112, 0}};
     for (const auto& [eId, confId, hId] : treasures) doc["treasures"].append(treasure(eId, confId, hId));
     doc["nextId"] = 300;
     int number = 1;

@@ -3,9 +3,13 @@
 // slots each, one hero to a slot, never a locked hero).
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Data/PNAllHeroData.h"
+#include "List/CCBListItem.h"
 #include "LogGuard.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaring.h"
+#include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 #include "Pages/Cards/SoaringRules.h"
 #include "Player.h"
 #include "engine/Node.h"
@@ -73,8 +77,8 @@ TEST_F(SoaringRulesTest, AMaterialStandsAtExactlyTheCapOfItsStar) {
 }
 
 TEST_F(SoaringRulesTest, TheOfferIsReadWithinWhatWasSentAndOneHeroFillsOneSlot) {
-    // Two heroes of the first material both carry the mark of the first target, which has that
-    // material in one slot only; a locked one carries the mark of the second target.
+    // The first target asks for the first material in three slots; two heroes of it carry the
+    // first target's mark. A locked one carries the mark of the second target.
     Json::Value list(Json::arrayValue);
     list.append(hero(1, 4401, 45, 3, 3201, 4502));
     list.append(hero(2, 4401, 45, 3, 3201, 4502));
@@ -85,15 +89,16 @@ TEST_F(SoaringRulesTest, TheOfferIsReadWithinWhatWasSentAndOneHeroFillsOneSlot) 
     engine::RefPtr<CCBPageCardsHeroSoaring> keep(page);
     testing_support::LogGuard::expect("unknown target 99");
     page->Hero_HeroSoaring_getDetailHandler(kSuccess, JsonView(parse(R"({"confInfo": [
-        {"confId": 4502, "soarConf": [4401, 4402, 4403, 4404, 4405, 4406, 4407]},
+        {"confId": 4502, "soarConf": [4401, 4401, 4401, 4404, 4405, 4406, 4407]},
         {"confId": 4503, "soarConf": [4201, 4202]},
         {"confId": 99, "soarConf": [4201]},
         {"confId": 4505, "soarConf": []}, {"confId": 4501, "soarConf": []},
         {"confId": 4504, "soarConf": []}, {"confId": 4529, "soarConf": []}]})")));
     EXPECT_EQ(page->getTargets(), (std::vector<int>{4502, 4503, 4505, 4501, 4504})) << "five targets at most";
-    const int first = page->slotHero(0);
-    EXPECT_TRUE(first == 1 || first == 2);
-    for (int s = 1; s < 5; ++s) EXPECT_EQ(page->slotHero(s), 0);
+    const std::set<int> placed{page->slotHero(0), page->slotHero(1)};
+    EXPECT_EQ(placed, (std::set<int>{1, 2})) << "each marked hero fills one slot of its kind";
+    EXPECT_EQ(page->slotHero(2), 0) << "no hero is left for the third slot of that kind";
+    for (int s = 3; s < 5; ++s) EXPECT_EQ(page->slotHero(s), 0);
     EXPECT_EQ(page->material(4), 4405) << "a sixth material is never read";
 
     engine::Node item;
@@ -106,4 +111,24 @@ TEST_F(SoaringRulesTest, TheOfferIsReadWithinWhatWasSentAndOneHeroFillsOneSlot) 
     page->targetSelector(&item);
     EXPECT_EQ(page->getCurrentTarget(), 1) << "a target that was not sent is not chosen";
     EXPECT_EQ(page->compoundIds(), "0,0,0,0,0");
+}
+
+TEST_F(SoaringRulesTest, ThePickerOffersAHeroPlacedElsewhereOnlyForItsOwnSlot) {
+    Json::Value list(Json::arrayValue);
+    list.append(hero(1, 4401, 45, 3, 3201, 4502));  // placed in a slot
+    list.append(hero(4, 4401, 45, 3, 3201));
+    reserve(list);
+    const auto offered = [](int inSlot) {
+        auto* picker =
+            dynamic_cast<CCBPageCardsHeroSoaringList*>(PNCCBLoader::loadPage(CCBPageCardsHeroSoaringList::kPageId));
+        engine::RefPtr<CCBPageCardsHeroSoaringList> keep(picker);
+        std::set<int> ids;
+        if (!picker) return ids;
+        picker->setHeroHId(inSlot);
+        picker->initHeroInfo(4401);
+        for (const auto& row : picker->getItems()) ids.insert(row->getData().getOr(0));
+        return ids;
+    };
+    EXPECT_EQ(offered(0), (std::set<int>{4})) << "for another slot";
+    EXPECT_EQ(offered(1), (std::set<int>{1, 4})) << "for the slot it fills";
 }

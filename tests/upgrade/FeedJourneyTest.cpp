@@ -63,6 +63,39 @@ protected:
         EXPECT_EQ(hero->level, storedHeroById(kTarget)["level"].asInt());
         EXPECT_EQ(hero->exp, storedHeroById(kTarget)["exp"].asInt());
     }
+    /// The hero as a reply describes it, from the client's record.
+    static Json::Value described(const PNHeroDescInfo* hero) {
+        Json::Value h;
+        h["hId"] = hero->hId;
+        h["confId"] = hero->confId;
+        h["level"] = hero->level;
+        h["exp"] = hero->exp;
+        h["maxExp"] = hero->maxExp;
+        h["position"] = hero->position;
+        h["skill"] = hero->skill;
+        h["skill3"] = hero->skill3;
+        h["sellCash"] = hero->sellCash;
+        h["addExp"] = hero->addExp;
+        h["leader"] = hero->leader;
+        h["hp"] = hero->hp;
+        h["attack"] = hero->attack;
+        h["defense"] = hero->defense;
+        h["fightPower"] = hero->fightPower;
+        h["potential"] = hero->potential;
+        h["treasureGroup"] = Json::Value(Json::arrayValue);
+        for (int eId : hero->treasureGroup) h["treasureGroup"].append(eId);
+        return h;
+    }
+    /// The next reply of Hero/`action` carries `data`, and the stand-in does not run it.
+    bool replyNext(const std::string& action, const Json::Value& data) {
+        Json::Value body;
+        body["code"] = 2001;
+        body["ts"] = 1;
+        body["fv"].append(1);
+        body["fv"].append(1);
+        body["Hero"][action]["data"] = data;
+        return standIn.replace("Hero", action, Json::writeString(Json::StreamWriterBuilder(), body));
+    }
     static bool showLeftNothing() {
         engine::Node* top = FurnaceShow::layer();
         for (int tag = FurnaceShow::kCardTag; tag <= FurnaceShow::kFlashTag; ++tag)
@@ -207,4 +240,56 @@ TEST_F(FeedJourney, SixPicksLockTheRestAndTheOneTapButtonFillsOrClears) {
     EXPECT_TRUE(feed->getPickedHeros().empty()) << "with six the button clears them all";
     EXPECT_EQ(feed->getExperience(), 0);
     EXPECT_EQ(feed->getCostLabel()->getString(), "0");
+}
+
+TEST_F(FeedJourney, TheCountUpTakesItsGainFromTheFeedNotFromThePreview) {
+    CCBCardUpgradePage* page = openUpgrade();
+    ASSERT_NE(page, nullptr);
+    const int levelBefore = page->getHero()->level;
+    Json::Value preview;  // a preview that promises no level at all
+    preview["cash"] = 0;
+    preview["inheritExp"] = 0;
+    preview["heroInfo"] = described(page->getHero());
+    ASSERT_TRUE(replyNext("inheritBefore", preview));
+    ASSERT_TRUE(pickAndPreview({0, 1, 2}));
+    EXPECT_EQ(page->getLevelGain(), 0);
+
+    ASSERT_TRUE(confirmAndWaitForTheLastTap(page));
+    const PNHeroDescInfo* hero = page->getHero();
+    ASSERT_GT(hero->level, levelBefore) << "three heroes raise the hero's level";
+    EXPECT_EQ(page->getCountedLevels(), hero->level - levelBefore);
+    EXPECT_EQ(page->getShownFigures().values[1], hero->attack);
+    ASSERT_TRUE(player.tap(page->getShow()->getCover()));
+    expectStoresAgree();
+}
+
+TEST_F(FeedJourney, TheCountUpEndsWhenTheFeedLowersTheFigures) {
+    Json::Value heroes = account()["heroes"];
+    for (auto& stored : heroes)
+        if (stored["hId"].asInt() == kTarget) stored["exp"] = 30;
+    Json::Value patch;
+    patch["heroes"] = heroes;
+    ASSERT_TRUE(relogWith(patch));
+    CCBCardUpgradePage* page = openUpgrade();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->getHero()->exp, 30);
+    ASSERT_TRUE(pickAndPreview({0}));
+
+    // The server answers with less experience and life than before, on the same level, twice over.
+    Json::Value after = described(page->getHero());
+    after["exp"] = 5;
+    after["hp"] = page->getHero()->hp - 100;
+    Json::Value feed;
+    feed["heroInfo"].append(after);
+    feed["delHero"] = Json::Value(Json::arrayValue);
+    feed["delTreasure"] = Json::Value(Json::arrayValue);
+    feed["userInfo"]["cash"] = 0;
+    feed["isDoubleExp"] = 1;
+    ASSERT_TRUE(replyNext("inherit", feed));
+    ASSERT_TRUE(confirmAndWaitForTheLastTap(page)) << "the count-up ends";
+    EXPECT_EQ(page->getCountedLevels(), 0);
+    EXPECT_EQ(page->getShownFigures().values[0], after["hp"].asInt());
+    EXPECT_FALSE(View::isLocked());
+    ASSERT_TRUE(player.tap(page->getShow()->getCover()));
+    EXPECT_TRUE(showLeftNothing());
 }

@@ -191,6 +191,10 @@ void CCBCardUpgradePage::pickBtnSelector(engine::Node*) {
 void CCBCardUpgradePage::feedHandler(engine::Node* sender) {
     auto* feed = dynamic_cast<CCBPageCardsFeed*>(sender);
     if (!feed) return;
+    if (!getHero()) {
+        View::back();  // the hero has gone: nothing to feed
+        return;
+    }
     m_picks = feed->getPickedHeros();
     if (m_picks.empty()) {
         m_shownPicks.clear();
@@ -416,37 +420,47 @@ void CCBCardUpgradePage::startShow(PNHeroDescInfo* before, const std::vector<PNH
     m_countedLevels = 0;
     m_counter = m_old.exp;
     m_shown = m_old;
-    m_show->play(card, materials, kFlyTimes, engine::Callback<>(this, &CCBCardUpgradePage::cardBack));
+    m_show->play(card, materials, kFlyTimes, engine::Callback<>(this, &CCBCardUpgradePage::cardBack),
+                 engine::Callback<>(this, &CCBCardUpgradePage::cardReturned));
+}
+
+void CCBCardUpgradePage::cardReturned() {
+    if (!m_doubleExp) return;
+    m_doubleExp = false;
+    engine::Sprite* twice = engine::Sprite::create(kDoubleExp);
+    twice->setPosition(m_show->cardPlace());
+    twice->setVisible(false);
+    FurnaceShow::layer()->addChild(twice, kDoubleExpZ, FurnaceShow::kFlashTag);
+    twice->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kDoubleExpAfter), engine::Show::create(),
+        engine::Ease::in(engine::Spawn::create(engine::MoveBy::create(kDoubleExpTime, {0, kDoubleExpRise}),
+                                               engine::FadeOut::create(kDoubleExpTime))),
+        engine::RemoveSelf::create()));
 }
 
 void CCBCardUpgradePage::cardBack() {
     buildCountUp();
     scheduleOnce(&CCBCardUpgradePage::playSound, kSoundAfter);
-    engine::Node* top = FurnaceShow::layer();
-    if (m_doubleExp) {
-        m_doubleExp = false;
-        engine::Sprite* twice = engine::Sprite::create(kDoubleExp);
-        twice->setPosition(m_show->cardPlace());
-        twice->setVisible(false);
-        top->addChild(twice, kDoubleExpZ, FurnaceShow::kTipTag + 3);
-        twice->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kDoubleExpAfter), engine::Show::create(),
-            engine::Ease::in(engine::Spawn::create(engine::MoveBy::create(kDoubleExpTime, {0, kDoubleExpRise}),
-                                                   engine::FadeOut::create(kDoubleExpTime))),
-            engine::RemoveSelf::create()));
-    }
 }
 
 void CCBCardUpgradePage::playSound(float) { QxAudioManager::playEffect(kSound); }
 
 void CCBCardUpgradePage::buildCountUp() {
     engine::Node* top = FurnaceShow::layer();
+    const PNHeroDescInfo* hero = getHero();
+    if (!hero) {
+        // The hero went while the furnace burned: there is nothing to count up, only the tap.
+        if (m_show)
+            m_show->awaitTap(Lang::getString("common", "touch_tip"),
+                             engine::Callback<>(this, &CCBCardUpgradePage::endShow));
+        return;
+    }
     if (CCBUnitHeroInfo* info = CCBUnitHeroInfo::loadFromCCB()) {
         info->changeHeroInfo(getHero(), true);
         info->setScale(kCeremonyScale);
         const engine::Size size = info->getContentSize();
         info->setPosition(m_show->cardPlace() - engine::Vec2(size.width, size.height) * (kCeremonyScale / 2));
-        const int cap = ObjectConfig::heroMaxLv(getHero()->star);
+        const int cap = ObjectConfig::heroMaxLv(hero->star);
         info->renderLevel(m_old.level, std::max(cap, m_old.level));
         info->renderExp(m_old.exp, m_old.maxExp);
         top->addChild(info, FurnaceShow::kResultZ, FurnaceShow::kInfoTag);

@@ -117,6 +117,7 @@ private:
     void releaseLock();
 
     void startShow(PNHeroDescInfo* before, const std::vector<PNHeroDescInfo*>& eaten);
+    void cardReturned();
     void cardBack();
     void playSound(float);
     void buildCountUp();

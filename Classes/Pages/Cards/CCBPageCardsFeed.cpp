@@ -9,6 +9,7 @@
 #include "Pages/Cards/HeroFeedItemRenderer.h"
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupTip.h"
+#include "Popup/NoIngotBox.h"
 #include "Tutorial/TutorialManager.h"
 #include "Units/TreasureWarning.h"
 #include "engine/MemberBinder.h"
@@ -231,14 +232,7 @@ void CCBPageCardsFeed::sixCardsSelector(engine::Node*) {
 
 void CCBPageCardsFeed::sixFeedBuySelector(engine::Node*) {
     View::closePopup();
-    auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-    if (!box) return;
-    if (!PNUserData::getInstance()->getFirstPay()) {
-        box->buyBtnSelector(kTopUpPage);
-        return;
-    }
-    box->addTextWithKey("no_gold_title", "no_gold_text");
-    box->addPageBtnWithKey("no_gold_page", kTopUpPage);
+    NoIngotBox::open();
 }
 
 // --- confirm ---------------------------------------------------------------------------------------

@@ -8,10 +8,8 @@
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
+#include "Pages/Cards/MakeSoulItemRenderer.h"
 #include "Popup/CCBPagePopupHero.h"
-#include "Units/CCBUnitCheckButton.h"
-#include "Units/CCBUnitHead.h"
-#include "Units/CCBUnitListItemBG.h"
 #include "Units/TreasureWarning.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
@@ -22,13 +20,7 @@
 #include "frame/View.h"
 #include "net/Server.h"
 
-namespace {
-
-constexpr const char* kValueBundle = "CCBUnitHeroValue";
-
-}  // namespace
-
-CCBPageCardsHeroMakeSoul::CCBPageCardsHeroMakeSoul() : PageBase(kPageId) {}
+CCBPageCardsHeroMakeSoul::CCBPageCardsHeroMakeSoul() : PageBase(kPageId) { setRendererMode(true); }
 
 void CCBPageCardsHeroMakeSoul::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("title", m_title);
@@ -45,7 +37,7 @@ void CCBPageCardsHeroMakeSoul::onCCBLoaded() {
 
 void CCBPageCardsHeroMakeSoul::reactivate() { buildList(); }
 
-int CCBPageCardsHeroMakeSoul::heroIdOf(const CCBListItem* row) { return row ? row->getData().getOr(0) : 0; }
+int CCBPageCardsHeroMakeSoul::heroIdOf(const CCBListItem* row) { return heroRowId(row); }
 
 int CCBPageCardsHeroMakeSoul::starOf(int hId) {
     const PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(hId);
@@ -63,21 +55,18 @@ void CCBPageCardsHeroMakeSoul::buildList() {
         // Team heroes and locked heroes are never used up.
         if (!config || config->star <= kLowestStar || hero->lock || hero->position != 0) continue;
         listed.push_back(hero->hId);
-        CCBListItem* row = addItem(false, PageData(hero->hId), this, &CCBPageCardsHeroMakeSoul::rowSelector);
-        row->setSelectorWithIcon(CCNode_Selector::Selector(this, &CCBPageCardsHeroMakeSoul::rowSelector),
-                                 CCNode_Selector::Selector(this, &CCBPageCardsHeroMakeSoul::iconSelector));
-        row->addSelectBtn();
-        // The whole row takes the tap.
-        if (auto* check = row->getSelectBtn()) check->configTouchTest(row->getBG());
-        row->addIconHero(hero.get(), true);
-        row->addName(config->getName());
-        row->addStars(config->star);
-        row->addDesc(Lang::getStringWithFormat(kValueBundle, "sellCash", hero->sellCash));
-        if (std::find(m_picked.begin(), m_picked.end(), hero->hId) != m_picked.end()) row->setSelected(true);
     }
     // A pick whose hero has gone is dropped.
     std::erase_if(m_picked, [&](int hId) { return std::find(listed.begin(), listed.end(), hId) == listed.end(); });
+    for (int hId : listed) {
+        MakeSoulItemRenderer* row = MakeSoulItemRenderer::create(hId, m_picked);
+        row->setSelectorWithIcon(CCNode_Selector::Selector(this, &CCBPageCardsHeroMakeSoul::rowSelector),
+                                 CCNode_Selector::Selector(this, &CCBPageCardsHeroMakeSoul::iconSelector));
+        addRenderer(row);
+    }
     renderList();
+    // Every row at once: a pick locks the rows of the other kind, wherever they stand.
+    endRendererMode();
     applyStarLocks();
 }
 
@@ -85,7 +74,9 @@ void CCBPageCardsHeroMakeSoul::applyStarLocks() {
     const int pickedStar = m_picked.empty() ? 0 : starOf(m_picked.front());
     for (const auto& row : getItems()) {
         const int star = starOf(heroIdOf(row.get()));
-        row->setLocked(pickedStar != 0 && star != pickedStar);
+        const bool locked = pickedStar != 0 && star != pickedStar;
+        row->setLocked(locked);
+        if (ScrollListItemRenderer* renderer = row->getRenderer()) renderer->setLocked(locked);
     }
 }
 
@@ -109,6 +100,7 @@ void CCBPageCardsHeroMakeSoul::rowSelector(engine::Node* sender) {
     auto* row = dynamic_cast<CCBListItem*>(sender);
     const int hId = heroIdOf(row);
     if (!row || hId == 0) return;
+    if (ScrollListItemRenderer* renderer = row->getRenderer()) renderer->setSelected(row->getSelected());
     const bool picked = std::find(m_picked.begin(), m_picked.end(), hId) != m_picked.end();
     if (row->getSelected() && !picked) {
         m_picked.push_back(hId);

@@ -156,7 +156,7 @@ void CCBPageCardsHeroNirvana::showHero() {
     }
     if (auto* unit = next ? next->getChildByTag<CCBUnitHeroValue>(kAfterTag + kSkillOffset) : nullptr) {
         unit->setTitle(skill);
-        fitValue(unit, later ? Lang::format("%s、%s", two, kUnknownSkill) : two);
+        fitValue(unit, later ? Lang::format("%s、%s、%s", one, skillName(config->skill2), kUnknownSkill) : two);
     }
 }
 
@@ -192,7 +192,7 @@ void CCBPageCardsHeroNirvana::showPatches() {
 
 void CCBPageCardsHeroNirvana::patchSelector(engine::Node* sender) {
     const int k = sender ? sender->getTag() - kFirstHeadTag + 1 : 0;
-    if (k < 1 || k > kKinds) return;
+    if (k < 1 || k > kKinds || !getHero()) return;
     const int item = patchOf(configStar(), k);
     if (PNUserData::getInstance()->getPatchCount(item) <= 0) return View::prompt(getLang("alert_noPatch"));
     View::popup(kPatchPopup, PageData(item));
@@ -257,6 +257,9 @@ void CCBPageCardsHeroNirvana::sendRebirth() {
 
 void CCBPageCardsHeroNirvana::Hero_rebirthHandler(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
+    // The card that goes into the furnace shows the hero as it was; it comes out reborn.
+    engine::RefPtr<CCBUnitCard> card(CCBUnitCard::loadFromCCB());
+    if (PNHeroDescInfo* hero = getHero(); card && hero) card->addHero(hero, false, true, true, true);
     PNUserData* user = PNUserData::getInstance();
     JsonView changes = reply["change"];
     for (int i = 0; i < changes.size(); ++i) {
@@ -267,19 +270,17 @@ void CCBPageCardsHeroNirvana::Hero_rebirthHandler(int code, JsonView reply) {
     if (reply["treasure"].exists()) PNTreasureGroupData::getInstance()->refreshTreasureByJson(reply["treasure"]);
     showPatches();
     invokeSelector(this);
-    startShow();
+    startShow(card.get());
 }
 
 // --- the show -----------------------------------------------------------------------------------------
 
-void CCBPageCardsHeroNirvana::startShow() {
-    PNHeroDescInfo* hero = getHero();
-    if (!hero) return;
+void CCBPageCardsHeroNirvana::startShow(CCBUnitCard* card) {
+    if (!getHero()) return;
     if (!m_show) m_show = FurnaceShow::create(getPageTouchPriority() - 1);
     if (!m_show) return;
+    m_show->setTurnsWholeFlight(true);
     m_soundId = QxAudioManager::playEffect(kSound);
-    CCBUnitCard* card = CCBUnitCard::loadFromCCB();
-    if (card) card->addHero(hero, false, true, true, true);
     std::vector<CCBUnitCard*> patches;
     for (int item : m_patchList) {
         CCBUnitCard* small = CCBUnitCard::loadFromCCB();
@@ -288,7 +289,13 @@ void CCBPageCardsHeroNirvana::startShow() {
         patches.push_back(small);
     }
     QxAudioManager::playBGMusic(kSound, false);
-    m_show->play(card, patches, kFlyTimes, engine::Callback<>(this, &CCBPageCardsHeroNirvana::endFurnace));
+    m_show->play(card, patches, kFlyTimes, engine::Callback<>(this, &CCBPageCardsHeroNirvana::endFurnace),
+                 engine::Callback<>(this, &CCBPageCardsHeroNirvana::cardReturned));
+}
+
+void CCBPageCardsHeroNirvana::cardReturned() {
+    auto* card = dynamic_cast<CCBUnitCard*>(FurnaceShow::layer()->getChildByTag(FurnaceShow::kCardTag));
+    if (PNHeroDescInfo* hero = getHero(); card && hero) card->addHero(hero, false, true, true, true);
 }
 
 void CCBPageCardsHeroNirvana::endFurnace() {

@@ -80,7 +80,8 @@ private:
     void buildPatchList();
     void showHero();
     void sendRebirth();
-    void startShow();
+    void startShow(CCBUnitCard* card);
+    void cardReturned();
     void endFurnace();
     [[nodiscard]] int configStar() const;
 

@@ -1,23 +1,17 @@
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 
-#include "Conf/HeroConfig.h"
 #include "Data/PNAllHeroData.h"
+#include "Pages/Cards/HeroItemRenderer.h"
 #include "Pages/Cards/SoaringRules.h"
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupTip.h"
-#include "Units/CCBUnitCheckButton.h"
-#include "Units/CCBUnitListItemBG.h"
 #include "Units/TreasureWarning.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 
-namespace {
-constexpr const char* kValueBundle = "CCBUnitHeroValue";
-}
-
-CCBPageCardsHeroSoaringList::CCBPageCardsHeroSoaringList() : PageBase(kPageId) {}
+CCBPageCardsHeroSoaringList::CCBPageCardsHeroSoaringList() : PageBase(kPageId) { setRendererMode(true); }
 
 void CCBPageCardsHeroSoaringList::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("title", m_title);
@@ -40,7 +34,7 @@ void CCBPageCardsHeroSoaringList::initHeroInfo(int confId) {
 
 void CCBPageCardsHeroSoaringList::setHeroHId(int hId) {
     m_pickedHId = hId;
-    for (const auto& row : getItems()) row->setSelected(row->getData().getOr(0) == hId && hId != 0);
+    for (const auto& row : getItems()) row->setSelected(heroRowId(row.get()) == hId && hId != 0);
     applyLocks();
 }
 
@@ -49,46 +43,45 @@ void CCBPageCardsHeroSoaringList::buildList() {
     PNAllHeroData* store = PNAllHeroData::getInstance();
     bool pickedListed = false;
     for (int hId : SoaringRules::materials(m_confId)) {
-        PNHeroDescInfo* hero = store->getHeroInfobyID(hId);
+        const PNHeroDescInfo* hero = store->getHeroInfobyID(hId);
         // A hero placed in another slot fills that one only.
         if (!hero || (hero->heroSoaring != 0 && hId != m_pickedHId)) continue;
-        const HeroConfig* config = HeroConfig::getByTag(hero->confId);
-        CCBListItem* row = addItem(false, PageData(hId), this, &CCBPageCardsHeroSoaringList::rowSelector);
+        HeroItemRenderer* row = HeroItemRenderer::create(hId);
         row->setTag(hId);
         row->setSelectorWithIcon(CCNode_Selector::Selector(this, &CCBPageCardsHeroSoaringList::rowSelector),
                                  CCNode_Selector::Selector(this, &CCBPageCardsHeroSoaringList::iconSelector));
-        row->addSelectBtn();
-        if (auto* check = row->getSelectBtn()) check->configTouchTest(row->getBG());
-        row->addIconHero(hero, true);
-        if (config) {
-            row->addName(config->getName());
-            row->addStars(config->star);
-        }
-        row->addDesc(Lang::getStringWithFormat(kValueBundle, "fight_power", hero->getFightPow()));
         if (hId == m_pickedHId) {
             row->setSelected(true);
             pickedListed = true;
         }
+        addRenderer(row);
     }
     if (!pickedListed) m_pickedHId = 0;
     renderList();
+    // A short list: every row at once, so that one pick can lock all the others.
+    endRendererMode();
     applyLocks();
 }
 
 void CCBPageCardsHeroSoaringList::applyLocks() {
-    for (const auto& row : getItems()) row->setLocked(m_pickedHId != 0 && row->getData().getOr(0) != m_pickedHId);
+    for (const auto& row : getItems()) {
+        const bool locked = m_pickedHId != 0 && heroRowId(row.get()) != m_pickedHId;
+        row->setLocked(locked);
+        if (ScrollListItemRenderer* renderer = row->getRenderer()) renderer->setLocked(locked);
+    }
 }
 
 void CCBPageCardsHeroSoaringList::rowSelector(engine::Node* sender) {
     auto* row = dynamic_cast<CCBListItem*>(sender);
     if (!row) return;
-    m_pickedHId = row->getSelected() ? row->getData().getOr(0) : 0;
+    if (ScrollListItemRenderer* renderer = row->getRenderer()) renderer->setSelected(row->getSelected());
+    m_pickedHId = row->getSelected() ? heroRowId(row) : 0;
     applyLocks();
 }
 
 void CCBPageCardsHeroSoaringList::iconSelector(engine::Node* sender) {
     auto* row = dynamic_cast<CCBListItem*>(sender);
-    PNHeroDescInfo* hero = row ? PNAllHeroData::getInstance()->getHeroInfobyID(row->getData().getOr(0)) : nullptr;
+    PNHeroDescInfo* hero = row ? PNAllHeroData::getInstance()->getHeroInfobyID(heroRowId(row)) : nullptr;
     if (!hero) return;
     if (auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroCard)))
         card->showInfo(hero, true, true);

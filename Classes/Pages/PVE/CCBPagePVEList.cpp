@@ -38,8 +38,9 @@ constexpr int kStagesPerMap = 100;
 constexpr int kMenuStatusPage = 400;
 /// Over the list and its bars.
 constexpr int kDialogZ = 100;
-// The digit picture's cells are much taller than its glyphs: this cell height shows them as small text.
-constexpr float kStarDigitHeight = 36;
+// The digit picture's cells are taller than its glyphs: at this cell height the glyphs fill the star
+// bar's height without spilling over its rim.
+constexpr float kStarDigitHeight = 28;
 // Every hero card, in the team and in reserve.
 constexpr int kAllHeroes = 3, kByStar = 5, kDescending = 1;
 

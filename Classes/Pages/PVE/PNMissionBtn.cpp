@@ -27,8 +27,10 @@ constexpr float kCountdownSize = 20;
 constexpr float kCountdownHeight = 0.95f;
 constexpr float kBarY = 16;
 constexpr float kPercentDrop = 10;
-constexpr float kPercentHeight = 32;
-constexpr float kDigitHeight = 32;
+// Cell heights of the digits: the glyphs fill about two thirds of a cell, so at these heights they
+// read as small text on their bar without reaching the map's name below it.
+constexpr float kPercentHeight = 24;
+constexpr float kDigitHeight = 24;
 constexpr float kLockScale = 0.5f;
 constexpr float kBounce = 10;
 constexpr float kBounceSeconds = 0.3f;

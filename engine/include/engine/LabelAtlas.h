@@ -1,7 +1,10 @@
 #pragma once
-/// A number drawn from a picture strip of equal-width glyphs (digits, then a few signs), the
-/// first cell showing `startChar`. Characters the strip has no cell for are left out.
+/// A number drawn from a picture strip of equal-width cells (digits, then a few signs), the
+/// first cell showing `startChar`. Characters the strip has no cell for are left out. Each glyph
+/// takes only the columns its cell actually paints, plus a small gap, so that narrow glyphs
+/// ("1", "-", "/") sit as close to their neighbours as wide ones; a blank cell keeps its width.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,8 +42,25 @@ public:
 
     void draw(Renderer& r, const Affine& toWorld) override;
 
+    /// The painted columns of one cell, in pixels from the cell's left edge.
+    struct Span {
+        int left = 0;
+        int width = 0;
+    };
+    /// The painted columns of every cell of a strip with a gap shared out on both sides (the whole
+    /// cell when it paints nothing).
+    [[nodiscard]] static std::vector<Span> measureCells(const Image& strip, int itemWidth, int itemHeight);
+    /// Pixels left clear between two trimmed glyphs of a strip whose cells are this high.
+    [[nodiscard]] static int gapFor(int itemHeight);
+
 private:
     [[nodiscard]] int cellCount() const;
+    void measure();
+    [[nodiscard]] Span spanOf(int cell) const;
+    [[nodiscard]] float widthInPixels() const;
+
+    /// The painted columns of each cell, shared by every label of the same strip and cell size.
+    std::shared_ptr<const std::vector<Span>> m_spans;
 
     RefPtr<Texture> m_texture;
     std::string m_file;

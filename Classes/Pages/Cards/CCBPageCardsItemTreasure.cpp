@@ -1,0 +1,11 @@
+#include "Pages/Cards/CCBPageCardsItemTreasure.h"
+
+CCBPageCardsItemTreasure::CCBPageCardsItemTreasure() : CCBPageCardsItemEquip(kPageId) { m_type = kTreasureType; }
+
+void CCBPageCardsItemTreasure::configTabs() {
+    CCBUnitTabBar* tabs = m_tabBar.get();
+    if (!tabs) return;
+    tabs->configTab(1, "法宝", true);
+    for (int tag : {2, 3}) tabs->removeChildByTag(tag);
+    if (engine::Node* area = getChildByTag(kListAreaTag)) area->setVisible(false);
+}
