@@ -1,7 +1,6 @@
 #include "PetFixture.h"
 
 #include "engine/Label.h"
-#include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/PromptView.h"
 #include "frame/View.h"
@@ -11,6 +10,7 @@ namespace {
 
 constexpr int kFirstPrompts = 150;
 constexpr int kOpening = 40;
+constexpr int kHomePage = 100;
 
 // Endless actions are let go only when their node stops them: stop them all, so that what
 // remains at exit is no leak.
@@ -54,11 +54,13 @@ void PetFixture::shapePets(const Json::Value& pets) {
 bool PetFixture::openPetPage() {
     if (!player.loginAs(kAccount)) return false;
     player.step(kFirstPrompts);
-    engine::WeakPtr<PageBase> shown(PNCCBLoader::loadPage(CCBPageHomePet::kPageId));
-    if (!shown) return false;
-    View::toPage(shown.get());
+    // The way a player comes: the pet button of the home page.
+    if (!player.waitForPage(kHomePage)) return false;
+    PageBase* home = View::currentPage();
+    if (!home || !player.tap(home->getChildByTag(CCBPageHomePet::kPageId))) return false;
+    if (!player.waitForPage(CCBPageHomePet::kPageId)) return false;
     player.step(kOpening);
-    page = dynamic_cast<CCBPageHomePet*>(shown.get());
+    page = dynamic_cast<CCBPageHomePet*>(View::currentPage());
     return page && answered("Pet", "getDetail", 1);
 }
 

@@ -155,3 +155,24 @@ TEST_F(PetLotteryJourney, TenStarsAskForTheMagicalStepFirst) {
     EXPECT_EQ(promptText(), lottery->getLang("alert_magic"));
     EXPECT_EQ(sent("Pet", "lottery"), 0);
 }
+
+TEST_F(PetLotteryJourney, TheClockStoresAFreeDrawAndStopsAtTen) {
+    shape(6, 0, 0);
+    ASSERT_TRUE(openLottery());
+    LotteryInfo* info = page->getLotteryInfo();
+    const int stored = lottery->getFreeDraws();
+    info->leftTime = 2;
+    info->intervalTime = 60;
+    lottery->showTime();
+    EXPECT_EQ(lottery->label("revertTime")->getString(), "00:00:02");
+    player.step(130);
+    EXPECT_EQ(lottery->getFreeDraws(), stored + 1);
+    // The tick of the running clock may fall either side of the last frame.
+    EXPECT_TRUE(std::regex_match(lottery->label("revertTime")->getString(), std::regex("00:0(1:00|0:59)")));
+
+    info->number = 10;
+    lottery->changePetInfo();
+    EXPECT_EQ(lottery->label("revertTime")->getString(), "MAX");
+    player.step(70);
+    EXPECT_EQ(lottery->getFreeDraws(), 10) << "no draw beyond ten";
+}
