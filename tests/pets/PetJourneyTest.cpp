@@ -186,3 +186,28 @@ TEST_F(PetJourney, TheCardShowsWholeValuesAndItsStars) {
     card->setStar(0);
     EXPECT_EQ(shownStars(card, CCBPageHomePetInfo::kFirstStarTag), 0);
 }
+
+TEST_F(PetJourney, StrokingTheBigPictureLetsHeartsRise) {
+    ASSERT_TRUE(openPetPage());
+    QxButton* picture = page->getPicture();
+    ASSERT_NE(picture, nullptr);
+    const engine::Vec2 centre =
+        picture->convertToWorldSpace({picture->getContentSize().width / 2, picture->getContentSize().height / 2});
+    auto hearts = [this] {
+        int n = 0;
+        for (engine::Node* child : page->getChildren()) n += child->getTag() == CCBPageHomePet::kHeartTag ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(hearts(), 0);
+    // One move in seven brings three hearts; the strokes are shorter than a heart's flight, so
+    // four of them all but surely leave some in the air.
+    int risen = 0;
+    for (int stroke = 0; stroke < 4 && risen == 0; ++stroke) {
+        player.drag(centre - engine::Vec2{20, 40}, centre + engine::Vec2{20, 40}, 40);
+        risen = hearts();
+    }
+    EXPECT_GT(risen, 0);
+    EXPECT_EQ(risen % 3, 0);
+    player.step(60);
+    EXPECT_EQ(hearts(), 0) << "each heart is removed after its flight";
+}

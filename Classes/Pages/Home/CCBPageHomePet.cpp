@@ -332,7 +332,7 @@ void CCBPageHomePet::showHeart() {
                         m_picturePosition.y - size.height / 2 + static_cast<float>(random() % height) / 2});
     const float side = static_cast<float>(60 + random() % 40) * (random() % 2 == 0 ? -1.0f : 1.0f);
     const float rise = static_cast<float>(80 + random() % 80);
-    addChild(heart, 1);
+    addChild(heart, 1, kHeartTag);
     heart->runAction(engine::Sequence::create(engine::Spawn::create(engine::ScaleTo::create(kHeartTime, 1.3f * s),
                                                                     engine::MoveBy::create(kHeartTime, {side, rise}),
                                                                     engine::FadeTo::create(kHeartTime, kHeartOpacity)),
