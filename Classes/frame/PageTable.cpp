@@ -34,7 +34,13 @@
 #include "Pages/Cards/CCBPageCardsTreasureCompound.h"
 #include "Pages/Cards/CCBPageCardsTreasureHero.h"
 #include "Pages/Cards/CCBPageCardsTreasureList.h"
+#include "Pages/Cards/CCBPageCardsTreasureRemove.h"
 #include "Pages/Cards/CCBPageCardsTreasureReplace.h"
+#include "Pages/Cards/CCBPageCardsTreasureUpgrade.h"
+#include "Pages/Cards/CCBPageCardsTreasureUpgradeList.h"
+#include "Pages/Cards/CCBPageHomeBagNirvanaPatchSell.h"
+#include "Pages/Cards/CCBPageTreasureIllustrations.h"
+#include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
@@ -98,6 +104,7 @@ std::vector<PageRow> builtInRows() {
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
         pageRow<CCBPageHomeBagNirvanaPatchList>(182),
+        pageRow<CCBPageHomeBagNirvanaPatchSell>(183).like(182),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
         // Nothing opens the soaring page; --page and the gallery reach it.
@@ -125,10 +132,17 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsItemSell>(227).like(217).sampledBy(&CCBPageCardsItemSell::gallerySample),
         pageRow<CCBPageCardsTreasure>(230).sampledBy(&CCBPageCardsTreasure::gallerySample),
         pageRow<CCBPageCardsTreasureReplace>(231).like(234).sampledBy(&CCBPageCardsTreasureReplace::gallerySample),
+        pageRow<CCBPageCardsTreasureRemove>(232).sampledBy(&CCBPageCardsTreasureRemove::gallerySample),
         pageRow<CCBPageCardsTreasureList>(234),
         // Nothing opens the compound page; --page and the gallery reach it.
         pageRow<CCBPageCardsTreasureCompound>(235),
         pageRow<CCBPageCardsTreasureHero>(236).like(221),
+        pageRow<CCBPageCardsTreasureUpgrade>(237).sampledBy(&CCBPageCardsTreasureUpgrade::gallerySample),
+        // Nothing opens the multi-pick of treasures; --page and the gallery reach it.
+        pageRow<CCBPageCardsTreasureUpgradeList>(238).like(182).sampledBy(
+            &CCBPageCardsTreasureUpgradeList::gallerySample),
+        pageRow<CCBPageTreasureIllustrations>(239),
+        pageRow<CCBPageTreasureIllustrationsDetail>(240).sampledBy(&CCBPageTreasureIllustrationsDetail::gallerySample),
         pageRow<CCBPageCardsTreasureChoose>(241).sampledBy(&CCBPageCardsTreasureChoose::gallerySample),
         pageRow<CBBPageCardsHeronefiningAndCulture>(242).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CBBPageCardsHeronefining>(243).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
