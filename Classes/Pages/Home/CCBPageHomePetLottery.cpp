@@ -10,6 +10,7 @@
 #include "engine/MemberBinder.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PNAwardLayer.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PNCCBUtil.h"
@@ -276,10 +277,7 @@ void CCBPageHomePetLottery::refreshLeftTime(int seconds) {
 
 bool CCBPageHomePetLottery::coinsSuffice() {
     if (m_info->cash <= PNUserData::getInstance()->getcash()) return true;
-    if (auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(NoIngotBox::kMessageBox))) {
-        box->addTextWithKey("no_cash_title", "no_cash_text");
-        box->addPageBtnWithKey("no_cash_page", kWealthBowlPage);
-    }
+    MessageBox::open("no_cash_title", "no_cash_text", {MessageBox::toPage("no_cash_page", kWealthBowlPage)});
     return false;
 }
 
@@ -306,9 +304,8 @@ void CCBPageHomePetLottery::gameBeginAll(engine::Node*) {
     showLightStars(false);
     m_oneKey = true;
     if (PNUserData::getInstance()->getVipLevel() < kOneKeyVip) {
-        if (auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(NoIngotBox::kMessageBox))) {
-            box->buyBtnSelector(kTopUpPage);
-        }
+        // Below the one-key level the box is always its buy form, whatever the player has paid.
+        if (CCBPagePopupTip* box = MessageBox::open()) box->buyBtnSelector(kTopUpPage);
         return;
     }
     if (!m_ready || !m_pet || !m_info) return;
