@@ -15,8 +15,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Time.h"
 #include "frame/Event.h"
 #include "frame/LabelNumberStepper.h"
 #include "frame/PNCCBUtil.h"
@@ -77,17 +75,10 @@ constexpr float kSurpriseGrow = 1.3f;
 constexpr float kSurpriseGrowTime = 0.2f;
 constexpr float kSurpriseSettleTime = 0.1f;
 
-// Fireworks.
-constexpr const char* kFireworks = "particle/fire_works.plist";
-constexpr int kFireworksPerBurst = 5;
-constexpr float kFireworksEvery = 0.7f;
-constexpr float kFireworksSoundEvery = 4.0f;
-constexpr float kFireworkDuration = 0.5f;
-constexpr float kFireworkScale = 0.4f;
-constexpr float kFireworkStagger = 0.4f;
-constexpr float kFireworkShown = 0.6f;
-constexpr int kFireworkMargin = 100;
-constexpr engine::Color4F kFireworkColours[] = {{0, 1, 1, 1}, {1, 246 / 255.f, 0, 1}, {1, 0, 1, 1}};
+// Fireworks, for as long as the page stays after a level-up.
+constexpr Fireworks::Rhythm kFireworks{.sparksPerBurst = 5, .burstEvery = 0.7f, .soundEvery = 4.0f};
+/// The sparks burst over the level-up letters.
+constexpr int kFireworksZ = kEffectZ + 1;
 
 // Rewards.
 constexpr float kCardEvery = 0.2f;
@@ -104,7 +95,6 @@ constexpr int kBlinkTag = 7031;
 // Sounds and events.
 constexpr const char* kStarSound = "sound/starsound.mp3";
 constexpr const char* kLevelUpSound = "sound/congratulation.mp3";
-constexpr const char* kFireworksSound = "sound/fireworks.mp3";
 constexpr const char* kCardSound = "sound/music_card.wav";
 constexpr const char* kShowButtons = "ShowButtonInPanel";
 // The guide listens for this name as it is, with U+0192 after "Ba".
@@ -386,8 +376,7 @@ void CCBPageBattleVictory::runbar(float) {
 void CCBPageBattleVictory::showLevelUp() {
     ++m_levelUpsShown;
     QxAudioManager::playEffect(kLevelUpSound);
-    schedule(&CCBPageBattleVictory::createStar, kFireworksEvery);
-    schedule(&CCBPageBattleVictory::playFireWorksSound, kFireworksSoundEvery);
+    startFireworks();
 
     if (engine::Label* level = m_levelLabel.get()) {
         level->setString(std::to_string(PNUserData::getInstance()->getLv() - m_barRun.levelsLeft()));
@@ -488,28 +477,16 @@ void CCBPageBattleVictory::closeLevelPanel() {
 
 // --- fireworks ----------------------------------------------------------------------------------------
 
-void CCBPageBattleVictory::createStar(float) {
-    const int width = static_cast<int>(View::designWidth());
-    const int height = static_cast<int>(View::designHeight());
-    // Anywhere on the screen, which is wider or taller than the page on some devices.
-    const Vec2 screenCorner = View::sceneOriginInPage();
-    for (int k = 0; k < kFireworksPerBurst; ++k) {
-        const float x = float(kFireworkMargin + engine::Random::between(0, std::max(0, width - kFireworkMargin - 1)));
-        const float y = float(kFireworkMargin + engine::Random::between(0, std::max(0, height - kFireworkMargin - 1)));
-        const int colour = engine::Random::between(0, 2);
-        engine::ParticleSystem* firework = engine::ParticleSystem::create(kFireworks);
-        firework->setDuration(kFireworkDuration);
-        firework->setScale(kFireworkScale);
-        firework->setVisible(false);
-        firework->setPosition(screenCorner + Vec2(x, y));
-        firework->setStartColor(kFireworkColours[colour]);
-        firework->runAction(Sequence::create(DelayTime::create(kFireworkStagger * float(k)), engine::Show::create(),
-                                             DelayTime::create(kFireworkShown), engine::RemoveSelf::create()));
-        addChild(firework, kEffectZ);
+void CCBPageBattleVictory::startFireworks() {
+    if (!m_fireworks) {
+        Fireworks* fireworks = Fireworks::create(kFireworks);
+        // Anywhere on the screen, which is wider or taller than the page on some devices.
+        fireworks->setPosition(View::sceneOriginInPage());
+        addChild(fireworks, kFireworksZ);
+        m_fireworks = fireworks;
     }
+    m_fireworks->start();
 }
-
-void CCBPageBattleVictory::playFireWorksSound(float) { QxAudioManager::playEffect(kFireworksSound); }
 
 // --- rewards --------------------------------------------------------------------------------------------
 

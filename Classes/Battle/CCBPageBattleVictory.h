@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "frame/CCBPage_Title.h"
 #include "frame/CCNode_CCBNode.h"
+#include "frame/Fireworks.h"
 #include "frame/PNNodeLoader.h"
 #include "frame/PageBase.h"
 #include "frame/QxEventDispatcher.h"
@@ -73,8 +74,6 @@ public:
     void actionNodeSetVisible(engine::Node* node);
     void SetLeftvisible(engine::Node* node);
     void SetRightvisible(engine::Node* node);
-    void createStar(float dt);
-    void playFireWorksSound(float dt);
     void awardBeginAdd();
     void awardSelector() {}
     [[nodiscard]] engine::Vec2 cardPosition(int index) const;
@@ -108,6 +107,8 @@ private:
     [[nodiscard]] engine::Vec2 layoutPlace(engine::Node* node) const;
     void showLevelUp();
     void showLevelUpEffects();
+    /// Fireworks from the first level-up on; a later one keeps their rhythm.
+    void startFireworks();
     void closeLevelPanel();
     void setBarPercent(int percent);
     [[nodiscard]] float offLeftX() const;
@@ -144,6 +145,7 @@ private:
     std::map<const engine::Node*, engine::Vec2> m_layoutPlaces;
     /// The last level-up's letters, light and burst, replaced by the next level-up's.
     std::vector<NodeRef> m_levelUpEffects;
+    engine::WeakPtr<Fireworks> m_fireworks;
 };
 
 using CCBPageBattleVictoryLoader = PNNodeLoader<CCBPageBattleVictory>;

@@ -17,6 +17,9 @@ EquipConfig* EquipConfig::createRecord(const Json::Value& value) {
 }
 
 void EquipConfig::readMembers() {
+    // Equipment tags (111 to 542) are also page identifiers, whose bundles hold page texts: the
+    // texts of a piece live under a bundle of their own.
+    bundle = "equip_" + bundle;
     type = getInt("type");
     attribute = getInt("attribute");
 }

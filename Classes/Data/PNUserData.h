@@ -82,6 +82,12 @@ public:
     void setcash(double cash);
     [[nodiscard]] double getgold() const { return m_gold; }
     void setgold(double gold);
+    /// Coins or ingots gained (or, below zero, lost) by what a reply reports, announced as the
+    /// setters announce them.
+    void addCash(double delta) { setcash(m_cash + delta); }
+    void addGold(double delta) { setgold(m_gold + delta); }
+    /// Ingots a reply's action cost, taken off by the client itself.
+    void spendGold(double price) { setgold(m_gold - price); }
     [[nodiscard]] int getpoint() const { return m_point; }
     void setpoint(int point);
     [[nodiscard]] int getCurrentpaiming() const { return m_ranking; }

@@ -30,14 +30,8 @@ struct CurrencyKind {
     void (*add)(int value);
 };
 
-void addCoins(int value) {
-    auto* user = PNUserData::getInstance();
-    user->setcash(user->getcash() + value);
-}
-void addGold(int value) {
-    auto* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + value);
-}
+void addCoins(int value) { PNUserData::getInstance()->addCash(value); }
+void addGold(int value) { PNUserData::getInstance()->addGold(value); }
 void addPower(int value) {
     auto* user = PNUserData::getInstance();
     user->setTotalPower(user->getTotalPower() + value);

@@ -75,10 +75,16 @@ void CCBPagePopupPatchDetail::prepare(const PageData& data) {
     const int* id = data.get<int>();
     if (!id) return;
     if (auto* title = getPopupTitleLabel()) title->setString(getLang(kTreasureKey));
+    // The texts of the language table, else those of the item's or treasure's own record.
+    const ObjectConfig* record = TreasureConfig::getByTag(*id);
+    if (!record) record = ObjectConfig::getByTag(*id);
     const std::string bundle = Lang::formatInt(*id);
-    if (auto* name = getNameLabel()) name->setString(Lang::getString(bundle, "name"));
-    if (auto* desc = getDescLabel())
-        desc->setString(Lang::insertEnter(Lang::getString(bundle, "desc"), kDescLineUnits));
+    std::string nameText = Lang::getString(bundle, "name");
+    std::string descText = Lang::getString(bundle, "desc");
+    if (nameText.empty() && record) nameText = record->getName();
+    if (descText.empty() && record) descText = record->getDesc();
+    if (auto* name = getNameLabel()) name->setString(nameText);
+    if (auto* desc = getDescLabel()) desc->setString(Lang::insertEnter(descText, kDescLineUnits));
     const char* titleKey = showCardOf(*id);
     if (auto* title = getPopupTitleLabel()) title->setString(getLang(titleKey));
 }

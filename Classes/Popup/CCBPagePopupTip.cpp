@@ -1,10 +1,10 @@
 #include "Popup/CCBPagePopupTip.h"
-#include "frame/PopupManager.h"
 
 #include "Conf/GameConfig.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCActionUtil.h"
+#include "frame/MessageBox.h"
 #include "frame/StartTabs.h"
 #include "frame/View.h"
 
@@ -162,9 +162,5 @@ engine::Sprite* CCBPagePopupTip::addNPC(const char* file) {
 
 PageBase* CCBPagePopupTip::gallerySample() {
     constexpr int kCoinPage = 112;
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kPageId));
-    if (!box) return nullptr;
-    box->addTextWithKey("no_cash_title", "no_cash_text");
-    box->addPageBtnWithKey("no_cash_page", kCoinPage);
-    return box;
+    return MessageBox::open("no_cash_title", "no_cash_text", {MessageBox::toPage("no_cash_page", kCoinPage)});
 }

@@ -10,11 +10,10 @@
 #include "engine/LayoutOwner.h"
 #include "engine/Sprite.h"
 #include "frame/CCNode_CCBNode.h"
-#include "frame/MessageBoxFill.h"
 #include "frame/PNNodeLoader.h"
 #include "frame/PopupBase.h"
 
-class CCBPagePopupTip : public PopupBase, public CCNode_CCBNode, public engine::LayoutOwner, public MessageBoxFill {
+class CCBPagePopupTip : public PopupBase, public CCNode_CCBNode, public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 711;
     static constexpr int kFirstBtnTag = 1;
@@ -33,7 +32,7 @@ public:
     static PageBase* gallerySample();
 
     void addText(const std::string& title, const std::string& text);
-    void addTextWithKey(const std::string& titleKey, const std::string& textKey) override;
+    void addTextWithKey(const std::string& titleKey, const std::string& textKey);
 
     CCBUnitButton* addBtn(const std::string& label, CCNode_Selector::Selector selector);
     template <class T, class R>
@@ -54,9 +53,9 @@ public:
     CCBUnitButton* addCloseBtn(const std::string& label);
     CCBUnitButton* addCloseBtnWithKey(const std::string& key) { return addCloseBtn(getLang(key)); }
     CCBUnitButton* addPageBtn(const std::string& label, int pageId);
-    void addPageBtnWithKey(const std::string& key, int pageId) override { addPageBtn(getLang(key), pageId); }
+    void addPageBtnWithKey(const std::string& key, int pageId) { addPageBtn(getLang(key), pageId); }
     /// The not-enough-gold form: its buy button closes the box and goes to `pageId`.
-    void buyBtnSelector(int pageId) override;
+    void buyBtnSelector(int pageId);
     /// A picture in the place of the placeholder child 100.
     engine::Sprite* addNPC(const char* file);
 

@@ -8,7 +8,6 @@ class CCBPagePopupTip;
 class NoIngotBox {
 public:
     static constexpr int kTopUpPage = 540;
-    static constexpr int kMessageBox = 711;
 
     /// Opens the box; null when the message box cannot be opened.
     static CCBPagePopupTip* open();

@@ -4,7 +4,7 @@
 #include "Data/PNBagData.h"
 #include "Data/PNUserData.h"
 #include "Popup/CCBPagePopupBuy.h"
-#include "Popup/CCBPagePopupTip.h"
+#include "Popup/NoIngotBox.h"
 #include "Popup/PurchasePrice.h"
 #include "engine/Log.h"
 #include "frame/Lang.h"
@@ -103,18 +103,7 @@ void PopupBuyManager::buyViforPopupBtnSelector(engine::Node*) {
 void PopupBuyManager::buyPopupSelector(engine::Node*) {
     CCBPagePopupBuy* popup = m_popup.get();
     if (!popup) return;
-    PNUserData* user = PNUserData::getInstance();
-    if (static_cast<double>(PurchasePrice::roundUp(popup->getPrice())) > user->getgold()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
-        if (!box) return;
-        if (user->getFirstPay()) {
-            box->addTextWithKey("no_gold_title", "no_gold_text");
-            box->addPageBtnWithKey("no_gold_page", kTopUpPage);
-        } else {
-            box->buyBtnSelector(kTopUpPage);
-        }
-        return;
-    }
+    if (NoIngotBox::shortOf(static_cast<double>(PurchasePrice::roundUp(popup->getPrice())))) return;
     Server::request(kModule, "buy", {{"confId", m_confId}, {"number", popup->getCount()}}, this,
                     &PopupBuyManager::buyPropComplete);
 }
@@ -124,7 +113,7 @@ void PopupBuyManager::buyPowerCompleted(int code, JsonView reply) {
     PNUserData* user = PNUserData::getInstance();
     JsonView info = reply["userInfo"];
     user->setTotalPower(user->getTotalPower() + info["power"].asInt());
-    user->setgold(user->getgold() + info["mcash"].asDouble());
+    user->addGold(info["mcash"].asDouble());
     user->setPowerLeftBuyTime(info["powerInfo"]["leftBuyNumber"].asInt());
     user->setPowerPerprice(info["powerInfo"]["buymcash"].asFloat());
     finishPurchase();
@@ -134,7 +123,7 @@ void PopupBuyManager::buyVigourComplete(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     JsonView info = reply["userInfo"];
-    user->setgold(user->getgold() + info["mcash"].asDouble());
+    user->addGold(info["mcash"].asDouble());
     user->parseVigourInfo(info["vigorInfo"]);
     finishPurchase();
 }
@@ -143,7 +132,7 @@ void PopupBuyManager::buyPropComplete(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     PNBagData::getInstance()->addBagsByJson(reply["change"]);
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());
+    user->addGold(reply["userInfo"]["mcash"].asDouble());
     View::prompt(text("buy_success"));
     invokeSelector();
     View::closePopup();

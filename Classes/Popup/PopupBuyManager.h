@@ -12,8 +12,6 @@ class CCBPagePopupBuy;
 class PopupBuyManager : public engine::Ref, public CCNode_Selector {
 public:
     static constexpr int kBuyPage = 712;
-    static constexpr int kMessageBox = 711;
-    static constexpr int kTopUpPage = 540;
     /// Above this VIP level no next level is named.
     static constexpr int kTopVipLevelWithNext = 9;
     static constexpr const char* kPowerPicture = "p01_common/img_power.png";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Popup/CCBPagePopupTip.h"
+#include "frame/MessageBox.h"
 #include "frame/PopupBase.h"
 #include "frame/View.h"
 
@@ -17,9 +18,8 @@ PNHeroDescInfo* TreasureWarning::firstWearing(const std::vector<PNHeroDescInfo*>
 }
 
 CCBPagePopupTip* TreasureWarning::show(const PNHeroDescInfo* hero, int treasurePage, engine::Callback<> goOn) {
-    auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
+    CCBPagePopupTip* box = MessageBox::open(kTitle, kText);
     if (!box) return nullptr;
-    box->addTextWithKey(kTitle, kText);
     // The hero goes by id: the store may replace its record while the treasure page is shown.
     const int hId = hero ? hero->hId : 0;
     box->addBtn(box->getLang(kToTreasures), CCNode_Selector::Selector(box, [box, treasurePage, hId](engine::Node*) {

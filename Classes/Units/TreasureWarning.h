@@ -13,7 +13,6 @@ class CCBPagePopupTip;
 
 class TreasureWarning {
 public:
-    static constexpr int kMessageBox = 711;
     static constexpr const char* kTitle = "heroFeedWithTreasure_title";
     static constexpr const char* kText = "heroFeedWithTreasure_text";
     static constexpr const char* kToTreasures = "heroFeedWithTreasure_btn_1";

@@ -15,6 +15,9 @@ public:
     CCBNode_RadioGroup(engine::Node* container, CCNode_Selector::Selector changeSelector);
     virtual ~CCBNode_RadioGroup() = default;
 
+    /// For a group whose buttons are laid into a container made after the group (a scrolled grid).
+    void setContainer(engine::Node* container) { m_container = container; }
+
     [[nodiscard]] virtual CCBUnitRadioButton* getSelectedItem() const { return m_selectedItem.get(); }
     virtual void setSelectedItem(CCBUnitRadioButton* item);
     [[nodiscard]] virtual int getSelectedTag() const { return m_selectedTag; }

@@ -25,6 +25,9 @@ namespace {
 constexpr int kHeroHubPage = 110;
 constexpr int kMarketPage = 500;
 
+/// The height every page's layout is drawn at.
+constexpr float kPageHeight = 800.f;
+
 constexpr float kLabelMargin = 50.f;
 constexpr float kPictureScale = 0.8f;
 constexpr float kMarkStep = 1.3f;
@@ -97,6 +100,24 @@ void CCBPage_ScrollList::createList(PageBase* page, int touchPriority, const Lis
     m_scrollView->setDirection(engine::ScrollDirection::Vertical);
     m_scrollView->setPosition(area.origin);
     page->addChild(m_scrollView.get());
+}
+
+void CCBPage_ScrollList::fillTallScreen(engine::Node* page, float headerBottom) {
+    const float below = View::pageOrigin().y;
+    fillTallScreen(page, headerBottom, below, View::designHeight() - below - kPageHeight);
+}
+
+void CCBPage_ScrollList::fillTallScreen(engine::Node* page, float headerBottom, float below, float above) {
+    if (!page || (below <= 0 && above <= 0)) return;
+    for (engine::Node* child : page->getChildren()) {
+        if (child->getTag() == kListAreaTag) {
+            const engine::Size size = child->getContentSize();
+            child->setPosition(child->getPosition().x, child->getPosition().y - below);
+            child->setContentSize({size.width, size.height + below + above});
+        } else if (child->getPosition().y > headerBottom) {
+            child->setPosition(child->getPosition().x, child->getPosition().y + above);
+        }
+    }
 }
 
 // --- rows -----------------------------------------------------------------------------------------

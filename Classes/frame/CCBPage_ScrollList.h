@@ -55,6 +55,13 @@ public:
     }
     virtual void createList(PageBase* page, int touchPriority, const ListEmptyKey& emptyKey);
     virtual void createList(PageBase* page, int touchPriority, const ListEmptyKey& emptyKey, engine::Node* emptyAnchor);
+    /// On a screen taller than the page, before createList: the list area reaches down to the
+    /// screen's foot and up by the room above the page, and the children standing above
+    /// `headerBottom` (a header under the information bar) move up with the screen's top.
+    static void fillTallScreen(engine::Node* page, float headerBottom);
+    /// The same for a screen reaching `below` design units under the page's foot and `above`
+    /// over its top.
+    static void fillTallScreen(engine::Node* page, float headerBottom, float below, float above);
 
     // --- rows ---------------------------------------------------------------------------------
     CCBListItem* addItem(bool named);

@@ -2,6 +2,7 @@
 
 #include "Popup/CCBPagePopupTip.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PopupManager.h"
 #include "net/GameSettings.h"
 #include "net/Server.h"
@@ -41,12 +42,11 @@ void LangHooks::install() {
 }
 
 void LangHooks::openErrorBox(Lang& lang) {
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
+    CCBPagePopupTip* box = MessageBox::open("langError_title", "langError_text",
+                                            {MessageBox::calling("langError_btn", &lang, &Lang::retryDownload)});
     errorBox() = box;
     if (!box) return lang.errorBoxClosed();  // nothing is shown, so nothing stands in the way of the next
     box->addChild(engine::makeWith<ErrorBoxWatch>(&lang));
-    box->addTextWithKey("langError_title", "langError_text");
-    box->addBtnWithKey("langError_btn", &lang, &Lang::retryDownload);
     if (CCBUnitButton* close = box->getPopupCloseBtn()) close->setVisible(false);
 }
 

@@ -5,8 +5,6 @@
 
 class LangHooks {
 public:
-    static constexpr int kMessageBox = 711;
-
     static void install();
 
 private:

@@ -37,14 +37,26 @@
 #include "Pages/Cards/CCBPageCardsTreasureCompound.h"
 #include "Pages/Cards/CCBPageCardsTreasureHero.h"
 #include "Pages/Cards/CCBPageCardsTreasureList.h"
+#include "Pages/Cards/CCBPageCardsTreasureRemove.h"
 #include "Pages/Cards/CCBPageCardsTreasureReplace.h"
+#include "Pages/Cards/CCBPageCardsTreasureUpgrade.h"
+#include "Pages/Cards/CCBPageCardsTreasureUpgradeList.h"
+#include "Pages/Cards/CCBPageHomeBagNirvanaPatchSell.h"
+#include "Pages/Cards/CCBPageTreasureIllustrations.h"
+#include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
+#include "Pages/Home/CCBPageExpTower.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
+#include "Pages/Home/CCBPageHomeBitSkeleton.h"
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
+#include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
+#include "Pages/Home/CCBPageHomeTower.h"
+#include "Pages/Home/CCBPageRebirthTower.h"
+#include "Pages/Home/CCBPagehomeTowerList.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
@@ -86,6 +98,11 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
+        pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
+        pageRow<CCBPageHomePleaseGod>(119)
+            .named("ccb/page_225", "Page119")
+            .sampledBy(&CCBPageHomePleaseGod::gallerySample),
         // The town's treasure button only prompts; --page and the gallery reach the grab.
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
@@ -94,6 +111,11 @@ std::vector<PageRow> builtInRows() {
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
         pageRow<CCBPageHomeBagNirvanaPatchList>(182),
+        pageRow<CCBPageHomeBagNirvanaPatchSell>(183).like(182),
+        pageRow<CCBPageHomeTower>(190),
+        pageRow<CCBPageExpTower>(191).like(190),
+        pageRow<CCBPageRebirthTower>(192).like(190),
+        pageRow<CCBPagehomeTowerList>(193).like(190).sampledBy(&CCBPagehomeTowerList::gallerySample),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
         // Nothing opens the soaring page; --page and the gallery reach it.
@@ -121,10 +143,17 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsItemSell>(227).like(217).sampledBy(&CCBPageCardsItemSell::gallerySample),
         pageRow<CCBPageCardsTreasure>(230).sampledBy(&CCBPageCardsTreasure::gallerySample),
         pageRow<CCBPageCardsTreasureReplace>(231).like(234).sampledBy(&CCBPageCardsTreasureReplace::gallerySample),
+        pageRow<CCBPageCardsTreasureRemove>(232).sampledBy(&CCBPageCardsTreasureRemove::gallerySample),
         pageRow<CCBPageCardsTreasureList>(234),
         // Nothing opens the compound page; --page and the gallery reach it.
         pageRow<CCBPageCardsTreasureCompound>(235),
         pageRow<CCBPageCardsTreasureHero>(236).like(221),
+        pageRow<CCBPageCardsTreasureUpgrade>(237).sampledBy(&CCBPageCardsTreasureUpgrade::gallerySample),
+        // Nothing opens the multi-pick of treasures; --page and the gallery reach it.
+        pageRow<CCBPageCardsTreasureUpgradeList>(238).like(182).sampledBy(
+            &CCBPageCardsTreasureUpgradeList::gallerySample),
+        pageRow<CCBPageTreasureIllustrations>(239),
+        pageRow<CCBPageTreasureIllustrationsDetail>(240).sampledBy(&CCBPageTreasureIllustrationsDetail::gallerySample),
         pageRow<CCBPageCardsTreasureChoose>(241).sampledBy(&CCBPageCardsTreasureChoose::gallerySample),
         pageRow<CBBPageCardsHeronefiningAndCulture>(242).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),
         pageRow<CBBPageCardsHeronefining>(243).sampledBy(&CBBPageCardsHeronefiningAndCulture::gallerySample),

@@ -6,10 +6,10 @@
 #include "engine/Animation.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
+#include "frame/Fireworks.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PetDialogHost.h"
@@ -34,18 +34,8 @@ constexpr const char* kFeedButtonLayout = "ccb/unit_button_page";
 constexpr const char* kPetBundle = "120";
 constexpr int kPopupPriority = -400;
 
-constexpr const char* kFireworks = "particle/fire_works.plist";
-constexpr const char* kFireworksSound = "sound/fireworks.mp3";
-constexpr int kFirstStarTag = 100;
-constexpr int kStarsPerBurst = 6;
-constexpr float kStarMargin = 100;
-constexpr float kStarDuration = 0.5f;
-constexpr float kStarScale = 0.4f;
-constexpr float kStarStagger = 0.4f;
-constexpr float kStarShown = 0.6f;
-constexpr float kStarInterval = 1.5f;
-constexpr float kSoundInterval = 2.0f;
-constexpr engine::Color4F kStarColours[] = {{0, 1, 1, 1}, {1, 246 / 255.f, 0, 1}, {1, 0, 1, 1}};
+/// The colour popup's fireworks: a burst as soon as it has come in, then at this rhythm.
+constexpr Fireworks::Rhythm kFireworks{.sparksPerBurst = 6, .burstEvery = 1.5f, .soundEvery = 2.0f};
 constexpr int kEntrances = 5;
 constexpr float kEntranceTime = 0.5f;
 constexpr float kShrinkTime = 0.3f;
@@ -189,12 +179,8 @@ void PopupManager::bringInColorPopup(CCBUnitColorPopup* popup) {
 }
 
 void PopupManager::closeColorPopup() {
-    unschedule(&PopupManager::createStar);
-    unschedule(&PopupManager::playFireWorksSound);
-    for (int i = 0; i < kStarsPerBurst; ++i) {
-        // Each burst adds six stars under the same tags; earlier ones may still be up.
-        while (engine::Node* star = getChildByTag(kFirstStarTag + i)) star->removeFromParent(true);
-    }
+    if (Fireworks* fireworks = m_fireworks.get()) fireworks->removeFromParent(true);
+    m_fireworks = nullptr;
     if (!m_colorPopup) return;
     engine::RefPtr<CCBUnitColorPopup> popup = std::move(m_colorPopup);
     popup->removeFromParent(true);
@@ -205,33 +191,14 @@ void PopupManager::coverSelector(engine::Node*) { closeColorPopup(); }
 
 void PopupManager::starAction() {
     if (!m_colorPopup) return;
-    createStar();
-    schedule(&PopupManager::createStar, kStarInterval);
-    schedule(&PopupManager::playFireWorksSound, kSoundInterval);
-}
-
-void PopupManager::createStar(float) {
-    const int w = static_cast<int>(View::designWidth());
-    const int h = static_cast<int>(View::designHeight());
-    for (int i = 0; i < kStarsPerBurst; ++i) {
-        const float x = kStarMargin + static_cast<float>(engine::Random::between(0, std::max(0, w - 101)));
-        const float y = kStarMargin + static_cast<float>(engine::Random::between(0, std::max(0, h - 101)));
-        const int colour = engine::Random::between(0, 2);
-        auto* star = engine::ParticleSystem::create(kFireworks);
-        star->setDuration(kStarDuration);
-        star->setScale(kStarScale);
-        star->setTag(kFirstStarTag + i);
-        star->setPosition(x, y);
-        star->setVisible(false);
-        star->setStartColor(kStarColours[colour]);
-        star->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(i) * kStarStagger),
-                                                 engine::Show::create(), engine::DelayTime::create(kStarShown),
-                                                 engine::RemoveSelf::create()));
-        addChild(star);
+    if (!m_fireworks) {
+        Fireworks* fireworks = Fireworks::create(kFireworks);
+        addChild(fireworks);
+        m_fireworks = fireworks;
     }
+    m_fireworks->createStar();
+    m_fireworks->start();
 }
-
-void PopupManager::playFireWorksSound(float) { QxAudioManager::playEffect(kFireworksSound); }
 
 // --- the pet-birth animation ------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@ class PopupBase;
 class SceneCover;
 class CCBUnitButton;
 class CCBUnitColorPopup;
+class Fireworks;
 
 class PopupManager : public engine::Node {
 public:
@@ -43,9 +44,8 @@ public:
     void closeColorPopup();
     [[nodiscard]] CCBUnitColorPopup* getColorPopup() const { return m_colorPopup.get(); }
     void coverSelector(engine::Node* sender);
+    /// The colour popup has come in: its fireworks begin.
     void starAction();
-    void createStar(float dt = 0);
-    void playFireWorksSound(float dt = 0);
 
     /// The pet-birth animation after a battle that won a pet; the feed button ends it and returns
     /// to the page below.
@@ -74,6 +74,7 @@ private:
     bool m_hasPopup = false;
     bool m_closing = false;
     engine::RefPtr<CCBUnitColorPopup> m_colorPopup;
+    engine::WeakPtr<Fireworks> m_fireworks;
 
     bool m_petShown = false;
     engine::WeakPtr<engine::Node> m_petBlack;

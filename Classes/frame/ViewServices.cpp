@@ -9,7 +9,7 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "frame/Lang.h"
-#include "frame/MessageBoxFill.h"
+#include "frame/MessageBox.h"
 #include "frame/PageBase.h"
 #include "frame/PopupManager.h"
 #include "frame/PromptView.h"
@@ -95,7 +95,6 @@ void View::logout(bool platformToo) {
 
 namespace {
 
-constexpr int kMessageBox = 711;
 constexpr int kNoGold = 1004;
 
 struct ShortageBox {
@@ -119,14 +118,11 @@ void View::error(int code) {
     for (const ShortageBox& s : kShortages) {
         if (s.code != code) continue;
         engine::logInfo("{}", s.log);
-        auto* box = dynamic_cast<MessageBoxFill*>(PopupManager::getInstance()->open(kMessageBox));
-        if (!box) return;
-        if (code == kNoGold && !PNUserData::getInstance()->getFirstPay()) {
-            box->buyBtnSelector(s.page);
-            return;
+        if (code == kNoGold) {
+            MessageBox::openNoGold(s.page);
+        } else {
+            MessageBox::open(s.title, s.text, {MessageBox::toPage(s.caption, s.page)});
         }
-        box->addTextWithKey(s.title, s.text);
-        box->addPageBtnWithKey(s.caption, s.page);
         return;
     }
     prompt(Lang::getErrorMsg(code));

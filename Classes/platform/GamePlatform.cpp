@@ -21,7 +21,7 @@
 #include "frame/JsonUtil.h"
 #include "frame/Lang.h"
 #include "frame/LocalData.h"
-#include "frame/PopupManager.h"
+#include "frame/MessageBox.h"
 #include "frame/QxAudioManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -74,10 +74,9 @@ void GamePlatform::logout() {
 
 void GamePlatform::upgradeApp(const std::string& address, bool forced) {
     m_upgradeAddress = address;
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
+    CCBPagePopupTip* box = MessageBox::open(
+        "upgrade_title", "upgrade_text", {MessageBox::calling("upgrade_btn", this, &GamePlatform::downloadSelector)});
     if (!box) return;
-    box->addTextWithKey("upgrade_title", "upgrade_text");
-    box->addBtnWithKey("upgrade_btn", this, &GamePlatform::downloadSelector);
     // Whether forced or not, the offer cannot be dismissed.
     if (engine::Node* close = box->getChildByTag(PopupBase::kCloseTag)) close->setVisible(false);
 }

@@ -19,7 +19,6 @@ class GamePlatform : public engine::Ref {
 public:
     static constexpr int kNoPayIndex = -1;
     static constexpr int kPaymentPage = 540;
-    static constexpr int kMessageBox = 711;
 
     /// The variant of this build, made on first use; it lives until the process ends.
     static GamePlatform* getInstance();

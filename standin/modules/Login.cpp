@@ -11,8 +11,10 @@
 #include "game/AccountTemplates.h"
 #include "game/EquipmentCards.h"
 #include "game/HeroCards.h"
+#include "game/NirvanaFragments.h"
 #include "game/PlayerLevel.h"
 #include "game/Stamina.h"
+#include "game/TreasureRules.h"
 
 namespace standin {
 
@@ -20,10 +22,6 @@ namespace {
 
 constexpr const char* kDefaultAccount = "new";
 constexpr int kPositionLevels[] = {1, 5, 10, 15, 20, 30};
-constexpr int kDrugPricePerStar = 10;
-constexpr int kTreasureUpgradeStars = 4;
-constexpr int kTreasureFragment = 2801;
-constexpr int kFragmentsPerStar = 5;
 
 // The account a login means: an own account's name, else the platform's session id, else the device.
 std::string accountNameOf(const ActionContext& context) {
@@ -87,27 +85,15 @@ Json::Value stuffInfo(const World& world, const Json::Value& stuff) {
 
 Json::Value drugPrices(const World& world) {
     Json::Value out(Json::arrayValue);
-    for (int star = 1; star <= 5; ++star) {
-        for (int kind = 1; kind <= 3; ++kind) {
-            const int tag = 8000 + 100 * star + kind;
+    for (int grade = 1; grade <= NirvanaFragments::kGrades; ++grade) {
+        for (int kind = 1; kind <= NirvanaFragments::kKinds; ++kind) {
+            const int tag = NirvanaFragments::kBase + 100 * grade + kind;
             if (world.prop(tag) == nullptr) continue;
             Json::Value price;
             price["confId"] = tag;
-            price["number"] = kDrugPricePerStar * star;
+            price["number"] = NirvanaFragments::drugPrice(tag);
             out.append(price);
         }
-    }
-    return out;
-}
-
-Json::Value treasureUpgrades() {
-    Json::Value out(Json::arrayValue);
-    for (int star = 1; star <= kTreasureUpgradeStars; ++star) {
-        Json::Value rule;
-        rule["style"] = 1;
-        rule["confId"] = kTreasureFragment;
-        rule["number"] = kFragmentsPerStar * star;
-        out.append(rule);
     }
     return out;
 }
@@ -177,7 +163,7 @@ Json::Value Login::reply(ActionContext& context) {
     data["enterAnimation"] = account["guide"]["enterAnimation"];
     data["acGiftCard"] = 0;
     data["treasure"] = account["treasures"];
-    data["treasureUpConfig"] = treasureUpgrades();
+    data["treasureUpConfig"] = TreasureRules::upgradeConfig();
     data["treasurePatchInfo"] = account["treasurePatch"];
     data["petOpenStatus"] = account["petOpen"];
     return data;

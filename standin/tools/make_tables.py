@@ -207,6 +207,10 @@ def treasures():
     return records
 
 
+# Ingots a treasure paper costs in the shop, per star of the treasures it takes off.
+PAPER_PRICE_PER_STAR = 20
+
+
 def props():
     # "type" is what using the item in the bag does: 1 box (opened with its "request" key), 2 key (opens
     # its "bind" box), 3 culture on a hero, 4 teaching, 5 treasure paper, 6 treasure box, 7 exchanged
@@ -244,7 +248,8 @@ def props():
     for i, word in enumerate(stone_names, start=1):
         records.append(item(1600 + i, word + "色石片", "集齐六色石片可合成五色石。", 4, 4))
     for star in range(1, 6):
-        records.append(item(100 * star + 2099, STAR_WORD[star] + "品卸宝符", "从英雄身上取下宝物时消耗。", star, 5))
+        records.append(item(100 * star + 2099, STAR_WORD[star] + "品卸宝符", "从英雄身上取下宝物时消耗。", star, 5,
+                            PAPER_PRICE_PER_STAR * star))
     for star in (3, 4, 5):
         records.append(item(100 * star + 2098, STAR_WORD[star] + "品开格符", "为英雄开启一格宝物栏。", star, 5))
     for star in range(1, 6):

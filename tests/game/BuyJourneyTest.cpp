@@ -137,7 +137,7 @@ TEST_F(BuyJourney, PowerTheIngotsDoNotCoverOpensTheShortageBoxAndChangesNothing)
     player.step(kOpening);
     auto* box = dynamic_cast<CCBPagePopupTip*>(Player::topScreen());
     ASSERT_NE(box, nullptr) << "the shortage box replaces the count box";
-    EXPECT_EQ(box->getPageTag(), PopupBuyManager::kMessageBox);
+    EXPECT_EQ(box->getPageTag(), CCBPagePopupTip::kPageId);
     EXPECT_EQ(user->getgold(), gold);
     EXPECT_EQ(user->getTotalPower(), power);
     EXPECT_EQ(account()["userInfo"]["mcash"].asInt(), 1);

@@ -159,7 +159,7 @@ TEST_F(StackJourney, AMessageBoxCoversTheTownAndAloneHearsTheBackKey) {
     player.step(kOpening);
     auto* box = dynamic_cast<CCBPagePopupTip*>(Player::topScreen());
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getPageTag(), CCBPageHome::kMessageBox);
+    EXPECT_EQ(box->getPageTag(), CCBPagePopupTip::kPageId);
 
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(player.tap(homeButton(kArea))), "the touch went to");
     EXPECT_EQ(View::currentPageTag(), kHome);

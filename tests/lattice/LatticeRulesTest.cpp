@@ -27,6 +27,7 @@
 #include "Units/CCBUnitRadioButton.h"
 #include "Units/CCBUnitRadioGroup.h"
 #include "engine/Label.h"
+#include "frame/JsonView.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
@@ -178,4 +179,33 @@ TEST_F(LatticeRules, AHeroWithTwoTreasuresIsListedOnceAndLeadsToTheRemoval) {
     EXPECT_EQ(heroes->getSortKey(), 5);
     ASSERT_TRUE(player.tap("leftBtn"));
     EXPECT_TRUE(player.waitForPage(CCBPageCardsTreasure::kPageId)) << "back leads to the lattices";
+}
+
+TEST_F(LatticeRules, ATreasureMissingFromTheTablesIsListedByWhatExists) {
+    // A treasure of a kind the tables do not know: its rows draw what exists and the pages go on.
+    constexpr int kStray = 299;
+    Json::Value stray(Json::arrayValue);
+    stray[0]["eId"] = kStray;
+    stray[0]["confId"] = 2999;
+    stray[0]["hId"] = 0;
+    PNTreasureGroupData::getInstance()->addNewTreasureByJson(JsonView(stray));
+    constexpr const char* kRowLog = "no treasure or configuration for 299";
+
+    testing_support::LogGuard::expect(kRowLog);
+    ASSERT_TRUE(show(CCBPageCardsTreasureList::kPageId));
+    auto* list = dynamic_cast<CCBPageCardsTreasureList*>(View::currentPage());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(order(list->getShown()).back(), kStray) << "an unknown star sorts last";
+    CCBListItem* row = treasureRow(list, kStray);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(player.tap(row->getBtn()));
+    EXPECT_EQ(View::currentPageTag(), CCBPageCardsTreasureList::kPageId) << "nothing to upgrade";
+
+    testing_support::LogGuard::expect(kRowLog);
+    ASSERT_TRUE(show(CCBPageCardsTreasureReplace::kPageId));
+    auto* pick = dynamic_cast<CCBPageCardsTreasureReplace*>(View::currentPage());
+    row = treasureRow(pick, kStray);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(player.tap(row->getSelectBtn()));
+    EXPECT_EQ(pick->getTreasureId(), kStray);
 }

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     // The software rasteriser draws on the test's own thread: its pool of threads, one per core, only slows
     // the many test processes that run at once and races the leak checker's look at the threads at exit.
     setenv("LP_NUM_THREADS", "0", 0);
+    // The shader cache writes from a thread of its own that is still going down when the leak checker
+    // stops the world at exit, and the checker's tracer faults on it: tests compile few shaders anyway.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleTest(&argc, argv);
     testing_support::LogGuard::install();
     // Tests that draw their own pictures set a scratch package instead (RenderFixture).

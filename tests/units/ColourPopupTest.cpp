@@ -5,13 +5,12 @@
 #include "SharedUnitFixture.h"
 #include "Units/CCBUnitColorPopup.h"
 #include "engine/Time.h"
+#include "frame/Fireworks.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 
 namespace {
 
-constexpr int kFirstStar = 100;
-constexpr int kLastStar = 105;
 constexpr int kSettleFrames = 40;
 
 class ColourPopup : public SharedUnitFixture {
@@ -31,7 +30,8 @@ protected:
     }
     int stars() const {
         int n = 0;
-        for (int tag = kFirstStar; tag <= kLastStar; ++tag) n += childrenTagged(layer, tag);
+        for (engine::Node* child : layer->getChildren())
+            if (dynamic_cast<Fireworks*>(child)) n += static_cast<int>(child->getChildren().size());
         return n;
     }
     PopupManager* layer = nullptr;

@@ -8,7 +8,6 @@
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "Pages/Cards/CCBPageCardsFeed.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/ActionsEase.h"
@@ -22,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "frame/Display.h"
 #include "frame/Event.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/QxAudioManager.h"
 #include "frame/View.h"
@@ -175,11 +175,9 @@ void CCBCardUpgradePage::pickBtnSelector(engine::Node*) {
     const HeroList reserve = PNAllHeroData::getInstance()->getHerosByCondition(
         PNAllHeroData::kListReserve, PNAllHeroData::kSortByStar, PNAllHeroData::kDescending, 0);
     if (reserve.empty()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (!box) return;
-        box->addTextWithKey("no_heroCard_title", "no_heroCard_text");
-        box->addPageBtnWithKey("no_heroCard_pve", kCampaignMap);
-        box->addPageBtnWithKey("no_heroCard_Market", kRecruitPage);
+        MessageBox::open("no_heroCard_title", "no_heroCard_text",
+                         {MessageBox::toPage("no_heroCard_pve", kCampaignMap),
+                          MessageBox::toPage("no_heroCard_Market", kRecruitPage)});
         return;
     }
     auto* feed = dynamic_cast<CCBPageCardsFeed*>(View::toPage(kFeedPage));
@@ -337,10 +335,9 @@ void CCBCardUpgradePage::confirmBtnSelector(engine::Node*) {
     if (m_shownPicks.empty()) return View::prompt(getLang("alert_no_chose"));
     const HeroConfig* config = HeroConfig::getByTag(hero->confId);
     if (m_sameHeroArmed && config && config->star > kSameHeroStar && pickSharesConfig()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (!box) return;
-        box->addTextWithKey("samehero_title", "samehero_text");
-        box->addBtnWithKey("heroFeedWithTreasure_btn_2", this, &CCBCardUpgradePage::sameHeroSelector);
+        MessageBox::open(
+            "samehero_title", "samehero_text",
+            {MessageBox::calling("heroFeedWithTreasure_btn_2", this, &CCBCardUpgradePage::sameHeroSelector)});
         return;
     }
     if (PNUserData::getInstance()->getcash() < m_cost) return View::prompt(Lang::getString("error", "1003"));
@@ -382,7 +379,7 @@ void CCBCardUpgradePage::Hero_inheritHandler(int code, JsonView reply) {
     JsonView treasures = reply["delTreasure"];
     for (int i = 0; i < treasures.size(); ++i) PNTreasureGroupData::getInstance()->removeTreasure(treasures[i].asInt());
     PNUserData* user = PNUserData::getInstance();
-    user->setcash(user->getcash() + reply["userInfo"]["cash"].asDouble());
+    user->addCash(reply["userInfo"]["cash"].asDouble());
 
     if (CCBUnitUpgradeGroup* group = m_group.get()) group->playUpgrade();
     scheduleOnce(&CCBCardUpgradePage::finishStep, kFinishDelay);

@@ -33,7 +33,6 @@ public:
     static constexpr int kFeedPage = 216;
     static constexpr int kCampaignMap = 300;
     static constexpr int kRecruitPage = 511;
-    static constexpr int kMessageBox = 711;
     static constexpr int kMaxPicks = 6;
     // Page children.
     static constexpr int kFirstValueRow = 11;

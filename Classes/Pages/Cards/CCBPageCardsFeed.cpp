@@ -13,6 +13,7 @@
 #include "Tutorial/TutorialManager.h"
 #include "Units/TreasureWarning.h"
 #include "engine/MemberBinder.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
@@ -205,9 +206,8 @@ void CCBPageCardsFeed::heroLockChanged(engine::Node*) {
 
 void CCBPageCardsFeed::sixCardsSelector(engine::Node*) {
     if (PNUserData::getInstance()->getVipLevel() == 0) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
+        CCBPagePopupTip* box = MessageBox::open("six_feed_title", "six_feed_text");
         if (!box) return;
-        box->addTextWithKey("six_feed_title", "six_feed_text");
         box->addBtn(getLang("text"), this, &CCBPageCardsFeed::sixFeedBuySelector);
         return;
     }
@@ -245,9 +245,8 @@ void CCBPageCardsFeed::confirmBtnSelector(engine::Node*) {
         return config && config->star > kWarnStar;
     });
     if (highStar && TutorialManager::playerGuideComplete()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
+        CCBPagePopupTip* box = MessageBox::open("feed_star_title", "feed_star_text");
         if (!box) return;
-        box->addTextWithKey("feed_star_title", "feed_star_text");
         box->addBtn(Lang::getBtn("confirm"), this, &CCBPageCardsFeed::starConfirmSelector);
         box->addCloseBtn(Lang::getBtn("cancel"));
         return;

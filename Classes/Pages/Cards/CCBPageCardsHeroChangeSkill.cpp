@@ -3,13 +3,12 @@
 #include "Conf/SkillConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Popup/NoIngotBox.h"
 #include "Units/SkillHeads.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
-#include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
@@ -126,10 +125,7 @@ void CCBPageCardsHeroChangeSkill::cultureBtnSelector(engine::Node*) {
     if (m_purpleSoulMax == 0) return requestDetail();
     const bool gold = getSelectedTag() == kGoldSoul;
     if ((gold ? m_goldSoul : m_purpleSoul) < (gold ? m_goldSoulMax : m_purpleSoulMax)) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(NoIngotBox::kMessageBox));
-        if (!box) return;
-        box->addTextWithKey("no_soul_title", "no_soul_text");
-        box->addPageBtnWithKey("no_soul_btn", kSoulPage);
+        MessageBox::open("no_soul_title", "no_soul_text", {MessageBox::toPage("no_soul_btn", kSoulPage)});
         return;
     }
     setRollShown(true);

@@ -18,8 +18,8 @@
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
-#include "frame/PopupManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -197,22 +197,13 @@ void CCBPageCardsHeroCulture::cultureBtnSelector(engine::Node*) {
     showAddButtons(false);
     const PNBagInfo* pills = PNBagData::getInstance()->getBagInfoByID(kPillItem);
     PNUserData* user = PNUserData::getInstance();
-    auto box = [] {
-        return dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(NoIngotBox::kMessageBox));
-    };
     if (!pills || pills->number < kPillsNeeded) {
-        if (auto* tip = box()) {
-            tip->addTextWithKey("no_culture_title", "no_culture_text");
-            tip->addPageBtnWithKey("no_culture_page", kPillPage);
-        }
+        MessageBox::open("no_culture_title", "no_culture_text", {MessageBox::toPage("no_culture_page", kPillPage)});
         return showAddButtons(true);
     }
     const bool coinMode = getSelectedTag() == kCoinMode;
     if (coinMode && user->getcash() < kCoinPrice) {
-        if (auto* tip = box()) {
-            tip->addTextWithKey("no_cash_title", "no_cash_text");
-            tip->addPageBtnWithKey("no_cash_page", kCoinPage);
-        }
+        MessageBox::open("no_cash_title", "no_cash_text", {MessageBox::toPage("no_cash_page", kCoinPage)});
         return showAddButtons(true);
     }
     if (!coinMode && NoIngotBox::shortOf(kIngotPrice)) return showAddButtons(true);
@@ -231,8 +222,8 @@ void CCBPageCardsHeroCulture::Hero_trainBeforeHandler(int code, JsonView reply) 
     if (reply["change"].isArray()) PNBagData::getInstance()->addBagsByJson(reply["change"]);
     PNUserData* user = PNUserData::getInstance();
     JsonView info = reply["userInfo"];
-    if (info["cash"].exists()) user->setcash(user->getcash() + info["cash"].asDouble());
-    if (info["mcash"].exists()) user->setgold(user->getgold() + info["mcash"].asDouble());
+    if (info["cash"].exists()) user->addCash(info["cash"].asDouble());
+    if (info["mcash"].exists()) user->addGold(info["mcash"].asDouble());
     if (reply["changeAtb"].isObject()) showRoll(reply["changeAtb"]);
     refreshPills();
     m_rollShown = true;
@@ -331,18 +322,18 @@ void CCBPageCardsHeroCulture::aloneTraining(int type) {
     PNHeroDescInfo* hero = getHero();
     if (!hero || !m_aloneInfoArrived || m_busy) return;
     m_aloneType = type;
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(NoIngotBox::kMessageBox));
-    if (!box) return;
-    if (hero->potential > kPotentialFloor) {
-        const char* key = type == kTrainAttack ? "text_attack" : type == kTrainDefence ? "text_defence" : "text_life";
-        box->addText(box->getLang("direction_train"),
-                     Lang::getStringWithFormat("711", "train_tip", m_potential, m_swapNumber,
-                                               Lang::getString(kUpgradeBundle, key), m_alonePrice));
-        box->addFunctionBtnWithKey("alert_Treasure_btn_1", this, &CCBPageCardsHeroCulture::aloneTrainSelector);
+    if (hero->potential <= kPotentialFloor) {
+        MessageBox::open("potential_title", "potential_text",
+                         {MessageBox::calling("to_upGrade", this, &CCBPageCardsHeroCulture::upgradeOfferSelector)});
         return;
     }
-    box->addTextWithKey("potential_title", "potential_text");
-    box->addFunctionBtnWithKey("to_upGrade", this, &CCBPageCardsHeroCulture::upgradeOfferSelector);
+    CCBPagePopupTip* box = MessageBox::open();
+    if (!box) return;
+    const char* key = type == kTrainAttack ? "text_attack" : type == kTrainDefence ? "text_defence" : "text_life";
+    box->addText(box->getLang("direction_train"),
+                 Lang::getStringWithFormat("711", "train_tip", m_potential, m_swapNumber,
+                                           Lang::getString(kUpgradeBundle, key), m_alonePrice));
+    box->addBtnWithKey("alert_Treasure_btn_1", this, &CCBPageCardsHeroCulture::aloneTrainSelector);
 }
 
 void CCBPageCardsHeroCulture::aloneTrainSelector(engine::Node*) {
@@ -361,7 +352,7 @@ void CCBPageCardsHeroCulture::Hero_aloneTrainHandler(int code, JsonView reply) {
     flashHero();
     refreshValues();
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() - m_alonePrice);
+    user->spendGold(m_alonePrice);
 }
 
 void CCBPageCardsHeroCulture::upgradeOfferSelector(engine::Node*) {

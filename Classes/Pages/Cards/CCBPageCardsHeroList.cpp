@@ -377,7 +377,7 @@ void CCBPageCardsHeroList::Market_Store_buyCardBoxHandler(int code, JsonView rep
     }
     if (m_buyType == kPaidBuy) {
         PNUserData* user = PNUserData::getInstance();
-        user->setgold(user->getgold() - reply["delta"]["mcash"].asDouble());
+        user->spendGold(reply["delta"]["mcash"].asDouble());
         m_price = reply["needMcash"].asInt();
         m_nextCount = reply["vipInfo"]["nextCanOpenNumber"].asInt();
         m_bought = reply["vipInfo"]["haveBuyNumber"].asInt();

@@ -7,7 +7,6 @@
 #include "Data/PNAllHeroData.h"
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Tutorial/TutorialManager.h"
 #include "Units/CCBUnitHead.h"
 #include "Units/CCBUnitHeroInfo.h"
@@ -18,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "frame/Event.h"
 #include "frame/FileUtil.h"
+#include "frame/MessageBox.h"
 #include "frame/QxAudioManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -220,11 +220,9 @@ void CCBPageCardsHeroNirvana::nirvanaBtnSelector(engine::Node*) {
     }
     if (m_ready != kKinds) return View::prompt(getLang("alert_fulfillStuff"));
     if (hero->potential > 0 && TutorialManager::playerGuideComplete()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (!box) return;
-        box->addTextWithKey("potential_title", "hasPotential_text");
-        box->addFunctionBtnWithKey("train", this, &CCBPageCardsHeroNirvana::trainSelector);
-        box->addFunctionBtnWithKey("nirvana", this, &CCBPageCardsHeroNirvana::rebirthSelector);
+        MessageBox::open("potential_title", "hasPotential_text",
+                         {MessageBox::calling("train", this, &CCBPageCardsHeroNirvana::trainSelector),
+                          MessageBox::calling("nirvana", this, &CCBPageCardsHeroNirvana::rebirthSelector)});
         return;
     }
     sendRebirth();

@@ -32,7 +32,6 @@ public:
     static constexpr int kCulturePage = 212;
     static constexpr int kTowerPage = 191;
     static constexpr int kPatchPopup = 732;
-    static constexpr int kMessageBox = 711;
     static constexpr int kKinds = 3;
     static constexpr int kFirstHeadTag = 1;
     static constexpr int kFirstCountTag = 4;

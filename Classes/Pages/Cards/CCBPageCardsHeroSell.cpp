@@ -154,7 +154,7 @@ void CCBPageCardsHeroSell::Hero_sellHandler(int code, JsonView reply) {
         PNTreasureGroupData::getInstance()->removeTreasure(id.asInt());
     const double gained = reply["userInfo"]["cash"].asDouble();
     PNUserData* user = PNUserData::getInstance();
-    user->setcash(user->getcash() + gained);
+    user->addCash(gained);
     PNAllHeroData::getInstance()->deleteUnBattleHeroArray(reply["delHero"]);
     m_total = 0;
     showTotal();

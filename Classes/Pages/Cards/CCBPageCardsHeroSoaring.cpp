@@ -8,7 +8,6 @@
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 #include "Pages/Cards/SoaringRules.h"
 #include "Popup/CCBPagePopupHero.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Units/CCBUnitSelectorItem.h"
 #include "engine/ActionsFlow.h"
 #include "engine/ActionsLook.h"
@@ -18,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
@@ -231,11 +231,9 @@ void CCBPageCardsHeroSoaring::slotBtnSelector(engine::Node* sender) {
         picker->initHeroInfo(m);
         return;
     }
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
-    if (!box) return;
-    box->addTextWithKey("no_heroCard_title", "no_heroCard_soaring");
-    box->addPageBtnWithKey("no_heroCard_pve", kCampaignPage);
-    box->addPageBtnWithKey("no_heroCard_Market", kRecruitPage);
+    MessageBox::open(
+        "no_heroCard_title", "no_heroCard_soaring",
+        {MessageBox::toPage("no_heroCard_pve", kCampaignPage), MessageBox::toPage("no_heroCard_Market", kRecruitPage)});
 }
 
 void CCBPageCardsHeroSoaring::pickSelector(engine::Node* sender) {
@@ -309,7 +307,7 @@ void CCBPageCardsHeroSoaring::Hero_HeroSoaring_compoundHandler(int code, JsonVie
     store->addOneHeroByJson(reply["heroInfo"]);
     showTarget();
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + reply["delta"]["mcash"].asDouble());
+    user->addGold(reply["delta"]["mcash"].asDouble());
     const HeroConfig* config = HeroConfig::getByTag(targetConf());
     CCBUnitCard* card = CCBUnitCard::loadHeroFromCCB(targetConf(), true, true);
     if (card) card->addLevel(1);

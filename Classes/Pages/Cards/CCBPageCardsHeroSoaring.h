@@ -37,7 +37,6 @@ public:
     static constexpr int kCoverTag = 150;
     static constexpr int kCampaignPage = 300;
     static constexpr int kRecruitPage = 511;
-    static constexpr int kMessageBox = 711;
     static constexpr int kHeroCard = 727;
     static constexpr const char* kCover = "p60_others/icon_balck_2.png";
 

@@ -4,10 +4,10 @@
 #include "Pages/Cards/HeroItemRenderer.h"
 #include "Pages/Cards/SoaringRules.h"
 #include "Popup/CCBPagePopupHero.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Units/TreasureWarning.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 
@@ -90,11 +90,9 @@ void CCBPageCardsHeroSoaringList::iconSelector(engine::Node* sender) {
 void CCBPageCardsHeroSoaringList::confirmBtnSelector(engine::Node*) {
     PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(m_pickedHId);
     if (!TreasureWarning::wearsTreasure(hero)) return handBack();
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
-    if (!box) return;
-    box->addTextWithKey("soaring_title", "soaring_text");
-    box->addPageBtnWithKey("soaring_remove", kTreasurePage);
-    box->addBtnWithKey("soaring_continue", this, &CCBPageCardsHeroSoaringList::continueSelector);
+    MessageBox::open("soaring_title", "soaring_text",
+                     {MessageBox::toPage("soaring_remove", kTreasurePage),
+                      MessageBox::calling("soaring_continue", this, &CCBPageCardsHeroSoaringList::continueSelector)});
 }
 
 void CCBPageCardsHeroSoaringList::continueSelector(engine::Node*) {

@@ -1,5 +1,8 @@
 #include "Pages/Cards/CCBPageCardsItem.h"
 
+#include <algorithm>
+#include <span>
+
 #include "Conf/EquipConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNEquipData.h"
@@ -221,11 +224,13 @@ void CCBPageCardsItem::upgradeEvent(QxEvent*) {
 // --- the list buttons -------------------------------------------------------------------------------
 
 bool CCBPageCardsItem::ownsAny(bool treasures) {
+    static constexpr int kEquipmentTypes[] = {1, 2, 3};
+    static constexpr int kTreasureTypes[] = {kTreasureType};
     const PNEquipData* store = PNEquipData::getInstance();
-    for (int type : treasures ? std::initializer_list<int>{kTreasureType} : std::initializer_list<int>{1, 2, 3}) {
-        if (!store->getEquipByCondition(type, PNEquipData::kListAll, 0, 0, 0, 0).empty()) return true;
-    }
-    return false;
+    const std::span<const int> types = treasures ? std::span<const int>(kTreasureTypes) : kEquipmentTypes;
+    return std::any_of(types.begin(), types.end(), [store](int type) {
+        return !store->getEquipByCondition(type, PNEquipData::kListAll, 0, 0, 0, 0).empty();
+    });
 }
 
 void CCBPageCardsItem::equipmentBtnSelector(engine::Node*) {

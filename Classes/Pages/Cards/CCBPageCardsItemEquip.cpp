@@ -87,13 +87,13 @@ void CCBPageCardsItemEquip::tabSelector(engine::Node*) {
     if (tag < 1) return;
     m_tab = tag;
     if (getPageTag() == kPageId && tag <= kKinds) m_type = tag;
-    buildList();
+    if (getListContainer()) buildList();
 }
 
 void CCBPageCardsItemEquip::sortRadioSelector(engine::Node* sender) {
     if (!sender) return;
     m_sortKind = sender->getTag() + kSortOffset;
-    buildList();
+    if (getListContainer()) buildList();
 }
 
 void CCBPageCardsItemEquip::sellBtnSelector(engine::Node*) {

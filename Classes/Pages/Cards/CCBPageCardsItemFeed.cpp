@@ -149,7 +149,7 @@ void CCBPageCardsItemFeed::sortRadioSelector(engine::Node* sender) {
     if (!sender) return;
     engine::logInfo("[CCBPageCardsItemFeed::sortRadioSelector] {}", sender->getTag());
     m_sortKind = sender->getTag() + kSortOffset;
-    buildList();
+    if (m_listMade) buildList();
 }
 
 void CCBPageCardsItemFeed::rowSelector(engine::Node* sender) {

@@ -83,7 +83,7 @@ void CCBPageCardsItemPick::buildList() {
 void CCBPageCardsItemPick::sortRadioSelector(engine::Node* sender) {
     if (!sender) return;
     m_sortKind = sender->getTag() + kSortOffset;
-    buildList();
+    if (m_listMade) buildList();
 }
 
 void CCBPageCardsItemPick::rowSelector(engine::Node* sender) {

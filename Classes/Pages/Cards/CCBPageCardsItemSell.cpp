@@ -112,7 +112,7 @@ void CCBPageCardsItemSell::sortRadioSelector(engine::Node* sender) {
     if (!sender) return;
     engine::logInfo("[CCBPageCardsItemSell::sortRadioSelector] {}", sender->getTag());
     m_sortKind = sender->getTag() + kSortOffset;
-    buildList();
+    if (m_listMade) buildList();
 }
 
 void CCBPageCardsItemSell::rowSelector(engine::Node* sender) {

@@ -7,6 +7,7 @@ class CCBPageCardsItemTreasure final : public CCBPageCardsItemEquip {
 public:
     static constexpr int kPageId = 223;
     static constexpr int kTreasureType = 4;
+    static constexpr float kMiddle = 240.f;
 
     CCBPageCardsItemTreasure();
     static CCBPageCardsItemTreasure* create() { return engine::make<CCBPageCardsItemTreasure>(); }

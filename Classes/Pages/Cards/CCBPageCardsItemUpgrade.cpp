@@ -26,6 +26,7 @@ namespace {
 
 constexpr engine::Color3B kLabelColour{252, 62, 4};
 constexpr engine::Color3B kGainColour{192, 254, 32};
+constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr float kGainGap = 10.f;
 constexpr float kGainSize = 24.f;
 constexpr float kBlink = 0.5f;
@@ -78,6 +79,10 @@ void CCBPageCardsItemUpgrade::onAssignCCBMemberVariable(engine::MemberBinder& bi
 
 void CCBPageCardsItemUpgrade::onCCBLoaded() {
     configPageTitle(m_title.get(), kPageId, helpKey());
+    if (CCBUnitUpgradeGroup* group = m_group.get()) {
+        CCBUnitHeroInfo* info = group->getInfo();
+        if (engine::Label* level = info ? info->getLevelLabel() : nullptr) level->setColor(kBlack);
+    }
     if (auto* b = m_pickCardBtn.get()) b->config("选卡", this, &CCBPageCardsItemUpgrade::pickBtnSelector);
     if (auto* b = m_confirmBtn.get()) b->config("确定", this, &CCBPageCardsItemUpgrade::confirmBtnSelector);
     for (int i = 0; i < kValueRows; ++i) m_rows[i] = getChildByTag<CCBUnitHeroValue>(kFirstValueRow + i);

@@ -7,7 +7,6 @@
 #include "Data/FriendsModel.h"
 #include "Data/PNUserData.h"
 #include "Panels/CCBMenuPanel.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Tutorial/Guider.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/Time.h"
 #include "frame/Display.h"
 #include "frame/Event.h"
+#include "frame/MessageBox.h"
 #include "frame/View.h"
 #include "net/Server.h"
 #include "platform/PelnoKqBridge.h"
@@ -198,10 +198,7 @@ void CCBPageHome::pageBtnSelector(engine::Node* sender) {
 }
 
 void CCBPageHome::openPetLockedBox() {
-    auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-    if (!box) return;
-    box->addTextWithKey("pet_open_title", "pet_open_text");
-    box->addPageBtnWithKey("pet_open_btn", kCampaignMap);
+    MessageBox::open("pet_open_title", "pet_open_text", {MessageBox::toPage("pet_open_btn", kCampaignMap)});
 }
 
 void CCBPageHome::blessBtnSelector(engine::Node*) { View::toPage(kBlessPage); }

@@ -51,7 +51,6 @@ public:
     static constexpr int kNamePopup = 795;
     static constexpr int kNoticePopup = 737;
     static constexpr int kSignInPopup = 725;
-    static constexpr int kMessageBox = 711;
     static constexpr int kPlayerGuide = 1;
     static constexpr int kDevilZ = 21;
 

@@ -10,15 +10,15 @@
 #include "Data/VipPackModel.h"
 #include "List/PNScrollView.h"
 #include "Panels/CCBMenuPanel.h"
-#include "Popup/CCBPagePopupTip.h"
+#include "Popup/NoIngotBox.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBUtil.h"
-#include "frame/PopupManager.h"
 #include "frame/QxAudioManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/SceneCover.h"
@@ -242,28 +242,16 @@ void CCBPageMarketCallCard::tenBtnSelector(engine::Node*) {
 void CCBPageMarketCallCard::pageSelector(engine::Node*) { View::toPage(kPaymentPage); }
 
 void CCBPageMarketCallCard::openPopup() {
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(CCBPagePopupTip::kPageId));
-    if (!box) return;
-    box->addTextWithKey("hero_full_title", "hero_full_text");
-    box->addPageBtnWithKey("hero_full_page", kHeroListPage);
+    MessageBox::open("hero_full_title", "hero_full_text", {MessageBox::toPage("hero_full_page", kHeroListPage)});
 }
 
-void CCBPageMarketCallCard::showTheBuyMarket() {
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(CCBPagePopupTip::kPageId));
-    if (!box) return;
-    if (PNUserData::getInstance()->getFirstPay()) {
-        box->addTextWithKey("no_gold_title", "no_gold_text");
-        box->addPageBtnWithKey("no_gold_page", kPaymentPage);
-    } else {
-        box->buyBtnSelector(kPaymentPage);
-    }
-}
+void CCBPageMarketCallCard::showTheBuyMarket() { NoIngotBox::open(); }
 
 void CCBPageMarketCallCard::Market_Lottery_getAwardHandler(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
-    if (reply["userInfo"]["mcash"].exists()) user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());
-    if (reply["userInfo"]["cash"].exists()) user->setcash(user->getcash() + reply["userInfo"]["cash"].asDouble());
+    if (reply["userInfo"]["mcash"].exists()) user->addGold(reply["userInfo"]["mcash"].asDouble());
+    if (reply["userInfo"]["cash"].exists()) user->addCash(reply["userInfo"]["cash"].asDouble());
     if (reply["change"].exists()) PNBagData::getInstance()->addBagsByJson(reply["change"]);
     m_rewards.clear();
     JsonView heroes = reply["heroInfo"];

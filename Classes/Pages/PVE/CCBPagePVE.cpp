@@ -231,7 +231,7 @@ void CCBPagePVE::Pve_taxesHandler(int code, JsonView reply) {
     }
     const double collected = reply["userInfo"]["cash"].asDouble();
     PNUserData* user = PNUserData::getInstance();
-    user->setcash(user->getcash() + collected);
+    user->addCash(collected);
     // The map may have been rebuilt meanwhile: its button is looked up again.
     if (PNMissionBtn* button = getMissionBtnByConfId(m_tappedMapId)) button->taxesend();
     View::prompt(Lang::format(getLang("pay_taxes"), collected));
@@ -289,7 +289,7 @@ void CCBPagePVE::Pve_taxesAllHandler(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     const double delta = reply["delta"]["cash"].asDouble();
     PNUserData* user = PNUserData::getInstance();
-    user->setcash(user->getcash() + delta);
+    user->addCash(delta);
     m_collectedCash = static_cast<int>(delta);
     if (engine::Sprite* pulse = m_pulseIcon.get()) pulse->setVisible(false);
     if (engine::Sprite* spin = m_spinIcon.get()) spin->setVisible(false);

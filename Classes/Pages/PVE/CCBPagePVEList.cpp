@@ -16,7 +16,6 @@
 #include "Pages/PVE/PVEListItemRenderer.h"
 #include "Pages/PVE/PVEPowerItemRenderer.h"
 #include "Panels/CCBMenuPanel.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Popup/PopupBuyManager.h"
 #include "Units/CCBUnitColorPopup.h"
 #include "engine/LabelAtlas.h"
@@ -24,6 +23,7 @@
 #include "engine/MemberBinder.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/Event.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/QxAudioManager.h"
@@ -75,27 +75,11 @@ void CCBPagePVEList::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("taxLabel", m_taxLabel);
 }
 
-// On a screen taller than the page the header stays under the information bar and the list
-// reaches down to the menu bar.
-void CCBPagePVEList::fillTallScreen() {
-    const float below = View::pageOrigin().y;
-    const float above = View::designHeight() - below - kPageHeight;
-    if (below <= 0 && above <= 0) return;
-    for (engine::Node* child : getChildren()) {
-        if (child->getTag() == kListAreaTag) {
-            const engine::Size size = child->getContentSize();
-            child->setPosition(child->getPosition().x, child->getPosition().y - below);
-            child->setContentSize({size.width, size.height + below + above});
-        } else if (child->getPosition().y > kHeaderBottom) {
-            child->setPosition(child->getPosition().x, child->getPosition().y + above);
-        }
-    }
-}
-
 void CCBPagePVEList::onCCBLoaded() {
     if (engine::Label* stars = m_starLabel.get()) stars->setString(Lang::getString("310", "star_label"));
     if (engine::Label* tax = m_taxLabel.get()) tax->setString(Lang::getString("310", "tax_label"));
-    fillTallScreen();
+    // On a tall screen the header stays under the information bar and the list reaches down to the menu bar.
+    fillTallScreen(this, kHeaderBottom);
     createList(this, getPageTouchPriority());
     // Stage rows are taller than the common row: the list spaces its rows by theirs.
     if (CCBListContainer* container = getListContainer()) container->setItemHeight(PVEPowerItemRenderer::slotHeight());
@@ -202,20 +186,14 @@ void CCBPagePVEList::chooseRow(engine::Node* row) {
 // No fight without stamina or without room for a won hero card.
 bool CCBPagePVEList::checkRoom() {
     if (PNUserData::getInstance()->getTotalPower() < kMinPower) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (box) {
-            box->addTextWithKey("no_power_title", "no_power_text");
-            box->addBtnWithKey("no_power_buy", this, &CCBPagePVEList::noPowerPopup_buyBtnSelector);
-            box->addPageBtnWithKey("no_power_page", kArenaPage);
-        }
+        MessageBox::open("no_power_title", "no_power_text",
+                         {MessageBox::calling("no_power_buy", this, &CCBPagePVEList::noPowerPopup_buyBtnSelector),
+                          MessageBox::toPage("no_power_page", kArenaPage)});
         return false;
     }
     if (m_heroCount >= VipPackModel::getInstance()->getMaxBagCardNum()) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (box) {
-            box->addTextWithKey("hero_full_title", "hero_full_fight_text");
-            box->addPageBtnWithKey("hero_full_page", kHeroListPage);
-        }
+        MessageBox::open("hero_full_title", "hero_full_fight_text",
+                         {MessageBox::toPage("hero_full_page", kHeroListPage)});
         return false;
     }
     return true;
@@ -364,7 +342,7 @@ void CCBPagePVEList::Pve_buyPlayNumberHandler(int code, JsonView) {
     }
     addTableJourney(nullptr);
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() - model->getVipCash());
+    user->spendGold(model->getVipCash());
     View::prompt(Lang::format(getLang("resetsec")));
 }
 

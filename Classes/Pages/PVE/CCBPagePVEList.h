@@ -38,12 +38,10 @@ public:
     static constexpr int kPageId = 310;
     static constexpr const char* kUnlockEvent = "UNLOCK_EVENT";
     static constexpr int kStarLabelTag = 10;
-    static constexpr float kPageHeight = 800.f;
     /// Children above this height form the header under the information bar.
     static constexpr float kHeaderBottom = 600.f;
     static constexpr int kMinPower = 5;
     static constexpr int kFullStar = 5;
-    static constexpr int kMessageBox = 711;
     static constexpr int kBuyTimesPopup = 740;
     static constexpr int kArenaPage = 400;
     static constexpr int kHeroListPage = 218;
@@ -102,7 +100,6 @@ public:
     [[nodiscard]] bool getStarAwardTaken() const { return m_starAwardTaken; }
 
 private:
-    void fillTallScreen();
     bool checkRoom();
     void chooseRow(engine::Node* row);
     void showStars();
