@@ -38,7 +38,7 @@ void CCBPageHomeActivityDevil::onCCBLoaded() {
     if (CCBUnitButton* fight = m_fightBtn.get()) fight->setSelector(this, &CCBPageHomeActivityDevil::fightBtnSelector);
     outline(m_returnWord.get(), getLang("exit"));
     outline(m_battleWord.get(), getLang("fight"));
-    setUpSharedView(kCardPlaceTag, "fight", m_battleWord.get());
+    setUpSharedView(kCardPlaceTag);
     drawHpBar();
     buildMessageArea();
     schedule(&CCBPageHomeActivityDevil::attackAnimation, kAttackEvery);

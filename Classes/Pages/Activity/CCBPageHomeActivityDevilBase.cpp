@@ -79,7 +79,7 @@ void CCBPageHomeActivityDevilBase::outline(engine::Label* label, const std::stri
     Display::createStroke(label);
 }
 
-void CCBPageHomeActivityDevilBase::setUpSharedView(int cardPlaceTag, const char*, engine::Label*) {
+void CCBPageHomeActivityDevilBase::setUpSharedView(int cardPlaceTag) {
     m_cardPlaceTag = cardPlaceTag;
     hideRanking();
     if (engine::Label* first = m_devilFirstName.get()) first->setVisible(false);

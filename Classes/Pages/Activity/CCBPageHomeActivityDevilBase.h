@@ -49,7 +49,7 @@ public:
 
 protected:
     /// Buttons are the page's own; the shared view is set up here from the stored detail.
-    void setUpSharedView(int cardPlaceTag, const char* wordKey, engine::Label* extraWord);
+    void setUpSharedView(int cardPlaceTag);
     void hideRanking();
     /// The current ranking's first three, from the ranking store.
     void showRanking();

@@ -46,7 +46,7 @@ void CCBPageHomeActivityDevilFail::onCCBLoaded() {
     outline(m_nirvanaWord.get(), getLang("nirvana"));
     for (engine::Label* hidden : {m_battleData.get(), m_attackPercent.get(), m_nirvanaTime.get(), m_reliveTime.get()})
         if (hidden) hidden->setVisible(false);
-    setUpSharedView(kCardPlaceTag, "relive", m_reliveWord.get());
+    setUpSharedView(kCardPlaceTag);
     schedule(&CCBPageHomeActivityDevilFail::tick, kTick);
     schedule(&CCBPageHomeActivityDevilFail::attackAnimation, kAttackEvery);
     schedule(&CCBPageHomeActivityDevilFail::requestDetail, kDetailEvery);
