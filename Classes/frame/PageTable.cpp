@@ -9,6 +9,8 @@
 #include "Pages/Activity/CCBPageHomeActivityDevil.h"
 #include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
 #include "Pages/Activity/CCBPageHomeActivityDevilFail.h"
+#include "Pages/Activity/CCBPageHomeDevilAward.h"
+#include "Pages/Activity/CCBPageHomeDevilRankAward.h"
 #include "Pages/Cards/CBBPageCardsHeronefining.h"
 #include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
 #include "Pages/Cards/CCBCardPageShells.h"
@@ -223,6 +225,9 @@ std::vector<PageRow> builtInRows() {
                 }},
         pageRow<CCBPageLoading>(799),
         // The devil king's lobby is a tab of the fortune hall; --page and the gallery reach it alone.
+        pageRow<CCBPageHomeDevilBaseAward>(994).named("ccb/page_995", "Page995"),
+        pageRow<CCBPageHomeDevilRankAward>(995),
+        pageRow<CCBPageHomeDevilAward>(996).named("ccb/page_400", "Page400"),
         pageRow<CCBPageHomeActivityDevilFail>(997),
         pageRow<CCBPageHomeActivityDevilEntry>(998).sampledBy(&CCBPageHomeActivityDevilEntry::gallerySample),
         pageRow<CCBPageHomeActivityDevil>(999),

@@ -40,7 +40,7 @@ constexpr int kRankShown = 20;
 constexpr int kComputerRivals = 5;
 constexpr int kRivalDamageStep = 3000;
 constexpr int kTopRewardCount = 10;
-constexpr int kGoldId = 1001;
+constexpr int kBigPillId = 1102;
 constexpr int kPillId = 1101;
 constexpr int kDeltaHp = 1;
 constexpr const char* kBossName = "混世魔王";
@@ -293,7 +293,7 @@ ActionResult getLastRankAwardList(ActionContext& context) {
         row["name"] = e["name"];
         row["uerPic"] = e["pic"];
         row["killHp"] = e["killHp"];
-        row["reward"].append(reward(kGoldId, std::max(1, (kRankShown + 1 - rank) * 10)));
+        row["reward"].append(reward(kBigPillId, std::max(1, (kRankShown + 1 - rank) * 10)));
         if (rank <= kTopRewardCount) row["reward"].append(reward(kPillId, kTopRewardCount + 1 - rank));
         data["rankList"].append(row);
     }
@@ -311,7 +311,7 @@ ActionResult getConfAwardList(ActionContext&) {
         Json::Value row;
         row["title"] = titles[i];
         row["description"] = texts[i];
-        row["award"].append(reward(kGoldId, golds[i]));
+        row["award"].append(reward(kBigPillId, golds[i]));
         data["awardList"].append(row);
     }
     return ActionResult::ok(data);

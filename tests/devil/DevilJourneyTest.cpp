@@ -8,9 +8,13 @@
 #include "Data/DevilRankModel.h"
 #include "Data/PNUserData.h"
 #include "DevilFixture.h"
+#include "List/CCBListItem.h"
 #include "Pages/Activity/CCBPageHomeActivityDevil.h"
 #include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
 #include "Pages/Activity/CCBPageHomeActivityDevilFail.h"
+#include "Pages/Activity/CCBPageHomeDevilAward.h"
+#include "Pages/Activity/CCBPageHomeDevilRankAward.h"
+#include "Pages/Activity/DevilAwardRows.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/Label.h"
@@ -167,6 +171,45 @@ TEST_F(DevilJourney, CountdownFightDefeatRevivalAndTheEnd) {
     EXPECT_EQ(lobby->getStatusLabel()->getString(), Lang::getString("998", "desc_game_over"));
     EXPECT_TRUE(lobby->getRankBtn()->isVisible());
     expectGoldAgrees();
+
+    // The rankings of the last event, each player with its rewards.
+    ASSERT_TRUE(player.tap("rankBtn"));
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeDevilAward::kPageId));
+    ASSERT_TRUE(answered("Activity_Devil", "getLastRankAwardList", 1));
+    player.step(10);
+    auto* ranking = dynamic_cast<CCBPageHomeDevilRankAward*>(View::getSubPage());
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->rowCount(), static_cast<int>(account()["devil"]["lastRank"].size()));
+    EXPECT_GT(ranking->rowCount(), 0);
+    EXPECT_TRUE(ranking->getAwardTitle()->isVisible());
+}
+
+TEST(DevilRankDigits, TensAndUnitsTakeTheirOwnPictures) {
+    struct Case {
+        int rank;
+        std::vector<std::string> pictures;
+    };
+    const Case cases[] = {
+        {1, {"list/b_440_1.png"}},
+        {10, {"list/b_440_10.png"}},
+        {12, {"list/b_440_1_1.png", "list/b_440_2_1.png"}},
+        {25, {"list/b_440_2_1.png", "list/b_440_5.png"}},
+        {40, {"list/b_440_4.png", "list/b_440_0.png"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RankItemRenderer::digitPictures(c.rank), c.pictures) << c.rank;
+}
+
+TEST_F(DevilJourney, TheBaseAwardTabFirstOnceThenTheRankingAgain) {
+    ASSERT_TRUE(login());
+    CCBPageHomeDevilAward::setInitSubPage(CCBPageHomeDevilBaseAward::kPageId);
+    ASSERT_NE(open(CCBPageHomeDevilAward::kPageId), nullptr);
+    ASSERT_TRUE(answered("Activity_Devil", "getConfAwardList", 1));
+    player.step(10);
+    auto* table = dynamic_cast<CCBPageHomeDevilBaseAward*>(View::getSubPage());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 4);
+    ASSERT_NE(open(CCBPageHomeDevilAward::kPageId), nullptr);
+    EXPECT_NE(dynamic_cast<CCBPageHomeDevilRankAward*>(View::getSubPage()), nullptr);
 }
 
 TEST_F(DevilJourney, RefusedFightSaysWhyAndTheLobbyCountsInHours) {
