@@ -20,10 +20,11 @@ constexpr float kCrownScale = 0.8f;
 constexpr float kTwoDigitScale = 0.7f;
 constexpr int kLastPlainTens = 38;
 constexpr int kRankDigitsOnCrown = 3;
-const engine::Vec2 kBadgePoint{22, 80};
+const engine::Vec2 kBadgePoint{306, 62};
 const engine::Vec2 kHighlightPoint{104, 30};
-const engine::Vec2 kRewardPoint{330, 62};
-constexpr float kRewardGap = 62.0f;
+const engine::Vec2 kRewardPoint{366, 62};
+constexpr float kRewardGap = 58.0f;
+constexpr float kCountDrop = 38.0f;
 const engine::Color3B kInk{59, 35, 20};
 
 engine::Label* label(const std::string& text, float size) {
@@ -60,7 +61,7 @@ void BaseItemRenderer::renderItem() {
     amount->setPosition(kRewardPoint.x + 20, kRewardPoint.y);
     row->addChild(amount);
     engine::Sprite* place = engine::Sprite::create(Lang::format(kPlaceBadge, static_cast<int>(getIndex()) + 1));
-    place->setPosition(kBadgePoint.x, kBadgePoint.y - place->getContentSize().height * 0.5f);
+    place->setPosition(kBadgePoint.x, kBadgePoint.y + place->getContentSize().height * 0.5f - kCountDrop * 0.5f);
     row->addChild(place);
 }
 
@@ -96,7 +97,7 @@ void RankItemRenderer::renderItem() {
         icon->setPosition(kRewardPoint.x + kRewardGap * k, kRewardPoint.y);
         row->addChild(icon);
         engine::Label* count = label(Lang::format("%d", rewards[k]["number"].asInt()), 16);
-        count->setPosition(kRewardPoint.x + kRewardGap * k, kRewardPoint.y - 26);
+        count->setPosition(kRewardPoint.x + kRewardGap * k, kRewardPoint.y - kCountDrop);
         row->addChild(count);
     }
     engine::Sprite* strip = engine::Sprite::create(kHighlight);
