@@ -9,6 +9,7 @@
 #include "Data/PNUserData.h"
 #include "Data/TreasureModel.h"
 #include "Pages/Cards/CCBPageCardsTreasureReplace.h"
+#include "Pages/Cards/TreasureLattices.h"
 #include "Panels/CCBTeamPanel.h"
 #include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupTip.h"
@@ -23,6 +24,7 @@
 #include "engine/Texture.h"
 #include "frame/CCNode_Selector.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -41,29 +43,6 @@ constexpr const char* kCelebrationNpc = "p10_home/pet_girl_status2.png";
 constexpr const char* kCelebrationFont = "font/font_open_treasure_box.png";
 constexpr const char* kCelebrationImg = "p01_common/unlockicon.png";
 constexpr float kCelebrationStretch = 1.0f;
-
-/// Where the lattices stand for a hero star: the marker child of each lattice, 0 when hidden.
-struct LatticePlaces {
-    std::array<int, CCBPageCardsTreasure::kLatticeCount> markers;
-};
-
-const LatticePlaces* placesFor(int heroStar) {
-    static const LatticePlaces kTwo{{10, 11, 0, 0}};
-    static const LatticePlaces kThree{{12, 13, 14, 0}};
-    static const LatticePlaces kFour{{15, 16, 17, 18}};
-    switch (heroStar) {
-        case 1:
-            return &kTwo;
-        case 2:
-        case 3:
-            return &kThree;
-        case 4:
-        case 5:
-            return &kFour;
-        default:
-            return nullptr;
-    }
-}
 
 void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
@@ -124,13 +103,7 @@ PNHeroDescInfo* CCBPageCardsTreasure::getHero() const {
 
 CCBUnitHead* CCBPageCardsTreasure::lattice(int n) const { return getChildByTag<CCBUnitHead>(n); }
 
-int CCBPageCardsTreasure::shownLattices(int heroStar) {
-    const LatticePlaces* places = placesFor(heroStar);
-    if (!places) return 0;
-    int shown = 0;
-    for (int marker : places->markers) shown += marker ? 1 : 0;
-    return shown;
-}
+int CCBPageCardsTreasure::shownLattices(int heroStar) { return TreasureLattices::shownCount(heroStar); }
 
 int CCBPageCardsTreasure::openedCount() const {
     const PNHeroDescInfo* hero = getHero();
@@ -178,17 +151,7 @@ void CCBPageCardsTreasure::changeInfo() {
     refreshTreasureInfo(0, false);
 }
 
-void CCBPageCardsTreasure::placeLattices(int heroStar) {
-    const LatticePlaces* places = placesFor(heroStar);
-    if (!places) return;  // an unknown star leaves the lattices where they are
-    for (int n = 1; n <= kLatticeCount; ++n) {
-        CCBUnitHead* head = lattice(n);
-        if (!head) continue;
-        const int marker = places->markers[static_cast<std::size_t>(n - 1)];
-        head->setVisible(marker != 0);
-        if (engine::Node* place = marker ? getChildByTag(marker) : nullptr) head->setPosition(place->getPosition());
-    }
-}
+void CCBPageCardsTreasure::placeLattices(int heroStar) { TreasureLattices::place(this, heroStar); }
 
 void CCBPageCardsTreasure::drawLattice(int n, const PNHeroDescInfo& hero) {
     CCBUnitHead* head = lattice(n);
@@ -332,7 +295,7 @@ void CCBPageCardsTreasure::changeBtnSelector(engine::Node*) {
         return;
     }
     TreasureModel::getInstance()->setReplaceConfId(worn->tag);
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
+    CCBPagePopupTip* box = MessageBox::open();
     if (!box) return;
     box->addText("", box->getLang("alert_Treasure_text"));
     box->addBtnWithKey("alert_Treasure_btn_1", this, &CCBPageCardsTreasure::replaceConfirmSelector);

@@ -37,7 +37,6 @@ public:
     static constexpr int kUpgradePage = 237;
     static constexpr int kTopUpPage = 540;
     static constexpr int kOpenPopup = 747;
-    static constexpr int kMessageBox = 711;
     static constexpr int kTopStar = 5;
     static constexpr const char* kStickSheet = "particle/stick.plist";
     static constexpr const char* kLockPicture = "p30_pve/icon_battle_lock.png";

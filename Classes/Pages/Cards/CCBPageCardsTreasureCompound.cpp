@@ -6,7 +6,6 @@
 #include "Conf/TreasureConfig.h"
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Units/CCBUnitCard.h"
 #include "engine/ActionsFlow.h"
 #include "engine/ActionsLook.h"
@@ -16,7 +15,7 @@
 #include "engine/Sprite.h"
 #include "frame/CCNode_Selector.h"
 #include "frame/Lang.h"
-#include "frame/PopupManager.h"
+#include "frame/MessageBox.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
@@ -101,10 +100,8 @@ void CCBPageCardsTreasureCompound::actionBtnSelector(engine::Node*) {
         return;
     }
     if (PNUserData::getInstance()->getLv() <= kGuideLevel) return View::prompt(getLang("alert_noPatch"));
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
-    if (!box) return;
-    box->addTextWithKey("no_treasurePatch_title", "no_treasurePatch_text");
-    box->addPageBtnWithKey("no_treasurePatch_btn", kSkeletonPage);
+    MessageBox::open("no_treasurePatch_title", "no_treasurePatch_text",
+                     {MessageBox::toPage("no_treasurePatch_btn", kSkeletonPage)});
 }
 
 void CCBPageCardsTreasureCompound::Treasure_compoundHandler(int code, JsonView reply) {

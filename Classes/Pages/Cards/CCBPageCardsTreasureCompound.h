@@ -25,7 +25,6 @@ public:
     static constexpr int kBobTag = 10;
     static constexpr int kPulseTag = 11;
     static constexpr int kSkeletonPage = 118;
-    static constexpr int kMessageBox = 711;
     /// Above this player level the message box shows where fragments are won.
     static constexpr int kGuideLevel = 7;
 

@@ -54,6 +54,14 @@ void TreasureLattices::place(engine::Node* page, int star) {
     }
 }
 
+int TreasureLattices::shownCount(int star) {
+    const Placement* placement = placementOf(star);
+    if (!placement) return 0;
+    int shown = 0;
+    for (int marker : placement->markers) shown += marker ? 1 : 0;
+    return shown;
+}
+
 void TreasureLattices::addLock(engine::Node* lattice, int number) {
     if (!lattice || lattice->getChildByTag(number + kLockTagOffset)) return;
     lattice->addChild(engine::Sprite::create(kLockPicture), 0, number + kLockTagOffset);

@@ -21,6 +21,8 @@ public:
     /// Moves lattices 1 to 4 (the page's children of those tags) to the markers of the hero's
     /// star and shows only as many as that star has; another star leaves them as they stand.
     static void place(engine::Node* page, int star);
+    /// How many lattices a hero of this star shows; 0 for an unknown star.
+    [[nodiscard]] static int shownCount(int star);
     /// The lattice's lock mark, added once.
     static void addLock(engine::Node* lattice, int number);
     static void removeLock(engine::Node* lattice, int number);
