@@ -5,7 +5,6 @@
 #include "Conf/PNEatCoastConf.h"
 #include "Data/PNAllHeroData.h"
 #include "List/CCBListItem.h"
-#include "Pages/Cards/CCBPageCardsItemDetail.h"
 #include "Pages/Cards/EquipRows.h"
 #include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitListItemBG.h"
@@ -40,10 +39,7 @@ void CCBPageCardsItemFeed::onCCBLoaded() {
     configPageTitle(m_title.get(), kPageId);
     if (auto* radio = m_sortRadio.get()) {
         radio->config(this, &CCBPageCardsItemFeed::sortRadioSelector);
-        radio->configItem(1, "品质排序", true);
-        radio->configItem(2, "等级排序");
-        radio->configItem(kHiddenTab, "");
-        radio->setItemVisible(kHiddenTab, false);
+        EquipRows::configSortTabs(radio);
     }
     if (auto* b = m_confirmBtn.get()) b->config("确定", this, &CCBPageCardsItemFeed::confirmBtnSelector);
     if (auto* b = m_sixCardsBtn.get()) {
@@ -172,14 +168,7 @@ void CCBPageCardsItemFeed::rowSelector(engine::Node* sender) {
     applyLocks();
 }
 
-void CCBPageCardsItemFeed::iconSelector(engine::Node* sender) {
-    PNEquipInfo* piece = EquipRows::pieceOf(dynamic_cast<CCBListItem*>(sender));
-    if (!piece) return;
-    auto* card = dynamic_cast<CCBPageCardsItemDetail*>(View::popup(kDetailPopup));
-    if (!card) return;
-    card->initWithEquipInfo(piece);
-    card->showOneButton();
-}
+void CCBPageCardsItemFeed::iconSelector(engine::Node* sender) { EquipRows::showCard(sender); }
 
 void CCBPageCardsItemFeed::confirmBtnSelector(engine::Node*) {
     if (m_picks.empty()) return View::prompt("请选择从卡!");
