@@ -41,13 +41,19 @@
 #include "Pages/Cards/CCBPageHomeBagNirvanaPatchSell.h"
 #include "Pages/Cards/CCBPageTreasureIllustrations.h"
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
+#include "Pages/Home/CCBPageExpTower.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
+#include "Pages/Home/CCBPageHomeBitSkeleton.h"
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
+#include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
+#include "Pages/Home/CCBPageHomeTower.h"
+#include "Pages/Home/CCBPageRebirthTower.h"
+#include "Pages/Home/CCBPagehomeTowerList.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
@@ -89,6 +95,11 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
+        pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
+        pageRow<CCBPageHomePleaseGod>(119)
+            .named("ccb/page_225", "Page119")
+            .sampledBy(&CCBPageHomePleaseGod::gallerySample),
         // The town's treasure button only prompts; --page and the gallery reach the grab.
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
@@ -98,6 +109,10 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
         pageRow<CCBPageHomeBagNirvanaPatchList>(182),
         pageRow<CCBPageHomeBagNirvanaPatchSell>(183).like(182),
+        pageRow<CCBPageHomeTower>(190),
+        pageRow<CCBPageExpTower>(191).like(190),
+        pageRow<CCBPageRebirthTower>(192).like(190),
+        pageRow<CCBPagehomeTowerList>(193).like(190).sampledBy(&CCBPagehomeTowerList::gallerySample),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
         // Nothing opens the soaring page; --page and the gallery reach it.
