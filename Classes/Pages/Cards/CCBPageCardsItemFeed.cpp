@@ -46,6 +46,8 @@ void CCBPageCardsItemFeed::onCCBLoaded() {
         b->setVisible(false);
         b->setEnabled(false);
     }
+    // Without the hero feed page's second button the confirm stands alone in the middle.
+    if (auto* b = m_confirmBtn.get()) b->setPositionX(getContentSize().width / 2);
     if (auto* tip = m_vipTip.get()) tip->setVisible(false);
     for (engine::Label* label : {m_expLabel.get(), m_costLabel.get(), m_expTitle.get(), m_costTitle.get()}) {
         if (label) label->setColor(kLabelColour);
