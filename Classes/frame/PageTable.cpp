@@ -6,6 +6,11 @@
 #include "Battle/CCBPageBattleField.h"
 #include "Battle/CCBPageBattleTeam.h"
 #include "Battle/CCBPageBattleVictory.h"
+#include "Pages/Activity/CCBPageHomeActivityDevil.h"
+#include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
+#include "Pages/Activity/CCBPageHomeActivityDevilFail.h"
+#include "Pages/Activity/CCBPageHomeDevilAward.h"
+#include "Pages/Activity/CCBPageHomeDevilRankAward.h"
 #include "Pages/Cards/CBBPageCardsHeronefining.h"
 #include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
 #include "Pages/Cards/CCBCardPageShells.h"
@@ -49,6 +54,9 @@
 #include "Pages/Home/CCBPageHomeBitSkeleton.h"
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
+#include "Pages/Home/CCBPageHomePet.h"
+#include "Pages/Home/CCBPageHomePetInfo.h"
+#include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Home/CCBPageHomeTower.h"
@@ -76,6 +84,7 @@
 #include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupPack.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
+#include "Popup/CCBPagePopupPet.h"
 #include "Popup/CCBPagePopupProp.h"
 #include "Popup/CCBPagePopupSkillDetail.h"
 #include "Popup/CCBPagePopupTip.h"
@@ -101,6 +110,9 @@ std::vector<PageRow> builtInRows() {
             .named("ccb/page_225", "Page119")
             .sampledBy(&CCBPageHomePleaseGod::gallerySample),
         // The town's treasure button only prompts; --page and the gallery reach the grab.
+        pageRow<CCBPageHomePet>(120),
+        pageRow<CCBPageHomePetInfo>(121).sampledBy(&CCBPageHomePetInfo::gallerySample),
+        pageRow<CCBPageHomePetLottery>(122).sampledBy(&CCBPageHomePetLottery::gallerySample),
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeReward>(150),
@@ -172,6 +184,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupHelp>(713).sampledBy(&CCBPagePopupHelp::gallerySample),
+        pageRow<CCBPagePopupPet>(714).sampledBy(&CCBPagePopupPet::gallerySample),
         pageRow<CCBPagePopupYuan>(715).sampledBy(&CCBPagePopupYuan::gallerySample),
         pageRow<CCBPagePopupProp>(717).sampledBy(&CCBPagePopupProp::gallerySample),
         pageRow<CCBPagePopupPack>(718).sampledBy(&CCBPagePopupPack::gallerySample),
@@ -219,6 +232,13 @@ std::vector<PageRow> builtInRows() {
                     return GamePlatform::getInstance()->registerLoginScene(&library);
                 }},
         pageRow<CCBPageLoading>(799),
+        // The devil king's lobby is a tab of the fortune hall; --page and the gallery reach it alone.
+        pageRow<CCBPageHomeDevilBaseAward>(994).named("ccb/page_995", "Page995"),
+        pageRow<CCBPageHomeDevilRankAward>(995),
+        pageRow<CCBPageHomeDevilAward>(996).named("ccb/page_400", "Page400"),
+        pageRow<CCBPageHomeActivityDevilFail>(997),
+        pageRow<CCBPageHomeActivityDevilEntry>(998).sampledBy(&CCBPageHomeActivityDevilEntry::gallerySample),
+        pageRow<CCBPageHomeActivityDevil>(999),
     };
 }
 
