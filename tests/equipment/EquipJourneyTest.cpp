@@ -184,7 +184,15 @@ TEST_F(EquipJourney, UpgradeAPieceFromItsCard) {
 
     const double cash = PNUserData::getInstance()->getcash();
     ASSERT_TRUE(player.tap("confirmBtn"));
+    // Between the feeding's reply and the finish step the eaten pieces are still shown: a
+    // second confirm then must not feed them again.
+    const double fed = cash - 2 * price;
+    ASSERT_TRUE(player.waitUntil([fed] { return PNUserData::getInstance()->getcash() == fed; }, kReplyWait,
+                                 "the feeding's reply"));
+    ASSERT_TRUE(upgrade->isFinishing());
+    upgrade->confirmBtnSelector(nullptr);
     ASSERT_TRUE(player.waitUntil([upgrade] { return !upgrade->isFinishing(); }, 300, "the finish step"));
+    ASSERT_TRUE(settleReplies());
     EXPECT_FALSE(View::isLocked());
     EXPECT_EQ(sent("Equipment", "inherit").size(), 1u);
     EXPECT_EQ(PNUserData::getInstance()->getcash(), cash - 2 * price);

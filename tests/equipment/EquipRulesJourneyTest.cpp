@@ -1,6 +1,7 @@
 // What the equipment pages offer and refuse: the change list fits the hero's class and sorts by
 // level on demand, a treasure is fed treasures only, a refused preview leaves the picks as the
-// slots show them, the one-button card sends nothing, and a slot whose piece is gone is empty.
+// slots show them, the one-button card sends nothing, a slot whose piece is gone is empty, and without
+// equipment the equipment button offers the campaign.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -15,8 +16,10 @@
 #include "Pages/Cards/CCBPageCardsItemFeed.h"
 #include "Pages/Cards/CCBPageCardsItemPick.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
+#include "Popup/CCBPagePopupTip.h"
 #include "Units/CCBUnitRadioGroup.h"
 #include "engine/Label.h"
+#include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
@@ -126,4 +129,30 @@ TEST_F(EquipRules, ASlotWhosePieceIsGoneShowsEmpty) {
     ASSERT_TRUE(player.tap("belt"));
     ASSERT_TRUE(player.waitForPage(CCBPageCardsItemPick::kPageId)) << "an empty slot opens the pick list";
     EXPECT_EQ(dynamic_cast<CCBPageCardsItemPick*>(View::currentPage())->getType(), 3);
+}
+
+TEST_F(EquipRules, WithTreasuresOnlyTheEquipmentButtonLeadsToTheCampaign) {
+    ASSERT_NE(openSlots(1), nullptr);
+    // Nobody wears a weapon, armour or belt any more, and the store holds none.
+    for (const auto& hero : PNAllHeroData::getInstance()->getEmbattleHeros())
+        hero->weapon = hero->clothes = hero->belt = 0;
+    PNEquipData* store = PNEquipData::getInstance();
+    for (int type : {1, 2, 3}) {
+        for (const auto& piece : store->getEquipByCondition(type, PNEquipData::kListAll, 0, 0, 0, 0))
+            store->removeEquipByID(piece->eId);
+    }
+    ASSERT_TRUE(player.tap("treasureBtn"));
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsItem::kTreasureListPage));
+    View::back();
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsItem::kPageId));
+
+    ASSERT_TRUE(player.tap("equipmentBtn"));
+    player.step(20);
+    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTitleLabel()->getString(), Lang::getString("711", "no_equip_title"));
+    EXPECT_EQ(box->getTextLabel()->getString(), Lang::getString("711", "no_equip_text"));
+    EXPECT_EQ(View::currentPageTag(), CCBPageCardsItem::kPageId);
+    ASSERT_TRUE(player.tap(box->getBtn()));
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsItem::kCampaignMap));
 }

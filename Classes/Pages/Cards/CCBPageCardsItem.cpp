@@ -10,12 +10,12 @@
 #include "Pages/Cards/CCBPageCardsItemPick.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
 #include "Panels/CCBTeamPanel.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "engine/Actions.h"
 #include "engine/ActionsFlow.h"
 #include "engine/ActionsLook.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -145,13 +145,17 @@ void CCBPageCardsItem::showSlot(int type, const PNHeroDescInfo* hero) {
     // A slot whose piece the store does not hold shows empty.
     const PNEquipInfo* piece = eId != 0 ? PNEquipData::getInstance()->getEquipInfoByID(eId) : nullptr;
     const EquipConfig* config = piece ? EquipConfig::getByTag(piece->confId) : nullptr;
-    if (piece && config) {
+    if (piece) {
         if (mark) {
             mark->stopAllActions();
             mark->setVisible(false);
         }
+        // A piece without its table row is still worn: the head shows it as a plain head.
         if (head) {
-            head->addIcon(config->getIcon(), config->star, true, CCBUnitHead::kIconSize, nullptr);
+            if (config)
+                head->addIcon(config->getIcon(), config->star, true, CCBUnitHead::kIconSize, nullptr);
+            else
+                head->addIcon(std::string(CCBUnitHead::kNonePicture));
             head->addLevel(piece->level);
         }
         return;
@@ -181,6 +185,7 @@ void CCBPageCardsItem::slotSelector(engine::Node* sender) {
         return;
     }
     m_tappedEId = eId;
+    m_tappedType = type;
     auto* card = dynamic_cast<CCBPageCardsItemDetail*>(View::popup(kDetailPopup));
     if (!card) return;
     card->initWithEquipInfo(piece);
@@ -205,10 +210,11 @@ void CCBPageCardsItem::changeEvent(QxEvent*) {
     PNHeroDescInfo* hero = getHero();
     const PNEquipInfo* piece = m_tappedEId ? PNEquipData::getInstance()->getEquipInfoByID(m_tappedEId) : nullptr;
     const EquipConfig* config = piece ? EquipConfig::getByTag(piece->confId) : nullptr;
-    if (!hero || !config) return;
+    if (!hero || !piece) return;
     auto* pick = dynamic_cast<CCBPageCardsItemPick*>(PNCCBLoader::loadPage(kPickPage));
     if (!pick) return;
-    pick->initWithHeroAndType(hero, config->type);
+    // Without its table row the piece's kind is the slot it was tapped in.
+    pick->initWithHeroAndType(hero, config ? config->type : m_tappedType);
     View::toPage(pick);
 }
 
@@ -238,10 +244,7 @@ void CCBPageCardsItem::equipmentBtnSelector(engine::Node*) {
         View::toPage(kEquipListPage);
         return;
     }
-    auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-    if (!box) return;
-    box->addTextWithKey("no_equip_title", "no_equip_text");
-    box->addPageBtnWithKey("no_equip_pve", kCampaignMap);
+    MessageBox::open("no_equip_title", "no_equip_text", {MessageBox::toPage("no_equip_pve", kCampaignMap)});
 }
 
 void CCBPageCardsItem::treasureBtnSelector(engine::Node*) {
@@ -249,8 +252,5 @@ void CCBPageCardsItem::treasureBtnSelector(engine::Node*) {
         View::toPage(kTreasureListPage);
         return;
     }
-    auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-    if (!box) return;
-    box->addTextWithKey("no_treasure_title", "no_treasure_text");
-    box->addPageBtnWithKey("no_treasure_pve", kCampaignMap);
+    MessageBox::open("no_treasure_title", "no_treasure_text", {MessageBox::toPage("no_treasure_pve", kCampaignMap)});
 }

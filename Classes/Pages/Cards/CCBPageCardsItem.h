@@ -37,7 +37,6 @@ public:
     static constexpr int kDetailPopup = 224;
     static constexpr int kUpgradePage = 225;
     static constexpr int kCampaignMap = 300;
-    static constexpr int kMessageBox = 711;
     static constexpr int kSlots = 4;
     /// Head tags: the tag less this is the equipment type.
     static constexpr int kSlotTagBase = 100;
@@ -84,6 +83,7 @@ private:
     int m_position = 0;
     /// The piece of the slot last tapped, for the card's buttons.
     int m_tappedEId = 0;
+    int m_tappedType = 0;
 };
 
 using CCBPageCardsItemLoader = PNNodeLoader<CCBPageCardsItem>;

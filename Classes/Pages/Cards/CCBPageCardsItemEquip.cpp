@@ -1,7 +1,6 @@
 #include "Pages/Cards/CCBPageCardsItemEquip.h"
 
 #include "List/CCBListItem.h"
-#include "Pages/Cards/CCBPageCardsItemDetail.h"
 #include "Pages/Cards/CCBPageCardsItemSell.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
 #include "Pages/Cards/EquipRows.h"
@@ -38,10 +37,7 @@ void CCBPageCardsItemEquip::onCCBLoaded() {
     if (auto* b = m_closeBtn.get()) b->config("关闭", this, &CCBPageCardsItemEquip::closeBtnSelector);
     if (auto* radio = m_sortRadio.get()) {
         radio->config(this, &CCBPageCardsItemEquip::sortRadioSelector);
-        radio->configItem(1, "品质排序", true);
-        radio->configItem(2, "等级排序");
-        radio->configItem(kHiddenTab, "");
-        radio->setItemVisible(kHiddenTab, false);
+        EquipRows::configSortTabs(radio);
     }
     configTabs();
     if (auto* tabs = m_tabBar.get()) tabs->config(this, &CCBPageCardsItemEquip::tabSelector);
@@ -116,11 +112,4 @@ void CCBPageCardsItemEquip::upgradeSelector(engine::Node* sender) {
     View::toPage(page);
 }
 
-void CCBPageCardsItemEquip::iconSelector(engine::Node* sender) {
-    PNEquipInfo* piece = EquipRows::pieceOf(dynamic_cast<CCBListItem*>(sender));
-    if (!piece) return;
-    auto* card = dynamic_cast<CCBPageCardsItemDetail*>(View::popup(kDetailPopup));
-    if (!card) return;
-    card->initWithEquipInfo(piece);
-    card->showOneButton();
-}
+void CCBPageCardsItemEquip::iconSelector(engine::Node* sender) { EquipRows::showCard(sender); }

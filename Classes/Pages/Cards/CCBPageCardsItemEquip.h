@@ -25,12 +25,10 @@ class CCBPageCardsItemEquip : public QxEventListener,
                               public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 222;
-    static constexpr int kDetailPopup = 224;
     static constexpr int kUpgradePage = 225;
     static constexpr int kSalePage = 227;
     static constexpr int kSortOffset = 4;
     static constexpr int kStarSort = 5;
-    static constexpr int kHiddenTab = 3;
     static constexpr int kDescending = 1;
     /// The file and root name the upgrade page is read from when a list opens it.
     static constexpr const char* kUpgradeFile = "ccb/page_hero_upgrade";

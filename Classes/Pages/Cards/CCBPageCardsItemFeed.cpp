@@ -5,7 +5,6 @@
 #include "Conf/PNEatCoastConf.h"
 #include "Data/PNAllHeroData.h"
 #include "List/CCBListItem.h"
-#include "Pages/Cards/CCBPageCardsItemDetail.h"
 #include "Pages/Cards/EquipRows.h"
 #include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitListItemBG.h"
@@ -40,16 +39,15 @@ void CCBPageCardsItemFeed::onCCBLoaded() {
     configPageTitle(m_title.get(), kPageId);
     if (auto* radio = m_sortRadio.get()) {
         radio->config(this, &CCBPageCardsItemFeed::sortRadioSelector);
-        radio->configItem(1, "品质排序", true);
-        radio->configItem(2, "等级排序");
-        radio->configItem(kHiddenTab, "");
-        radio->setItemVisible(kHiddenTab, false);
+        EquipRows::configSortTabs(radio);
     }
     if (auto* b = m_confirmBtn.get()) b->config("确定", this, &CCBPageCardsItemFeed::confirmBtnSelector);
     if (auto* b = m_sixCardsBtn.get()) {
         b->setVisible(false);
         b->setEnabled(false);
     }
+    // Without the hero feed page's second button the confirm stands alone in the middle.
+    if (auto* b = m_confirmBtn.get()) b->setPositionX(getContentSize().width / 2);
     if (auto* tip = m_vipTip.get()) tip->setVisible(false);
     for (engine::Label* label : {m_expLabel.get(), m_costLabel.get(), m_expTitle.get(), m_costTitle.get()}) {
         if (label) label->setColor(kLabelColour);
@@ -172,14 +170,7 @@ void CCBPageCardsItemFeed::rowSelector(engine::Node* sender) {
     applyLocks();
 }
 
-void CCBPageCardsItemFeed::iconSelector(engine::Node* sender) {
-    PNEquipInfo* piece = EquipRows::pieceOf(dynamic_cast<CCBListItem*>(sender));
-    if (!piece) return;
-    auto* card = dynamic_cast<CCBPageCardsItemDetail*>(View::popup(kDetailPopup));
-    if (!card) return;
-    card->initWithEquipInfo(piece);
-    card->showOneButton();
-}
+void CCBPageCardsItemFeed::iconSelector(engine::Node* sender) { EquipRows::showCard(sender); }
 
 void CCBPageCardsItemFeed::confirmBtnSelector(engine::Node*) {
     if (m_picks.empty()) return View::prompt("请选择从卡!");

@@ -32,11 +32,9 @@ class CCBPageCardsItemFeed : public PageBase,
                              public CCNode_Selector {
 public:
     static constexpr int kPageId = 226;
-    static constexpr int kDetailPopup = 224;
     static constexpr int kMaxPicks = 6;
     static constexpr int kSortOffset = 4;
     static constexpr int kStarSort = 5;
-    static constexpr int kHiddenTab = 3;
     static constexpr int kAscending = 2;
     static constexpr int kTreasureType = 4;
 

@@ -4,7 +4,6 @@
 #include "Data/PNAllHeroData.h"
 #include "List/CCBListItem.h"
 #include "Pages/Cards/CCBPageCardsItem.h"
-#include "Pages/Cards/CCBPageCardsItemDetail.h"
 #include "Pages/Cards/EquipRows.h"
 #include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitListItemBG.h"
@@ -30,10 +29,7 @@ void CCBPageCardsItemPick::onCCBLoaded() {
     configPageTitle(m_title.get(), kPageId);
     if (auto* radio = m_sortRadio.get()) {
         radio->config(this, &CCBPageCardsItemPick::sortRadioSelector);
-        radio->configItem(1, "品质排序", true);
-        radio->configItem(2, "等级排序");
-        radio->configItem(kHiddenTab, "");
-        radio->setItemVisible(kHiddenTab, false);
+        EquipRows::configSortTabs(radio);
     }
     if (auto* b = m_confirmBtn.get()) b->config("确定", this, &CCBPageCardsItemPick::confirmBtnSelector);
     m_pageActionBtn = m_confirmBtn.get();
@@ -104,14 +100,7 @@ void CCBPageCardsItemPick::rowSelector(engine::Node* sender) {
     if (previous && previous.get() != row) previous->setSelected(false);
 }
 
-void CCBPageCardsItemPick::iconSelector(engine::Node* sender) {
-    PNEquipInfo* piece = EquipRows::pieceOf(dynamic_cast<CCBListItem*>(sender));
-    if (!piece) return;
-    auto* card = dynamic_cast<CCBPageCardsItemDetail*>(View::popup(kDetailPopup));
-    if (!card) return;
-    card->initWithEquipInfo(piece);
-    card->showOneButton();
-}
+void CCBPageCardsItemPick::iconSelector(engine::Node* sender) { EquipRows::showCard(sender); }
 
 void CCBPageCardsItemPick::confirmBtnSelector(engine::Node*) {
     if (m_pickedId == 0) return View::prompt("请选择装备");

@@ -25,10 +25,8 @@ class CCBPageCardsItemPick : public PageBase,
                              public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 221;
-    static constexpr int kDetailPopup = 224;
     static constexpr int kSortOffset = 4;
     static constexpr int kStarSort = 5;
-    static constexpr int kHiddenTab = 3;
     static constexpr int kDescending = 1;
 
     CCBPageCardsItemPick();

@@ -5,7 +5,6 @@
 #include "Conf/PNValueConf.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
-#include "Pages/Cards/CCBPageCardsItemDetail.h"
 #include "Pages/Cards/EquipRows.h"
 #include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitListItemBG.h"
@@ -37,10 +36,7 @@ void CCBPageCardsItemSell::onCCBLoaded() {
     configPageTitle(m_title.get(), kPageId);
     if (auto* radio = m_sortRadio.get()) {
         radio->config(this, &CCBPageCardsItemSell::sortRadioSelector);
-        radio->configItem(1, "品质排序", true);
-        radio->configItem(2, "等级排序");
-        radio->configItem(kHiddenTab, "");
-        radio->setItemVisible(kHiddenTab, false);
+        EquipRows::configSortTabs(radio);
     }
     if (auto* b = m_confirmBtn.get()) b->config("确定", this, &CCBPageCardsItemSell::confirmBtnSelector);
     // The hero sale's second button has no use here.
@@ -132,14 +128,7 @@ void CCBPageCardsItemSell::rowSelector(engine::Node* sender) {
     showTotal();
 }
 
-void CCBPageCardsItemSell::iconSelector(engine::Node* sender) {
-    PNEquipInfo* piece = EquipRows::pieceOf(dynamic_cast<CCBListItem*>(sender));
-    if (!piece) return;
-    auto* card = dynamic_cast<CCBPageCardsItemDetail*>(View::popup(kDetailPopup));
-    if (!card) return;
-    card->initWithEquipInfo(piece);
-    card->showOneButton();
-}
+void CCBPageCardsItemSell::iconSelector(engine::Node* sender) { EquipRows::showCard(sender); }
 
 void CCBPageCardsItemSell::confirmBtnSelector(engine::Node*) {
     engine::logInfo("[CCBPageCardsItemSell::confirmBtnSelector]");

@@ -26,10 +26,8 @@ class CCBPageCardsItemSell : public PageBase,
                              public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 227;
-    static constexpr int kDetailPopup = 224;
     static constexpr int kSortOffset = 4;
     static constexpr int kStarSort = 5;
-    static constexpr int kHiddenTab = 3;
     static constexpr int kTreasureType = 4;
 
     CCBPageCardsItemSell();

@@ -8,7 +8,6 @@
 #include "List/PNHeroUpshot.h"
 #include "Pages/Cards/CCBPageCardsItemFeed.h"
 #include "Pages/Cards/EquipRows.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "engine/Actions.h"
 #include "engine/ActionsFlow.h"
 #include "engine/ActionsLook.h"
@@ -18,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "frame/Display.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -246,10 +246,7 @@ void CCBPageCardsItemUpgrade::confirmBtnSelector(engine::Node*) {
     if (m_finishing || !getPiece()) return;
     if (m_shownPicks.empty()) return View::prompt(getLang("alert_noSelect"));
     if (PNUserData::getInstance()->getcash() < m_cost) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(View::popup(kMessageBox));
-        if (!box) return;
-        box->addTextWithKey("no_cash_title", "no_cash_text");
-        box->addPageBtnWithKey("no_cash_page", kCoinsPage);
+        MessageBox::open("no_cash_title", "no_cash_text", {MessageBox::toPage("no_cash_page", kCoinsPage)});
         return;
     }
     m_finishing = true;

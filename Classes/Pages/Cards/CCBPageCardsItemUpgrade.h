@@ -30,7 +30,6 @@ public:
     static constexpr int kPageId = 225;
     static constexpr int kFeedPage = 226;
     static constexpr int kCoinsPage = 112;
-    static constexpr int kMessageBox = 711;
     static constexpr int kFirstValueRow = 11;
     static constexpr int kValueRows = 4;
     static constexpr int kPreviewTag = 100;

@@ -3,13 +3,17 @@
 #include "Conf/EquipConfig.h"
 #include "Data/PNEquipData.h"
 #include "List/CCBListItem.h"
+#include "Pages/Cards/CCBPageCardsItemDetail.h"
 #include "Units/CCBUnitHead.h"
+#include "Units/CCBUnitRadioGroup.h"
 #include "frame/Lang.h"
+#include "frame/View.h"
 
 namespace {
 constexpr int kWeapon = 1;
 constexpr int kArmour = 2;
 constexpr int kBelt = 3;
+constexpr int kHiddenTab = 3;
 }  // namespace
 
 int EquipRows::idOf(const CCBListItem* row) { return row ? row->getData().getOr<int>(0) : 0; }
@@ -55,4 +59,21 @@ void EquipRows::fill(CCBListItem* row, PNEquipInfo* piece, bool withLevel) {
     if (CCBUnitHead* head = row->getIcon(); head && withLevel) head->addLevel(piece->level);
     row->addDesc(valueLine(piece));
     row->addTip(powerLine(piece));
+}
+
+void EquipRows::configSortTabs(CCBUnitRadioGroup* radio) {
+    if (!radio) return;
+    radio->configItem(1, "品质排序", true);
+    radio->configItem(2, "等级排序");
+    radio->configItem(kHiddenTab, "");
+    radio->setItemVisible(kHiddenTab, false);
+}
+
+void EquipRows::showCard(engine::Node* row) {
+    PNEquipInfo* piece = pieceOf(dynamic_cast<CCBListItem*>(row));
+    if (!piece) return;
+    auto* card = dynamic_cast<CCBPageCardsItemDetail*>(View::popup(CCBPageCardsItemDetail::kPageId));
+    if (!card) return;
+    card->initWithEquipInfo(piece);
+    card->showOneButton();
 }

@@ -8,7 +8,12 @@
 #include "Data/PNEquipInfo.h"
 
 class CCBListItem;
+class CCBUnitRadioGroup;
 class EquipConfig;
+
+namespace engine {
+class Node;
+}
 
 class EquipRows {
 public:
@@ -22,4 +27,10 @@ public:
     [[nodiscard]] static std::string powerLine(const PNEquipInfo* piece);
     [[nodiscard]] static int typeOf(const PNEquipInfo* piece);
     [[nodiscard]] static int starOf(const PNEquipInfo* piece);
+
+    /// The two sort tabs every equipment list has, quality (selected) and level; the third of
+    /// the layout is hidden. The group's selector is left to the page.
+    static void configSortTabs(CCBUnitRadioGroup* radio);
+    /// A row's icon tapped: the piece's card in its one-button form, which only closes.
+    static void showCard(engine::Node* row);
 };
