@@ -12,6 +12,13 @@ namespace standin {
 
 class FortuneHall {
 public:
+    static constexpr int kPeachNotYet = 1;
+    static constexpr int kPeachOpen = 2;
+    static constexpr int kPeachClaimed = 3;
+    static constexpr int kPeachOpens[] = {12 * 3600, 18 * 3600};
+    static constexpr int kPeachLasts = 2 * 3600;
+    static constexpr int kPeachPower = 30;
+
     /// The account's record with every missing part filled in.
     static Json::Value& of(Json::Value& account, const std::string& accountName);
 };
