@@ -48,6 +48,7 @@
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
 #include "Pages/Home/CCBPageHomeLuckPower.h"
+#include "Pages/Home/CCBPageHomeLuckWealth.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Loading/CCBPageLoading.h"
@@ -93,6 +94,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPageHomeLuck>(110),
         pageRow<CCBPageHomeLuckPower>(111),
+        pageRow<CCBPageHomeLuckWealth>(112),
         // The town's treasure button only prompts; --page and the gallery reach the grab.
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
