@@ -47,6 +47,7 @@
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
+#include "Pages/Home/CCBPageHomeLuckIncense.h"
 #include "Pages/Home/CCBPageHomeLuckPower.h"
 #include "Pages/Home/CCBPageHomeLuckWealth.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
@@ -95,6 +96,8 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomeLuck>(110),
         pageRow<CCBPageHomeLuckPower>(111),
         pageRow<CCBPageHomeLuckWealth>(112),
+        // Nothing opens the incense page; --page and the gallery reach it.
+        pageRow<CCBPageHomeLuckIncense>(113),
         // The town's treasure button only prompts; --page and the gallery reach the grab.
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),

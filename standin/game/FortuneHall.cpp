@@ -47,6 +47,7 @@ Json::Value& FortuneHall::of(Json::Value& account, const std::string& accountNam
     fill(record, "fairyCoaching", veteran ? 1 : 0);
     fill(record, "peach", peachWindows(veteran));
     fill(record, "bowl", bowl());
+    fill(record, "worships", 0);
     return record;
 }
 

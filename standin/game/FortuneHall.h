@@ -21,6 +21,8 @@ public:
     static constexpr int kBowlPrice = 20;
     static constexpr int kBowlMarks = 5;
     static constexpr int kBowlInterval = 600;
+    static constexpr int kWorshipsADay = 3;
+    static constexpr int kWorshipCoins = 2000;
 
     /// The account's record with every missing part filled in.
     static Json::Value& of(Json::Value& account, const std::string& accountName);
