@@ -51,6 +51,7 @@
 #include "Pages/Home/CCBPageHomeLuck.h"
 #include "Pages/Home/CCBPageHomeLuckIncense.h"
 #include "Pages/Home/CCBPageHomeLuckPower.h"
+#include "Pages/Home/CCBPageHomeLuckTeach.h"
 #include "Pages/Home/CCBPageHomeLuckWealth.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomePet.h"
@@ -108,6 +109,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomeLuckWealth>(112),
         // Nothing opens the incense page; --page and the gallery reach it.
         pageRow<CCBPageHomeLuckIncense>(113),
+        pageRow<CCBPageHomeLuckTeach>(114),
         // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
         pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
         pageRow<CCBPageHomePleaseGod>(119)

@@ -48,6 +48,7 @@ Json::Value& FortuneHall::of(Json::Value& account, const std::string& accountNam
     fill(record, "peach", peachWindows(veteran));
     fill(record, "bowl", bowl());
     fill(record, "worships", 0);
+    fill(record, "fairyReadyAt", 0);
     return record;
 }
 

@@ -23,6 +23,8 @@ public:
     static constexpr int kBowlInterval = 600;
     static constexpr int kWorshipsADay = 3;
     static constexpr int kWorshipCoins = 2000;
+    static constexpr int kTeachProp = 1703;
+    static constexpr int kTaughtHero = 4301;
 
     /// The account's record with every missing part filled in.
     static Json::Value& of(Json::Value& account, const std::string& accountName);
