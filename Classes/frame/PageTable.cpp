@@ -53,6 +53,11 @@
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
 #include "Pages/Home/CCBPageHomeBitSkeleton.h"
 #include "Pages/Home/CCBPageHomeGrab.h"
+#include "Pages/Home/CCBPageHomeLuck.h"
+#include "Pages/Home/CCBPageHomeLuckIncense.h"
+#include "Pages/Home/CCBPageHomeLuckPower.h"
+#include "Pages/Home/CCBPageHomeLuckTeach.h"
+#include "Pages/Home/CCBPageHomeLuckWealth.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomePet.h"
 #include "Pages/Home/CCBPageHomePetInfo.h"
@@ -104,6 +109,12 @@ namespace {
 std::vector<PageRow> builtInRows() {
     return {
         pageRow<CCBPageHome>(100).animatingTeam(),
+        pageRow<CCBPageHomeLuck>(110),
+        pageRow<CCBPageHomeLuckPower>(111),
+        pageRow<CCBPageHomeLuckWealth>(112),
+        // Nothing opens the incense page; --page and the gallery reach it.
+        pageRow<CCBPageHomeLuckIncense>(113),
+        pageRow<CCBPageHomeLuckTeach>(114),
         // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
         pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
         pageRow<CCBPageHomePleaseGod>(119)
