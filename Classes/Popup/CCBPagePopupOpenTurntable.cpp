@@ -16,9 +16,15 @@ const engine::Rect kBarCentre{135, 0, 355, 90};
 
 CCBPagePopupOpenTurntable::CCBPagePopupOpenTurntable() : PageBase(kPageId) { m_withMenuPanel = false; }
 
-void CCBPagePopupOpenTurntable::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bind("openBtn", m_openBtn); }
+void CCBPagePopupOpenTurntable::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
+    bind("openBtn", m_openBtn);
+    bind("titleLabel", m_titleLabel);
+    bind("descLabel", m_descLabel);
+}
 
 void CCBPagePopupOpenTurntable::onCCBLoaded() {
+    if (auto* title = m_titleLabel.get()) title->setString(getLang("title"));
+    if (auto* desc = m_descLabel.get()) desc->setString(getLang("desc"));
     if (auto* open = m_openBtn.get()) open->config(getLang("btn"), this, &CCBPagePopupOpenTurntable::openBtnSelector);
     if (engine::Node* place = getChildByTag(kLevelPlace)) {
         if (auto* digits = CCLabelAtlasUtil::unitAtlas(PNUserData::getInstance()->getLv(), kDigitHeight)) {

@@ -4,6 +4,7 @@
 /// after a victory that reaches a wheel level.
 
 #include "Units/CCBUnitButton.h"
+#include "engine/Label.h"
 #include "engine/LayoutOwner.h"
 #include "frame/CCNode_CCBNode.h"
 #include "frame/PNNodeLoader.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     engine::WeakPtr<CCBUnitButton> m_openBtn;
+    engine::WeakPtr<engine::Label> m_titleLabel, m_descLabel;
 };
 
 using CCBPagePopupOpenTurntableLoader = PNNodeLoader<CCBPagePopupOpenTurntable>;
