@@ -41,15 +41,24 @@
 #include "Pages/Cards/CCBPageHomeBagNirvanaPatchSell.h"
 #include "Pages/Cards/CCBPageTreasureIllustrations.h"
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
+#include "Pages/Home/CCBPageExpTower.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
+#include "Pages/Home/CCBPageHomeBitSkeleton.h"
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
 #include "Pages/Home/CCBPageHomeLuckPower.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
+#include "Pages/Home/CCBPageHomePet.h"
+#include "Pages/Home/CCBPageHomePetInfo.h"
+#include "Pages/Home/CCBPageHomePetLottery.h"
+#include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
+#include "Pages/Home/CCBPageHomeTower.h"
+#include "Pages/Home/CCBPageRebirthTower.h"
+#include "Pages/Home/CCBPagehomeTowerList.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Luck/CCBPageHomeLuckTurntable.h"
 #include "Pages/Market/CCBPageMarket.h"
@@ -74,6 +83,7 @@
 #include "Popup/CCBPagePopupOpenTurntable.h"
 #include "Popup/CCBPagePopupPack.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
+#include "Popup/CCBPagePopupPet.h"
 #include "Popup/CCBPagePopupProp.h"
 #include "Popup/CCBPagePopupSkillDetail.h"
 #include "Popup/CCBPagePopupTip.h"
@@ -95,16 +105,28 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPageHomeLuck>(110),
         pageRow<CCBPageHomeLuckPower>(111),
+        pageRow<CCBPageHomeLuckTurntable>(116).sampledBy(&CCBPageHomeLuckTurntable::gallerySample),
+        // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
+        pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
+        pageRow<CCBPageHomePleaseGod>(119)
+            .named("ccb/page_225", "Page119")
+            .sampledBy(&CCBPageHomePleaseGod::gallerySample),
         // The town's treasure button only prompts; --page and the gallery reach the grab.
+        pageRow<CCBPageHomePet>(120),
+        pageRow<CCBPageHomePetInfo>(121).sampledBy(&CCBPageHomePetInfo::gallerySample),
+        pageRow<CCBPageHomePetLottery>(122).sampledBy(&CCBPageHomePetLottery::gallerySample),
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
-        pageRow<CCBPageHomeLuckTurntable>(116).sampledBy(&CCBPageHomeLuckTurntable::gallerySample),
         pageRow<CCBPageHomeReward>(150),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
         pageRow<CCBPageHomeBagNirvanaPatchList>(182),
         pageRow<CCBPageHomeBagNirvanaPatchSell>(183).like(182),
+        pageRow<CCBPageHomeTower>(190),
+        pageRow<CCBPageExpTower>(191).like(190),
+        pageRow<CCBPageRebirthTower>(192).like(190),
+        pageRow<CCBPagehomeTowerList>(193).like(190).sampledBy(&CCBPagehomeTowerList::gallerySample),
         // The menu bar's card button asks for 200, which is read and built as the hero hub.
         pageRow<CCBPageCards>(200),
         // Nothing opens the soaring page; --page and the gallery reach it.
@@ -165,6 +187,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupTip>(711).sampledBy(&CCBPagePopupTip::gallerySample),
         pageRow<CCBPagePopupBuy>(712).sampledBy(&CCBPagePopupBuy::gallerySample),
         pageRow<CCBPagePopupHelp>(713).sampledBy(&CCBPagePopupHelp::gallerySample),
+        pageRow<CCBPagePopupPet>(714).sampledBy(&CCBPagePopupPet::gallerySample),
         pageRow<CCBPagePopupYuan>(715).sampledBy(&CCBPagePopupYuan::gallerySample),
         pageRow<CCBPagePopupProp>(717).sampledBy(&CCBPagePopupProp::gallerySample),
         pageRow<CCBPagePopupPack>(718).sampledBy(&CCBPagePopupPack::gallerySample),

@@ -8,6 +8,7 @@
 #include "BagFixture.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
+#include "LogGuard.h"
 #include "Pages/Home/BagPropItemRenderer.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
@@ -168,6 +169,31 @@ TEST_F(FurnaceJourney, PickedPiecesMeltInTheRockingFurnace) {
     ASSERT_TRUE(player.waitForPage(Furnace::kPageId));
     EXPECT_EQ(shown("drugCountLabel"), std::to_string(kDrug + 50));
     expectAgrees();
+}
+
+/// The furnace told the prices of only some grades: the grades without a drug price are not
+/// offered and leave no gap, and a grade without an ingot price costs no ingots.
+class FurnaceShortPrices : public BagFixture {};
+
+TEST_F(FurnaceShortPrices, OnlyPricedGradesAreOffered) {
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(standIn.replace("Operator_Drug", "getDetail",
+                                R"({"code":2001,"ts":1,"fv":[1,1],"Operator_Drug":{"getDetail":{"data":)"
+                                R"({"drugInfo":{"mcash":[5,10],"drug":[30,60,90]}}}}})"));
+    testing_support::LogGuard::expect("pill furnace: prices of 2 grades");
+    auto* furnace = dynamic_cast<Furnace*>(open(Furnace::kPageId));
+    ASSERT_NE(furnace, nullptr);
+    ASSERT_TRUE(answered("Operator_Drug", "getDetail", 1));
+    player.step(5);
+    // Slots 1-6 are grades 5 and 4, slots 7-15 grades 3 to 1.
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(furnace->slotCheck(slot), nullptr) << slot;
+    for (int slot = 7; slot <= 15; ++slot) EXPECT_NE(furnace->slotCheck(slot), nullptr) << slot;
+    EXPECT_LT(furnace->slotCheck(7)->getParent()->getPositionX(), 10.0f) << "the first offered slot leads";
+    ASSERT_TRUE(player.tap(furnace->getChildByTag(Furnace::kDoubleRadio)));
+    ASSERT_TRUE(player.tap(furnace->slotCheck(7)) && player.tap(furnace->slotCheck(10)));
+    EXPECT_EQ(furnace->getSelection(), (std::vector<int>{8301, 8201}));
+    EXPECT_EQ(furnace->getDrugTotal(), 90 + 60);
+    EXPECT_EQ(furnace->getGoldTotal(), 10) << "grade 3 has no ingot price";
 }
 
 TEST(FurnaceRules, TheMeltRequestListsPickedPiecesInIdOrder) {

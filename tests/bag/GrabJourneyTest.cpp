@@ -7,6 +7,7 @@
 #include "Data/PNEquipData.h"
 #include "Data/PNFragmentData.h"
 #include "List/CCBListItem.h"
+#include "LogGuard.h"
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Units/CCBUnitCountIcon.h"
@@ -84,6 +85,24 @@ TEST_F(GrabJourney, AWholeSetMergesAndItsTreasureLeavesTheStrip) {
     closeMovies();
     EXPECT_EQ(account()["equipment"].size(), PNEquipData::getInstance()->size());
     EXPECT_EQ(storedScrap(kWhole, 1), 0);
+}
+
+TEST_F(GrabJourney, ATreasureTheTablesDoNotKnowIsLeftOut) {
+    constexpr int kUnknown = 999;
+    shapeAccount([&](Json::Value& doc) {
+        doc["scraps"] = Json::Value(Json::arrayValue);
+        doc["scraps"].append(record(kUnknown, {1, 1}));
+        doc["scraps"].append(record(kWhole, {1, 1, 1}));
+    });
+    testing_support::LogGuard::expect("treasure grab: no treasure 999");
+    ASSERT_TRUE(login());
+    grab = dynamic_cast<CCBPageHomeGrab*>(open(CCBPageHomeGrab::kPageId));
+    ASSERT_NE(grab, nullptr);
+    ASSERT_TRUE(answered("Treasure", "getList", 1));
+    player.step(5);
+    ASSERT_EQ(grab->getNaviBar()->getItems().size(), 1u);
+    EXPECT_EQ(grab->getSelectedId(), kWhole);
+    EXPECT_TRUE(grab->getMergePossible());
 }
 
 TEST_F(GrabJourney, AMissingScrapBlocksTheMergeAndIsFoughtFor) {

@@ -69,8 +69,8 @@ TEST_F(HomeJourney, LockedAreasPromptAndStay) {
 
 TEST_F(HomeJourney, AnAreaNotBuiltYetChangesNothing) {
     ASSERT_TRUE(showHome());
-    LogGuard::expect("no page 190");
-    ASSERT_TRUE(player.tap(child(CCBPageHome::kTowerBtn)));
+    LogGuard::expect("no page 160");
+    ASSERT_TRUE(player.tap(child(CCBPageHome::kSocialBtn)));
     player.step(2);
     EXPECT_EQ(View::currentPageTag(), CCBPageHome::kPageId);
 }

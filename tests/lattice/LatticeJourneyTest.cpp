@@ -110,7 +110,11 @@ TEST_F(LatticeJourney, TheFourthLatticeOpensThenTakesATreasureThatAnotherReplace
     EXPECT_EQ(page->lattice(4)->getChildByTag(4 + CCBPageCardsTreasure::kLockTagOffset), nullptr) << "open now";
     EXPECT_EQ(account()["userInfo"]["mcash"].asDouble(), ingots - kFourthPrice);
 
-    // An open, empty lattice goes straight to the choice, where a treasure is ticked and confirmed.
+    // An open, empty lattice goes straight to the choice, where a treasure is ticked and confirmed;
+    // the kind kept out by an earlier replacement no longer is.
+    const TreasureConfig* earlier = PNTreasureGroupData::getInstance()->getTreasureConfigById(kFirstUnworn);
+    ASSERT_NE(earlier, nullptr);
+    TreasureModel::getInstance()->setReplaceConfId(earlier->tag);
     ASSERT_TRUE(player.tap(page->lattice(4)));
     EXPECT_EQ(TreasureModel::getInstance()->getReplaceConfId(), 0) << "nothing is replaced";
     ASSERT_TRUE(chooseOnReplacePage(kFirstUnworn));

@@ -27,6 +27,7 @@
 #include "Units/CCBUnitRadioButton.h"
 #include "Units/CCBUnitRadioGroup.h"
 #include "engine/Label.h"
+#include "frame/JsonView.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
@@ -123,10 +124,12 @@ TEST_F(LatticeRules, TheListShowsWornTreasuresFirstInEitherOrder) {
     ASSERT_TRUE(show(CCBPageCardsTreasureList::kPageId));
     auto* list = dynamic_cast<CCBPageCardsTreasureList*>(View::currentPage());
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(order(list->getShown()), (std::vector<int>{201, 202, 203, 205, 204, 206, 207})) << "by star";
+    EXPECT_EQ(order(list->getShown()), (std::vector<int>{201, 202, 210, 203, 208, 209, 205, 204, 206, 207}))
+        << "by star";
     ASSERT_TRUE(player.tap(list->getSortRadio()->getItemByTag(2)));
     player.step(kOpening);
-    EXPECT_EQ(order(list->getShown()), (std::vector<int>{201, 202, 203, 204, 206, 207, 205})) << "by kind";
+    EXPECT_EQ(order(list->getShown()), (std::vector<int>{201, 202, 210, 203, 208, 209, 204, 206, 207, 205}))
+        << "by kind";
     CCBListItem* row = treasureRow(list, 201);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getDescLabel()->getString(), "孙悟空") << "the wearer";
@@ -136,8 +139,9 @@ TEST_F(LatticeRules, TheListShowsWornTreasuresFirstInEitherOrder) {
 
 TEST_F(LatticeRules, TheMaterialIsAnUnwornTreasureOfTheSameStarOwnKindFirst) {
     EXPECT_EQ(order(CCBPageCardsTreasureChoose::candidates(204, 2107)), (std::vector<int>{206, 207}));
-    EXPECT_TRUE(CCBPageCardsTreasureChoose::candidates(203, 2303).empty()) << "no other three-star treasure";
-    EXPECT_TRUE(CCBPageCardsTreasureChoose::candidates(202, 2402).empty()) << "the worn five-star is no material";
+    EXPECT_EQ(order(CCBPageCardsTreasureChoose::candidates(203, 2303)), (std::vector<int>{208, 209}))
+        << "the same kind before another of the star";
+    EXPECT_TRUE(CCBPageCardsTreasureChoose::candidates(210, 2402).empty()) << "the worn one of the star is no material";
 
     View::toPage(CCBPageCardsTreasureChoose::kPageId, PageData(204));
     ASSERT_TRUE(settle(CCBPageCardsTreasureChoose::kPageId));
@@ -178,4 +182,33 @@ TEST_F(LatticeRules, AHeroWithTwoTreasuresIsListedOnceAndLeadsToTheRemoval) {
     EXPECT_EQ(heroes->getSortKey(), 5);
     ASSERT_TRUE(player.tap("leftBtn"));
     EXPECT_TRUE(player.waitForPage(CCBPageCardsTreasure::kPageId)) << "back leads to the lattices";
+}
+
+TEST_F(LatticeRules, ATreasureMissingFromTheTablesIsListedByWhatExists) {
+    // A treasure of a kind the tables do not know: its rows draw what exists and the pages go on.
+    constexpr int kStray = 299;
+    Json::Value stray(Json::arrayValue);
+    stray[0]["eId"] = kStray;
+    stray[0]["confId"] = 2999;
+    stray[0]["hId"] = 0;
+    PNTreasureGroupData::getInstance()->addNewTreasureByJson(JsonView(stray));
+    constexpr const char* kRowLog = "no treasure or configuration for 299";
+
+    testing_support::LogGuard::expect(kRowLog);
+    ASSERT_TRUE(show(CCBPageCardsTreasureList::kPageId));
+    auto* list = dynamic_cast<CCBPageCardsTreasureList*>(View::currentPage());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(order(list->getShown()).back(), kStray) << "an unknown star sorts last";
+    CCBListItem* row = treasureRow(list, kStray);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(player.tap(row->getBtn()));
+    EXPECT_EQ(View::currentPageTag(), CCBPageCardsTreasureList::kPageId) << "nothing to upgrade";
+
+    testing_support::LogGuard::expect(kRowLog);
+    ASSERT_TRUE(show(CCBPageCardsTreasureReplace::kPageId));
+    auto* pick = dynamic_cast<CCBPageCardsTreasureReplace*>(View::currentPage());
+    row = treasureRow(pick, kStray);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(player.tap(row->getSelectBtn()));
+    EXPECT_EQ(pick->getTreasureId(), kStray);
 }

@@ -1,7 +1,5 @@
 #include "Pages/Cards/CCBPageCardsTreasureList.h"
 
-#include <fmt/format.h>
-
 #include "Conf/HeroConfig.h"
 #include "Conf/TreasureConfig.h"
 #include "Data/BubbleSort.h"
@@ -80,7 +78,7 @@ void CCBPageCardsTreasureList::buildList() {
         const PNHeroDescInfo* wearer = heroes->getHeroInfobyID(treasure->hId);
         const HeroConfig* config = wearer ? HeroConfig::getByTag(wearer->confId) : nullptr;
         if (!config) {
-            engine::logMissing(fmt::format("There is no heroDescInfo , heroHid {}", treasure->hId));
+            engine::logMissing(Lang::format("There is no heroDescInfo , heroHid %d", treasure->hId));
             continue;
         }
         row->setDesc(config->getName());

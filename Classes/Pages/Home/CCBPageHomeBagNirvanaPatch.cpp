@@ -94,6 +94,9 @@ void CCBPageHomeBagNirvanaPatch::Operator_Drug_getDetailHandler(int code, JsonVi
     if (!Server::succeeded(code)) return View::error(code);
     for (const JsonView& price : reply["drugInfo"]["mcash"].elements()) m_goldCost.push_back(price.asInt());
     for (const JsonView& price : reply["drugInfo"]["drug"].elements()) m_drugCost.push_back(price.asInt());
+    if (m_goldCost.size() < kGrades || m_drugCost.size() < kGrades)
+        engine::logMissing(fmt::format("pill furnace: prices of {} grades in ingots and {} in drug points, not {}",
+                                       m_goldCost.size(), m_drugCost.size(), kGrades));
     showTotals();
     buildSlots();
 }
@@ -111,6 +114,10 @@ void CCBPageHomeBagNirvanaPatch::buildSlots() {
 
     engine::Node* first = nullptr;
     engine::Node* last = nullptr;
+    // The layout's places, in slot order; the offered slots fill them from the first, so that a
+    // grade left out leaves no gap.
+    std::vector<engine::Vec2> places;
+    std::size_t offered = 0;
     int n = 0;
     for (int grade = kGrades; grade >= 1; --grade) {
         for (int kind = 1; kind <= kKinds; ++kind) {
@@ -127,13 +134,15 @@ void CCBPageHomeBagNirvanaPatch::buildSlots() {
             }
             slot->removeFromParent(false);
             layer->addChild(slot.get(), 0, n);
-            if (!first) first = slot.get();
-            last = slot.get();
+            places.push_back(slot->getPosition());
             // A grade the furnace gave no price for is not offered.
             if (grade > static_cast<int>(m_drugCost.size())) {
                 slot->setVisible(false);
                 continue;
             }
+            slot->setPosition(places[offered++]);
+            if (!first) first = slot.get();
+            last = slot.get();
             if (auto* check = slot->getChildByTag<CCBUnitCheckButton>(kSlotCheckTag)) {
                 check->setTag(id);
                 check->setSelector(this, &CCBPageHomeBagNirvanaPatch::checkBtnSelector);
