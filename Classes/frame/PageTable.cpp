@@ -49,7 +49,10 @@
 #include "Pages/Home/CCBPageHomeBitSkeleton.h"
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
+#include "Pages/Home/CCBPageHomeLuckIncense.h"
 #include "Pages/Home/CCBPageHomeLuckPower.h"
+#include "Pages/Home/CCBPageHomeLuckTeach.h"
+#include "Pages/Home/CCBPageHomeLuckWealth.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomePet.h"
 #include "Pages/Home/CCBPageHomePetInfo.h"
@@ -105,6 +108,10 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHome>(100).animatingTeam(),
         pageRow<CCBPageHomeLuck>(110),
         pageRow<CCBPageHomeLuckPower>(111),
+        pageRow<CCBPageHomeLuckWealth>(112),
+        // Nothing opens the incense page; --page and the gallery reach it.
+        pageRow<CCBPageHomeLuckIncense>(113),
+        pageRow<CCBPageHomeLuckTeach>(114),
         pageRow<CCBPageHomeLuckTurntable>(116).sampledBy(&CCBPageHomeLuckTurntable::gallerySample),
         // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
         pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),

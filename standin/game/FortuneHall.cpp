@@ -26,6 +26,17 @@ Json::Value peachWindows(bool veteran) {
     return windows;
 }
 
+// The bowl's day: VIP shakes used, coin marks used up and when the next comes back (0: none due).
+Json::Value bowl() {
+    Json::Value b;
+    b["vipUsed"] = 0;
+    b["hidden"] = 0;
+    b["capacity"] = FortuneHall::kBowlMarks;
+    b["interval"] = FortuneHall::kBowlInterval;
+    b["refillAt"] = 0;
+    return b;
+}
+
 }  // namespace
 
 Json::Value& FortuneHall::of(Json::Value& account, const std::string& accountName) {
@@ -35,6 +46,9 @@ Json::Value& FortuneHall::of(Json::Value& account, const std::string& accountNam
     fill(record, "luckyCatStatus", veteran ? 1 : 0);
     fill(record, "fairyCoaching", veteran ? 1 : 0);
     fill(record, "peach", peachWindows(veteran));
+    fill(record, "bowl", bowl());
+    fill(record, "worships", 0);
+    fill(record, "fairyReadyAt", 0);
     return record;
 }
 
