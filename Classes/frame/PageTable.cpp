@@ -6,6 +6,11 @@
 #include "Battle/CCBPageBattleField.h"
 #include "Battle/CCBPageBattleTeam.h"
 #include "Battle/CCBPageBattleVictory.h"
+#include "Pages/Activity/CCBPageHomeActivityDevil.h"
+#include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
+#include "Pages/Activity/CCBPageHomeActivityDevilFail.h"
+#include "Pages/Activity/CCBPageHomeDevilAward.h"
+#include "Pages/Activity/CCBPageHomeDevilRankAward.h"
 #include "Pages/Cards/CBBPageCardsHeronefining.h"
 #include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
 #include "Pages/Cards/CCBCardPageShells.h"
@@ -242,6 +247,13 @@ std::vector<PageRow> builtInRows() {
                     return GamePlatform::getInstance()->registerLoginScene(&library);
                 }},
         pageRow<CCBPageLoading>(799),
+        // The devil king's lobby is a tab of the fortune hall; --page and the gallery reach it alone.
+        pageRow<CCBPageHomeDevilBaseAward>(994).named("ccb/page_995", "Page995"),
+        pageRow<CCBPageHomeDevilRankAward>(995),
+        pageRow<CCBPageHomeDevilAward>(996).named("ccb/page_400", "Page400"),
+        pageRow<CCBPageHomeActivityDevilFail>(997),
+        pageRow<CCBPageHomeActivityDevilEntry>(998).sampledBy(&CCBPageHomeActivityDevilEntry::gallerySample),
+        pageRow<CCBPageHomeActivityDevil>(999),
     };
 }
 

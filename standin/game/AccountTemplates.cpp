@@ -22,6 +22,8 @@ constexpr int kAllGuidesDone = 400;
 constexpr int kStoryDone = 6;
 constexpr int kDevilOpensIn = 3600;
 constexpr int kDevilClosed = -1;
+constexpr int kDevilCooldownLeft = 300;
+constexpr int kDevilDamageDone = 1200;
 constexpr int kVeteranFriends = 5;
 
 Json::Value envelopeFlags(int value) {
@@ -271,6 +273,12 @@ Json::Value AccountTemplates::veteran(const World& world, std::int64_t now) {
     // Nor does the sign-in box open by itself: a test that wants it turns it on.
     doc["loginSignOpen"] = false;
     doc["devilStatus"] = kDevilOpensIn;
+    // The devil king's fight itself is open for the veteran (the town still counts down to the next),
+    // who has just fought once and waits out the cooldown.
+    doc["devil"]["opensAt"] = 0;
+    doc["devil"]["cdUntil"] = static_cast<Json::Int64>(now + kDevilCooldownLeft);
+    doc["devil"]["killNumber"] = 1;
+    doc["devil"]["killHp"] = kDevilDamageDone;
     doc["envelope"] = envelopeFlags(1);
     return doc;
 }

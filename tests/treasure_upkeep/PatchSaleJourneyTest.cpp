@@ -1,7 +1,8 @@
 // Selling nirvana fragments as a player does it: from the bag's materials tab to the sale, where a
 // fragment held three times is three rows, ticks count by fragment, a tick taken back sells
 // nothing, one refusal changes nothing, and the sale pays drug points and coins. Ticks do not
-// outlive the rows they were made on. The stores end agreeing with the account.
+// outlive the rows they were made on, and a row's stars stand clear of its name and check
+// button. The stores end agreeing with the account.
 #include <gtest/gtest.h>
 
 #include "Data/PNUserData.h"
@@ -9,8 +10,10 @@
 #include "Pages/Cards/CCBPageHomeBagNirvanaPatchSell.h"
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Units/CCBUnitCheckButton.h"
+#include "Units/CCBUnitHeroStars.h"
 #include "Units/CCBUnitTabBar.h"
 #include "UpkeepFixture.h"
+#include "engine/Label.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
 
@@ -33,6 +36,26 @@ protected:
         ScrollListItemRenderer* wanted = page->getRenderers()[index].get();
         CCBListItem* row = rowWhere(page, [wanted](ScrollListItemRenderer* r) { return r == wanted; });
         return row && player.tap(row->getSelectBtn());
+    }
+    /// The row's stars sit after its name and before its check button, each star inside the row.
+    static bool starsClear(CCBListItem* row) {
+        const engine::Label* name = row ? row->getNameLabel() : nullptr;
+        const engine::Node* check = row ? row->getSelectBtn() : nullptr;
+        if (!name || !check) return false;
+        for (engine::Node* child : row->getChildren()) {
+            auto* stars = dynamic_cast<CCBUnitHeroStars*>(child);
+            if (!stars) continue;
+            for (int i = 1; i <= stars->getValue(); ++i) {
+                const engine::Node* star = stars->getChildByTag(i);
+                if (!star) return false;
+                const engine::Rect box = star->getBoundingBox();
+                const float left = stars->getPositionX() + stars->getScale() * box.minX();
+                const float right = stars->getPositionX() + stars->getScale() * box.maxX();
+                if (left < name->getBoundingBox().maxX() || right > check->getBoundingBox().minX()) return false;
+            }
+            return stars->getValue() > 0;
+        }
+        return false;
     }
     std::vector<int> rowTags() {
         std::vector<int> tags;
@@ -69,6 +92,11 @@ TEST_F(PatchSaleJourney, TickedFragmentsSellForDrugAndCoins) {
     ASSERT_TRUE(tick(0) && tick(1) && tick(3));
     ASSERT_TRUE(tick(5) && tick(5)) << "ticked and taken back";
     EXPECT_EQ(page->getPicks().at(kFifth), 0);
+    for (std::size_t i : {0u, 3u, 5u}) {
+        ScrollListItemRenderer* wanted = page->getRenderers()[i].get();
+        EXPECT_TRUE(starsClear(rowWhere(page, [wanted](ScrollListItemRenderer* r) { return r == wanted; })))
+            << "stars of row " << i;
+    }
     EXPECT_EQ(page->saleList(), "8101:2,8302:1,");
 
     PNUserData* user = PNUserData::getInstance();

@@ -6,15 +6,14 @@
 #include "Data/PNBagData.h"
 #include "Data/PNTreasureGroupData.h"
 #include "Pages/Cards/TreasureLattices.h"
-#include "Popup/CCBPagePopupTip.h"
 #include "Popup/PopupBuyManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
+#include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
-#include "frame/PopupManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -118,14 +117,13 @@ void CCBPageCardsTreasureRemove::drawLattice(int number) {
     lattice->setEnabled(true);
     const int eId = TreasureLattices::treasureIn(hero, number);
     if (eId == 0) return;
+    engine::logInfo("{}", Lang::format("m_info->m_treasureGroup[i - 1] %d", eId));
     if (const TreasureConfig* config = PNTreasureGroupData::getInstance()->getTreasureConfigById(eId)) {
         lattice->addIcon(config->getIcon(), config->star);
         return;
     }
-    const std::string alert =
-        Lang::format("Alert in PageCardsTreasureRemove. Treasure info is Null, treasure id = %d", eId);
-    engine::logMissing(alert);
-    Server::sendError(alert);
+    engine::logMissing(Lang::format("Treasure info is Null, treasure id = %d", eId));
+    Server::sendError(Lang::format("Alert in PageCardsTreasureRemove. Treasure info is Null, treasure id = %d", eId));
 }
 
 void CCBPageCardsTreasureRemove::selectLattice(int number) {
@@ -180,10 +178,9 @@ void CCBPageCardsTreasureRemove::actionBtnSelector(engine::Node*) {
         return;
     }
     m_paperTag = paperTag;
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
-    if (!box) return;
-    box->addTextWithKey("no_treasurePaper_title", "no_treasurePaper_text");
-    box->addBtnWithKey("no_treasurePaper_btn", this, &CCBPageCardsTreasureRemove::buyPaperSelector);
+    MessageBox::open(
+        "no_treasurePaper_title", "no_treasurePaper_text",
+        {MessageBox::calling("no_treasurePaper_btn", this, &CCBPageCardsTreasureRemove::buyPaperSelector)});
 }
 
 void CCBPageCardsTreasureRemove::buyPaperSelector(engine::Node*) {

@@ -26,7 +26,6 @@ class CCBPageCardsTreasureRemove : public PageBase,
                                    public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 232;
-    static constexpr int kMessageBox = 711;
     static constexpr int kDecorationTag = 100;
     static constexpr int kDescUnits = 18;
 

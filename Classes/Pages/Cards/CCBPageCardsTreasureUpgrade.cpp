@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
-#include "frame/PopupManager.h"
+#include "frame/MessageBox.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
@@ -108,7 +108,9 @@ void CCBPageCardsTreasureUpgrade::reactivate() {
     // A pick that is gone, or that another treasure's page made, is dropped whole.
     if (model->getTreasureEids() != 0 && (!picked || picked->confId != model->getTreaChoseConfigId())) clearPick();
     refreshCards();
-    if (model->getTreasureEids() >= 1 && TreasureConfig::getByTag(model->getTreaChoseConfigId())) showPick();
+    if (model->getTreasureEids() >= 1 && TreasureConfig::getByTag(model->getTreaChoseConfigId())) return showPick();
+    // Nothing picked (or the pick dropped): the place asks for a material again.
+    setShown(m_addBtn.get(), true);
 }
 
 PNTreasureGroupInfo* CCBPageCardsTreasureUpgrade::getTreasure() const {
@@ -166,6 +168,7 @@ void CCBPageCardsTreasureUpgrade::drawItemPlaces() {
             rim->setPosition(place->getPosition());
             rim->setScale(place->getScale());
             addChild(rim, place->getLocalZOrder() + 1, placeTag + kGreyRimTagDelta);
+            engine::logInfo("{}", Lang::format("node->getTag() + tagDelta ==== %d", placeTag + kGreyRimTagDelta));
             continue;
         }
         if (place->getParent() == this) reorderChild(place, kRaisedZ);
@@ -245,16 +248,13 @@ void CCBPageCardsTreasureUpgrade::actionBtnSelector(engine::Node*) {
     const PNTreasureGroupInfo* treasure = getTreasure();
     if (!treasure) return;
     if (bagCount(materialTag()) <= 0) {
-        auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
-        if (!box) return;
-        box->addTextWithKey("treasure_water_title", "treasure_warer_text");
-        box->addPageBtnWithKey("skeleton", kSkeletonPage);
+        MessageBox::open("treasure_water_title", "treasure_warer_text",
+                         {MessageBox::toPage("skeleton", kSkeletonPage)});
         return;
     }
     if (model->getTreaChoseConfigId() == treasure->confId) return sendUpgrade();
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->open(kMessageBox));
+    CCBPagePopupTip* box = MessageBox::open("treasure_unsame_title", "treasure_unsame_text");
     if (!box) return;
-    box->addTextWithKey("treasure_unsame_title", "treasure_unsame_text");
     box->addBtn(Lang::btnConfirm(), this, &CCBPageCardsTreasureUpgrade::unsameConfirmSelector);
     box->addCloseBtn(Lang::btnCancel());
 }

@@ -32,7 +32,6 @@ public:
     static constexpr int kPageId = 237;
     static constexpr int kMaterialPage = 241;
     static constexpr int kItemPopup = 732;
-    static constexpr int kMessageBox = 711;
     /// Where the upgrade item is won.
     static constexpr int kSkeletonPage = 118;
     static constexpr int kTreasurePlace = 1;

@@ -88,6 +88,7 @@ void CCBPageTreasureIllustrationsDetail::initTreasure(int series) {
     m_view = PNScrollView::create(getPageTouchPriority() + kViewPriorityOffset, g.view.size, m_grid.get());
     if (!m_view) return;
     m_view->setPosition(g.view.origin);
+    m_step = g.stepX;
     addChild(m_view.get());
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const auto column = static_cast<float>(i % kPerRow);
@@ -115,8 +116,14 @@ void CCBPageTreasureIllustrationsDetail::addCell(int tag, engine::Vec2 at) {
         head->addChild(engine::Sprite::create(kUnownedCover), CCBUnitHead::kCountZ, kCoverTag);
     m_grid->addChild(head);
     if (const engine::Label* name = m_templateName.get()) {
-        // One line of the template measures the drop; a long name grows downwards from there.
+        // One line of the template measures the drop. A name stays on one line and shrinks to
+        // the cell's step, so that neighbours and the row below stay clear of it.
         engine::Label* copy = PNCCBUtil::copyLabel(name, config->getName());
+        copy->setDimensions({0, 0});
+        copy->setString(config->getName());
+        const float room = m_step - kNameGap;
+        const float wide = copy->getContentSize().width * copy->getScaleX();
+        if (room > 0 && wide > room) copy->setScale(copy->getScale() * room / wide);
         copy->setVisible(true);
         copy->setPosition(at.x, at.y - name->getContentSize().height * kNameDrop);
         m_grid->addChild(copy);

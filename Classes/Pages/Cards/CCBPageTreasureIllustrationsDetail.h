@@ -36,6 +36,8 @@ public:
     static constexpr float kCellShare = 0.85f;
     static constexpr float kGapShare = 0.5f;
     static constexpr float kNameDrop = 2.5f;
+    /// Room kept between the names of neighbouring cells.
+    static constexpr float kNameGap = 6.f;
     static constexpr const char* kUnownedCover = "p60_others/icon_balck.png";
     /// The cover's tag on a cell, so that a test or a redraw can find it.
     static constexpr int kCoverTag = 800;
@@ -72,6 +74,8 @@ private:
     engine::RefPtr<engine::Node> m_templateCell;
     engine::RefPtr<engine::Label> m_templateName;
     int m_series = 0;
+    /// The distance between neighbouring cells of a row.
+    float m_step = 0;
 };
 
 using CCBPageTreasureIllustrationsDetailLoader = PNNodeLoader<CCBPageTreasureIllustrationsDetail>;

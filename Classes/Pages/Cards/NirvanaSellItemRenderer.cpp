@@ -1,24 +1,44 @@
 #include "Pages/Cards/NirvanaSellItemRenderer.h"
 
+#include <algorithm>
+
 #include "Conf/ObjectConfig.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
 #include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitHeroStars.h"
 #include "Units/CCBUnitListItemBG.h"
+#include "engine/Label.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
 
 namespace {
 
-/// The row template centres its first star on the end of the widest name; a fragment's name is
-/// that wide, so the stars move on by half a star.
-constexpr float kStarsShift = 14.f;
+/// Room between a fragment's name and its first star.
+constexpr float kStarsGap = 4.f;
 
+/// The template puts the stars where the widest hero name ends; a fragment's name is wider, so
+/// the first star moves to just after the name, and a long row of stars shrinks to stay clear of
+/// the check button.
 void clearOfName(CCBListItem* row) {
-    const float x = CCBListItem::stub()->getSignLeft().x + kStarsShift;
+    const engine::Label* name = row->getNameLabel();
+    if (!name) return;
+    const float left = name->getBoundingBox().maxX() + kStarsGap;
+    const engine::Node* check = row->getSelectBtn();
     for (engine::Node* child : row->getChildren()) {
-        if (dynamic_cast<CCBUnitHeroStars*>(child)) child->setPositionX(x);
+        auto* stars = dynamic_cast<CCBUnitHeroStars*>(child);
+        if (!stars || stars->getValue() < 1) continue;
+        const engine::Node* first = stars->getChildByTag(1);
+        const engine::Node* last = stars->getChildByTag(std::min(stars->getValue(), CCBUnitHeroStars::kMaxStars));
+        if (!first || !last) continue;
+        const float from = first->getBoundingBox().minX();
+        const float width = last->getBoundingBox().maxX() - from;
+        float scale = stars->getScale();
+        if (check && width > 0) scale = std::min(scale, (check->getBoundingBox().minX() - kStarsGap - left) / width);
+        if (scale <= 0) continue;
+        if (stars->getPositionX() + scale * from >= left && scale == stars->getScale()) continue;
+        stars->setScale(scale);
+        stars->setPositionX(left - scale * from);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "LoginRoad.h"
@@ -84,7 +85,10 @@ void Player::stepWhileHeld(int frames) {
 }
 
 bool Player::waitUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) {
-    for (int i = 0; i < maxFrames; ++i) {
+    // Frames measure the game's own time; a reply from the stand-in takes real time, which a loaded
+    // machine stretches. The wait gives up only when both have run out.
+    const auto realDeadline = std::chrono::steady_clock::now() + kRealWait;
+    for (int i = 0; i < maxFrames || std::chrono::steady_clock::now() < realDeadline; ++i) {
         if (done()) return true;
         step();
     }

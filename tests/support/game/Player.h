@@ -1,10 +1,12 @@
 #pragma once
+
 /// Plays the real game as a person would, for journeys: starts it in this process on a hidden
 /// window of a given size over the package of PELNO_PACKAGE, steps frames without sleeping, and
 /// touches what is on the topmost screen (the popup over the page) through the real touch
 /// dispatch. A step that a player could not take fails the test and returns false: a hidden,
 /// disabled, covered or scrolled-away button cannot be tapped.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +25,8 @@ class Player {
 public:
     /// About ten seconds of game time.
     static constexpr int kDefaultWait = 600;
+    /// The least real time a wait allows, whatever its frames, for replies on a busy machine.
+    static constexpr std::chrono::seconds kRealWait{20};
     /// Logging in runs the loading page, the platform login and the first replies.
     static constexpr int kLoginWait = LoginRoad::kLoginWait;
     /// The entry page of the login road, and the page it ends on.

@@ -1,0 +1,124 @@
+#include "Pages/Activity/DevilAwardRows.h"
+
+#include "List/CCBListItem.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "frame/Lang.h"
+
+namespace {
+constexpr const char* kHighlight = "p01_common/bg_list_text_selected.png";
+constexpr const char* kGold = "p02_info/icon_gold.png";
+constexpr const char* kPlaceBadge = "list/b_440_%d.png";
+constexpr const char* kCrown = "p10_home/crown_%d.png";
+constexpr const char* kPlainBadge = "list/icon_440_3.png";
+constexpr const char* kDigit = "list/b_440_%d.png";
+constexpr const char* kCrownDigit = "list/b_440_%d_1.png";
+constexpr const char* kRewardIcon = "item/icon_%d.png";
+constexpr const char* kRewardPicture = "item/img_%d.png";
+constexpr float kGoldScale = 0.7f;
+constexpr float kCrownScale = 0.8f;
+constexpr float kTwoDigitScale = 0.7f;
+constexpr int kLastPlainTens = 38;
+constexpr int kRankDigitsOnCrown = 3;
+const engine::Vec2 kBadgePoint{306, 62};
+const engine::Vec2 kHighlightPoint{104, 30};
+const engine::Vec2 kRewardPoint{366, 62};
+constexpr float kRewardGap = 58.0f;
+constexpr float kCountDrop = 38.0f;
+const engine::Color3B kInk{59, 35, 20};
+
+engine::Label* label(const std::string& text, float size) {
+    engine::Label* l = engine::Label::create(text, Lang::fontName(), size);
+    l->setColor(kInk);
+    return l;
+}
+}  // namespace
+
+BaseItemRenderer* BaseItemRenderer::create(const Json::Value& award) {
+    auto* r = engine::makeWith<BaseItemRenderer>();
+    r->setJsonValue(award);
+    return r;
+}
+
+void BaseItemRenderer::renderItem() {
+    CCBListItem* row = getItem();
+    JsonView award = getJsonValue();
+    row->addBG(false);
+    row->addIcon(kPack, 0);
+    row->addName(award["title"].asString());
+    engine::Sprite* strip = engine::Sprite::create(kHighlight);
+    strip->setScale(1.1f, 0.8f);
+    strip->setAnchorPoint(engine::Vec2(0, 0.5f));
+    strip->setPosition(kHighlightPoint);
+    row->addChild(strip, -1);
+    row->addDesc(award["description"].asString());
+    engine::Sprite* gold = engine::Sprite::create(kGold);
+    gold->setScale(kGoldScale);
+    gold->setPosition(kRewardPoint);
+    row->addChild(gold);
+    engine::Label* amount = label(Lang::format("+%d", award["award"][0]["number"].asInt()), 18);
+    amount->setAnchorPoint(engine::Vec2(0, 0.5f));
+    amount->setPosition(kRewardPoint.x + 20, kRewardPoint.y);
+    row->addChild(amount);
+    engine::Sprite* place = engine::Sprite::create(Lang::format(kPlaceBadge, static_cast<int>(getIndex()) + 1));
+    place->setPosition(kBadgePoint.x, kBadgePoint.y + place->getContentSize().height * 0.5f - kCountDrop * 0.5f);
+    row->addChild(place);
+}
+
+RankItemRenderer* RankItemRenderer::create(const Json::Value& player) {
+    auto* r = engine::makeWith<RankItemRenderer>();
+    r->setJsonValue(player);
+    return r;
+}
+
+std::vector<std::string> RankItemRenderer::digitPictures(int rank) {
+    const int index = rank - 1;
+    if (index <= 9) return {Lang::format(kDigit, rank)};
+    const int tens = rank / 10;
+    const int units = rank % 10;
+    return {Lang::format(index <= kLastPlainTens ? kCrownDigit : kDigit, tens),
+            Lang::format(units >= 1 && units <= kRankDigitsOnCrown ? kCrownDigit : kDigit, units)};
+}
+
+void RankItemRenderer::renderItem() {
+    CCBListItem* row = getItem();
+    JsonView player = getJsonValue();
+    const int index = static_cast<int>(getIndex());
+    row->addBG(false);
+    row->addIconUser(player["uerPic"].asString(), player["level"].asInt());
+    row->addName(player["name"].asString());
+    JsonView rewards = player["reward"];
+    const int shown = index < kIconRewards ? 2 : 1;
+    for (int k = 0; k < shown && k < rewards.size(); ++k) {
+        const int confId = rewards[k]["confId"].asInt();
+        engine::Sprite* icon =
+            engine::Sprite::create(Lang::format(index < kIconRewards ? kRewardIcon : kRewardPicture, confId));
+        icon->setScale(index < kIconRewards ? 0.5f : 0.2f);
+        icon->setPosition(kRewardPoint.x + kRewardGap * k, kRewardPoint.y);
+        row->addChild(icon);
+        engine::Label* count = label(Lang::format("%d", rewards[k]["number"].asInt()), 16);
+        count->setPosition(kRewardPoint.x + kRewardGap * k, kRewardPoint.y - kCountDrop);
+        row->addChild(count);
+    }
+    engine::Sprite* strip = engine::Sprite::create(kHighlight);
+    strip->setScale(1.0f, 0.8f);
+    strip->setAnchorPoint(engine::Vec2(0, 0.5f));
+    strip->setPosition(kHighlightPoint);
+    row->addChild(strip, -1);
+    row->addDesc(Lang::format(Lang::getString("995", "hurt"), player["killHp"].asInt()));
+    engine::Sprite* badge = index < kCrowned ? engine::Sprite::create(Lang::format(kCrown, index + 1))
+                                             : engine::Sprite::create(kPlainBadge);
+    if (index < kCrowned) badge->setScale(kCrownScale);
+    badge->setPosition(kBadgePoint);
+    row->addChild(badge);
+    const std::vector<std::string> digits = digitPictures(index + 1);
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+        engine::Sprite* digit = engine::Sprite::create(digits[d]);
+        const float quarter = digit->getContentSize().width * 0.25f;
+        if (digits.size() == 2) digit->setScaleX(kTwoDigitScale);
+        const float shift = digits.size() == 2 ? (d == 0 ? -quarter : quarter) : 0.0f;
+        digit->setPosition(kBadgePoint.x + shift, kBadgePoint.y);
+        row->addChild(digit);
+    }
+    row->setSelectorWithIcon(getSelector(), getIconSelector());
+}
