@@ -68,6 +68,7 @@
 #include "Pages/Home/CCBPageRebirthTower.h"
 #include "Pages/Home/CCBPagehomeTowerList.h"
 #include "Pages/Loading/CCBPageLoading.h"
+#include "Pages/Luck/CCBPageHomeLuckTurntable.h"
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
@@ -87,6 +88,7 @@
 #include "Popup/CCBPagePopupInput.h"
 #include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupOpenLattice.h"
+#include "Popup/CCBPagePopupOpenTurntable.h"
 #include "Popup/CCBPagePopupPack.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupPet.h"
@@ -115,6 +117,7 @@ std::vector<PageRow> builtInRows() {
         // Nothing opens the incense page; --page and the gallery reach it.
         pageRow<CCBPageHomeLuckIncense>(113),
         pageRow<CCBPageHomeLuckTeach>(114),
+        pageRow<CCBPageHomeLuckTurntable>(116).sampledBy(&CCBPageHomeLuckTurntable::gallerySample),
         // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
         pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
         pageRow<CCBPageHomePleaseGod>(119)
@@ -181,6 +184,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
         pageRow<CCBPageMarket>(500),
+        pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
         pageRow<CCBPageBattleTeam>(701),

@@ -4,6 +4,8 @@
 // it announces; a defeat, its replay and the skip; and the stage that gives the pet its birth. The
 // stand-in's account is set up before the login for each state a journey needs, and each journey
 // ends with the game's stores agreeing with it.
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -21,14 +23,17 @@
 #include "Data/PNUserData.h"
 #include "List/CCBListContainer.h"
 #include "LogGuard.h"
+#include "Pages/Luck/CCBPageHomeLuckTurntable.h"
 #include "Pages/PVE/CampaignCounters.h"
 #include "Pages/PVE/PNMissionBtn.h"
+#include "Popup/CCBPagePopupOpenTurntable.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitColorPopup.h"
 #include "Units/CCBUnitPageTitle.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
 #include "frame/Lang.h"
+#include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
@@ -331,6 +336,110 @@ TEST_F(LevelUpJourney, AWinRaisesTheLevelAndItsFeatureIsAnnounced) {
     EXPECT_EQ(info->achieve, 3);
     EXPECT_GT(stage(account(), kNextStage)["star"].asInt(), 0);
     expectStoresAgree();
+}
+
+// --- the level wheel that a level-up opens ------------------------------------------------------
+
+class WheelLevelUpJourney : public CampaignBattleJourney {
+protected:
+    static constexpr int kLevelBeforeWheel = 19;
+    // One point short of level 20, at which the wheel opens again.
+    Json::Value accountPatch() override {
+        Json::Value patch;
+        patch["userInfo"]["level"] = kLevelBeforeWheel;
+        patch["userInfo"]["exp"] = kExpPerLevel * kLevelBeforeWheel - 1;
+        return patch;
+    }
+    static CCBPageHomeLuckTurntable* wheelPage() {
+        return dynamic_cast<CCBPageHomeLuckTurntable*>(View::currentPage());
+    }
+    static bool shown(const engine::Node* node) {
+        for (const engine::Node* n = node; n; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return node && node->getParent();
+    }
+    [[nodiscard]] int spins() const {
+        int n = 0;
+        for (const auto& r : standIn.requests())
+            if (r["mod"].asString() == "LevelWheel" && r["do"].asString() == "getAward") ++n;
+        return n;
+    }
+    /// Taps the spin button and waits for the stand-in's answer to reach the game.
+    bool spin(engine::Node* button) {
+        const int before = spins();
+        if (!player.tap(button)) return false;
+        if (!player.waitUntil([&] { return spins() > before; }, kReplyWait, "LevelWheel/getAward")) return false;
+        if (!player.waitUntil([] { return !Server::isBusy(); }, kReplyWait, "the spin's reply")) return false;
+        player.step(2);
+        return true;
+    }
+};
+
+TEST_F(WheelLevelUpJourney, AWinToLevelTwentyOpensTheWheelWhosePrizeIsCreditedOnce) {
+    ASSERT_TRUE(openMap());
+    ASSERT_TRUE(openList(kHalfMap));
+    ASSERT_TRUE(fightStage(kNextStage, 2));
+    ASSERT_TRUE(BattleController::getInstance()->isWin());
+    ASSERT_EQ(PNUserData::getInstance()->getLv(), kLevelBeforeWheel + 1);
+    ASSERT_TRUE(leaveTheWin());
+    ASSERT_TRUE(waitForTip());
+    ASSERT_TRUE(player.tap(victory()));
+    ASSERT_TRUE(player.waitForPage(CCBPagePopupOpenTurntable::kPageId, kShowFrames)) << "the wheel's opening";
+    auto* opening = dynamic_cast<CCBPagePopupOpenTurntable*>(View::currentPage());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->getOpenBtn()->getLabel()->getString(), Lang::getString("640", "btn"));
+    player.step(30);
+
+    ASSERT_TRUE(player.tap(opening->getOpenBtn()));
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeLuckTurntable::kPageId));
+    engine::RefPtr<CCBPageHomeLuckTurntable> wheel(wheelPage());
+    ASSERT_TRUE(player.waitUntil([&] { return shown(wheel->getBeganBtn()); }, kReplyWait, "the spin button"));
+    ASSERT_NE(wheel->getWheel(), nullptr);
+    ASSERT_NE(wheel->getTickerLabel(), nullptr);
+    EXPECT_NE(wheel->getTickerLabel()->getString().find("云中客"), std::string::npos) << "the winners' ticker";
+
+    const double cashBefore = PNUserData::getInstance()->getcash();
+    const double goldBefore = PNUserData::getInstance()->getgold();
+    ASSERT_TRUE(spin(wheel->getBeganBtn()));
+    EXPECT_FALSE(wheel->getBeganBtn()->getEnabled()) << "no second spin while the wheel turns";
+    ASSERT_TRUE(player.waitUntil(
+        [] { return ReceiveMovie::currentInstance() && ReceiveMovie::currentInstance()->isComplete(); },
+        kShowFrames * 2, "the prize's show"));
+    // The stand-in's first prize is sector 1, 20 ingots: the wheel stops with it on top.
+    EXPECT_EQ(wheel->getTarget(), 9);
+    const float angle = std::fmod(wheel->getWheel()->getRotation(), 360.0f);
+    EXPECT_NEAR(angle, 9 * CCBPageHomeLuckTurntable::kSectorAngle, 0.5f);
+    EXPECT_DOUBLE_EQ(PNUserData::getInstance()->getgold(), goldBefore + 20) << "credited once the show is in";
+    EXPECT_DOUBLE_EQ(PNUserData::getInstance()->getcash(), cashBefore);
+    EXPECT_EQ(account()["userInfo"]["mcash"].asInt(), static_cast<int>(goldBefore) + 20);
+
+    ReceiveMovie* movie = ReceiveMovie::currentInstance();
+    engine::WeakPtr<CCBUnitButton> confirm(movie->getBtn());
+    ASSERT_TRUE(player.tap(confirm.get()));
+    if (confirm) player.tap(confirm.get());  // a second tap while the show goes changes nothing
+    ASSERT_TRUE(player.waitForPage(kMapPage));
+    EXPECT_DOUBLE_EQ(PNUserData::getInstance()->getgold(), goldBefore + 20) << "and never twice";
+}
+
+TEST_F(WheelLevelUpJourney, ARefusedSpinKeepsTheWheelStillAndOffersAWayBack) {
+    ASSERT_TRUE(openMap());
+    engine::RefPtr<PageBase> page(PNCCBLoader::loadPage(CCBPageHomeLuckTurntable::kPageId));
+    ASSERT_NE(page, nullptr);
+    View::toPage(page.get());
+    auto* wheel = dynamic_cast<CCBPageHomeLuckTurntable*>(page.get());
+    ASSERT_TRUE(player.waitUntil([&] { return shown(wheel->getBeganBtn()); }, kReplyWait, "the spin button"));
+    ASSERT_TRUE(standIn.replace("LevelWheel", "getAward", kRefusal));
+    const double goldBefore = PNUserData::getInstance()->getgold();
+    ASSERT_TRUE(spin(wheel->getBeganBtn()));
+    player.step(10);
+    EXPECT_FALSE(promptText().empty()) << "the refusal's text";
+    EXPECT_TRUE(wheel->getBeganBtn()->getEnabled());
+    EXPECT_FLOAT_EQ(wheel->getWheel()->getRotation(), 0.0f);
+    EXPECT_DOUBLE_EQ(PNUserData::getInstance()->getgold(), goldBefore);
+    ASSERT_TRUE(shown(wheel->getLeaveBtn()));
+    player.step(150);
+    ASSERT_TRUE(player.tap(wheel->getLeaveBtn()));
+    ASSERT_TRUE(player.waitForPage(kMapPage));
 }
 
 // --- a defeat, its replay and the skip -----------------------------------------------------------
