@@ -88,9 +88,8 @@ void addVeteranThings(Json::Value& doc, const World& world) {
     for (const auto& [eId, confId] : pieces) doc["equipment"].append(equipment(eId, confId, 5 + eId % 10));
     // Unworn material for upgrades: two of a kind, one of a worn treasure's kind and a second of
     // another star-three kind.
-    const int treasures[][3] = {{201, 2501, 1}, {202, 2402, 1}, {203, 2303, 0}, {204, 2107, 0},
-                                {205, 2215, 0}, {206, 2107, 0}, {207, 2112, 0}, {208, 2303, 0},
-                                {209, 2304, 0}, {210, 2402, 0}};
+    const int treasures[][3] = {{201, 2501, 1}, {202, 2402, 1}, {203, 2303, 0}, {204, 2107, 0}, {205, 2215, 0},
+                                {206, 2107, 0}, {207, 2112, 0}, {208, 2303, 0}, {209, 2304, 0}, {210, 2402, 0}};
     for (const auto& [eId, confId, hId] : treasures) doc["treasures"].append(treasure(eId, confId, hId));
     doc["nextId"] = 300;
     int number = 1;
