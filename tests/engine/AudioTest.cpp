@@ -15,6 +15,9 @@ namespace {
 
 using engine::Audio;
 
+// These tests play to the driver that plays to nowhere; the tests' own start leaves that choice standing.
+const bool kPlaysToNowhere = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+
 /// Writes a short 16-bit mono tone as a WAV file and returns its path.
 std::string writeTone(const std::string& name, int samples = 22050) {
     const auto path = std::filesystem::temp_directory_path() / ("pelno-audio-" + std::to_string(getpid()) + name);

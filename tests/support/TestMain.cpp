@@ -6,9 +6,12 @@
 #include "PackageFolder.h"
 
 int main(int argc, char** argv) {
-    // No display and no sound card are needed: SDL draws off screen and plays to nowhere.
+    // No display and no sound card are needed: SDL draws off screen.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The game's tests play without a sound device (the game's own "no sound" road): with one open, the leak
+    // checker's look at the threads at exit faults under load. The engine's sound tests ask for the driver
+    // that plays to nowhere.
+    setenv("SDL_AUDIODRIVER", "none", 0);
     // The software rasteriser draws on the test's own thread: its pool of threads, one per core, only slows
     // the many test processes that run at once and races the leak checker's look at the threads at exit.
     setenv("LP_NUM_THREADS", "0", 0);

@@ -100,13 +100,13 @@ TEST_F(MessageBox, APageNotOpenAtThePlayersLevelIsRefusedAfterTheBoxCloses) {
         int level;
         bool goes;
     };
-    for (const Case& c : {Case{7, false}, Case{8, true}}) {
+    for (const Case& c : {Case{5, false}, Case{6, true}}) {
         SCOPED_TRACE(c.level);
         PNUserData::getInstance()->setLv(c.level);
-        CCBUnitButton* go = open()->addPageBtn("去看看", 114);
+        CCBUnitButton* go = open()->addPageBtn("去看看", 410);
         settle();
-        // The fortune hall opens at level 8; no page 110 is built in these tests.
-        if (c.goes) testing_support::LogGuard::expect("no page 110");
+        // The arena's tabs go through their container, which opens at level 6 and is not built yet.
+        if (c.goes) testing_support::LogGuard::expect("no page 400");
         tapOn(go);
         EXPECT_FALSE(shown());
     }
