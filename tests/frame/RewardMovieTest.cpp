@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 
@@ -36,6 +38,8 @@ public:
 class RewardTest : public testing_support::RenderFixture {
 protected:
     void SetUp() override {
+        // The movies' music is part of what is checked: play it to the driver that plays to nowhere.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         RenderFixture::SetUp();
         std::filesystem::create_directories(packageDir() / "data");
         engine::FileUtils::get().setWritableDir((packageDir() / "data").string());
