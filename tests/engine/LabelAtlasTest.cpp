@@ -93,7 +93,7 @@ TEST(LabelAtlas, ShippedDigitStripsPackTheirGlyphs) {
     // Every number label of the package is drawn from these strips: a wide space around any glyph
     // reads as digits spread apart ("1 5" for 15).
     const char* package = std::getenv("PELNO_PACKAGE");
-    if (!package) GTEST_SKIP() << "no package built";
+    ASSERT_NE(package, nullptr) << "the tests run over a built package (PELNO_PACKAGE)";
     struct Strip {
         const char* file;
         int glyphs;
