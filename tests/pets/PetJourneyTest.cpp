@@ -168,6 +168,18 @@ TEST_F(PetJourney, ARefusedFormChangeOrAFalseReplyChangesNothing) {
     EXPECT_EQ(page->getShownPet()->form, 1);
 }
 
+TEST_F(PetJourney, HolesInThePetListAndAZeroStepAreHarmless) {
+    ASSERT_TRUE(standIn.replace("Pet", "getDetail", R"({"code":2001,"ts":1,"fv":[1,1],"Pet":{"getDetail":{"data":{
+        "petInfo":[null,7,{"confId":5001,"level":2,"star":3,"exp":40,"maxExp":0,"status":2}]}}}})"));
+    ASSERT_TRUE(openPetPage());
+    ASSERT_EQ(page->getPets().size(), 1u);
+    EXPECT_EQ(page->getShownPet()->confId, kGirl);
+    EXPECT_EQ(shown("nameLabel"), petName("girl_2"));
+    EXPECT_EQ(shown("experienceLabel"), "40/0");
+    EXPECT_FLOAT_EQ(page->getBar()->getPercentage(), 0.0f);
+    EXPECT_EQ(shownStars(page, CCBPageHomePet::kFirstStarTag), 3);
+}
+
 TEST_F(PetJourney, TheCardShowsWholeValuesAndItsStars) {
     ASSERT_TRUE(openPetPage());
     auto* card = dynamic_cast<CCBPageHomePetInfo*>(PNCCBLoader::loadPage(CCBPageHomePetInfo::kPageId));
