@@ -62,6 +62,7 @@ TEST_F(PetJourney, ShowsTheFirstPetAndChangesItsFormAmongTheOpenOnes) {
         EXPECT_EQ(head->getColor().r, tag <= 3 ? 255 : 166) << tag;
     }
     EXPECT_EQ(popup->getChildByTag<CCBUnitRadioButton>(5)->getLabel()->getString(), petName("girl_5"));
+    EXPECT_FLOAT_EQ(popup->getChildByTag(3)->getPositionX(), 0.0f);
     ASSERT_TRUE(player.tap(popup->getChildByTag(4)));
     player.step(2);
     EXPECT_EQ(promptText(), popup->getLang("alert_upgrade"));
@@ -108,6 +109,8 @@ TEST_F(PetJourney, TheBoyAtTheTopOffersOnlyHisFourFormsAndAStarredPetTakesTheMag
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->getChildByTag(5)->isVisible());
     EXPECT_FALSE(popup->isOpen(5));
+    // The four stand centred, as the girl's five do.
+    EXPECT_FLOAT_EQ(popup->getChildByTag(1)->getPositionX() + popup->getChildByTag(4)->getPositionX(), 0.0f);
     EXPECT_EQ(popup->getChildByTag<CCBUnitRadioButton>(4)->getLabel()->getString(), petName("boy_4"));
     ASSERT_TRUE(player.tap(popup->getChildByTag(4)));
     ASSERT_TRUE(player.tap(popup->getSureBtn()));
