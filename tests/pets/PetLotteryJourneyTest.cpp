@@ -11,6 +11,7 @@
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "PetFixture.h"
 #include "engine/Label.h"
+#include "frame/Lang.h"
 #include "frame/View.h"
 
 namespace {
@@ -176,6 +177,22 @@ TEST_F(PetLotteryJourney, AOneKeyWalkOfNoStallsOrNoBoardStillShowsTheGrownPet) {
         EXPECT_EQ(lottery->getExpGained(), 0);
         EXPECT_EQ(lottery->getCashReturned(), 0);
     }
+}
+
+TEST_F(PetLotteryJourney, ARefusedDrawShowsItsErrorAndThePageStaysReady) {
+    shape(6, 290, 0);
+    ASSERT_TRUE(openLottery());
+    ASSERT_TRUE(standIn.replace("Pet", "lottery", R"({"code":1018,"ts":1,"fv":[1,1]})"));
+    ASSERT_TRUE(player.tap("btn"));
+    ASSERT_TRUE(answered("Pet", "lottery", 1));
+    EXPECT_EQ(promptText(), Lang::getErrorMsg(1018));
+    EXPECT_TRUE(lottery->isReady());
+    EXPECT_EQ(shownStars(lottery, Lottery::kFirstStarTag), 6);
+    player.step(150);  // the prompt takes the touches while it is up
+    ASSERT_TRUE(player.tap("btn"));
+    ASSERT_TRUE(answered("Pet", "lottery", 2));
+    ASSERT_TRUE(waitReady());
+    EXPECT_EQ(shownStars(lottery, Lottery::kFirstStarTag), 7);
 }
 
 TEST_F(PetLotteryJourney, TenStarsAskForTheMagicalStepFirst) {
