@@ -7,7 +7,9 @@
 #include "FortuneFixture.h"
 #include "Pages/Home/CCBPageHomeLuckStone.h"
 #include "Popup/CCBPagePopupTip.h"
+#include "engine/HostBridge.h"
 #include "frame/Lang.h"
+#include "frame/LaunchPage.h"
 #include "frame/PopupManager.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/SceneCover.h"
@@ -95,4 +97,23 @@ TEST_F(StoneJourney, FiveKindsOfferTheWaysToTheMissingFragment) {
     ASSERT_TRUE(player.tap(box->getBtn2()));
     EXPECT_TRUE(player.waitUntil([] { return View::currentPageTag() == 300 || View::currentPageTag() == 310; },
                                  kReplyWait, "the campaign"));
+}
+
+TEST_F(StoneJourney, TheHostsPageOptionBuildsItThroughTheLoader) {
+    ASSERT_TRUE(login());
+    engine::HostLaunchOptions options = engine::HostBridge::get().launchOptions();
+    options.page = "115";
+    engine::HostBridge::get().setLaunchOptions(options);
+    EXPECT_EQ(LaunchPage::requested(), Stone::kPageId);
+    LaunchPage::openRequested();
+    player.step(kOpening);
+    EXPECT_NE(dynamic_cast<Stone*>(View::currentPage()), nullptr) << "the stone page itself, not the fortune hall";
+    LaunchPage::openRequested();
+    EXPECT_NE(dynamic_cast<Stone*>(View::currentPage()), nullptr) << "opened once only";
+    for (const char* bad : {"", "abc", "115x", "-3"}) {
+        options.page = bad;
+        engine::HostBridge::get().setLaunchOptions(options);
+        EXPECT_EQ(LaunchPage::requested(), 0) << bad;
+    }
+    EXPECT_FALSE(LaunchPage::open(12345)) << "no such page";
 }
