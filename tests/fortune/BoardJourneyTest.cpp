@@ -2,6 +2,8 @@
 // are downloaded once and read from the writable folder ever after, a lost file is fetched again
 // from the first one missing on, and the buttons on a picture ask for the text or open a page.
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -90,8 +92,13 @@ TEST_F(BoardJourney, PicturesAreDownloadedOnceAndALostOneAgain) {
     ASSERT_NE(board, nullptr);
     const Json::Value files = standIn.files();
     ASSERT_EQ(files.size(), 2u * kActivities + kActivities - 1);
-    EXPECT_NE(files[2 * kActivities].asString().find("102_icon.png"), std::string::npos);
-    EXPECT_NE(files[files.size() - 1].asString().find("105_icon.png"), std::string::npos);
+    // They are sent together, so they may arrive in any order.
+    std::set<std::string> fetched;
+    for (unsigned i = 2 * kActivities; i < files.size(); ++i) {
+        const std::string path = files[i].asString();
+        fetched.insert(path.substr(path.rfind('/') + 1));
+    }
+    EXPECT_EQ(fetched, (std::set<std::string>{"102_icon.png", "103_icon.png", "104_icon.png", "105_icon.png"}));
     EXPECT_TRUE(std::filesystem::exists(lost));
 }
 
