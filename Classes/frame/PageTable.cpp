@@ -48,6 +48,7 @@
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
 #include "Pages/Home/CCBPageExpTower.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeActivity.h"
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
@@ -57,6 +58,7 @@
 #include "Pages/Home/CCBPageHomeLuck.h"
 #include "Pages/Home/CCBPageHomeLuckIncense.h"
 #include "Pages/Home/CCBPageHomeLuckPower.h"
+#include "Pages/Home/CCBPageHomeLuckStone.h"
 #include "Pages/Home/CCBPageHomeLuckTeach.h"
 #include "Pages/Home/CCBPageHomeLuckWealth.h"
 #include "Pages/Home/CCBPageHomePet.h"
@@ -117,6 +119,9 @@ std::vector<PageRow> builtInRows() {
         // Nothing opens the incense page; --page and the gallery reach it.
         pageRow<CCBPageHomeLuckIncense>(113),
         pageRow<CCBPageHomeLuckTeach>(114),
+        // A request for the stone page shows the fortune hall, whose tabs lack it; --page and the
+        // gallery build it through the loader.
+        pageRow<CCBPageHomeLuckStone>(115).sampledBy(&CCBPageHomeLuckStone::gallerySample),
         pageRow<CCBPageHomeLuckTurntable>(116).sampledBy(&CCBPageHomeLuckTurntable::gallerySample),
         // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
         pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
@@ -129,6 +134,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomePetLottery>(122).sampledBy(&CCBPageHomePetLottery::gallerySample),
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
+        pageRow<CCBPageHomeActivity>(140),
         pageRow<CCBPageHomeReward>(150),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
