@@ -17,6 +17,7 @@
 #include "TowerFixture.h"
 #include "Units/CCBUnitCard.h"
 #include "Units/CCBUnitSelectorH.h"
+#include "Units/SkillHeads.h"
 #include "engine/Label.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
@@ -61,6 +62,12 @@ protected:
         auto* hall = dynamic_cast<CCBPageHomeLuck*>(View::currentPage());
         return hall ? dynamic_cast<CCBPageHomeBitSkeleton*>(hall->getCurrentSubPage()) : nullptr;
     }
+    /// The grey lock laid over a skill head of the god page, or null.
+    static engine::Node* lockOver(const char* member) {
+        engine::Node* head = OffscreenGame::findByName(View::currentPage(), member);
+        engine::Node* parent = head ? head->getParent() : nullptr;
+        return parent ? parent->getChildByTag(head->getTag() + SkillHeads::kTopMark) : nullptr;
+    }
     static std::string label(const char* member) {
         auto* l = dynamic_cast<engine::Label*>(OffscreenGame::findByName(View::currentPage(), member));
         return l ? l->getString() : std::string();
@@ -87,8 +94,11 @@ TEST_F(SkeletonJourney, AGodIsCalledAndTheBossFallsToThePoolsOwnTeam) {
     auto* strip = player.find<CCBUnitSelectorH>("naviBar");
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->getItems().size(), 3u);
+    EXPECT_NE(lockOver("skillIcon_22"), nullptr) << "the first god has not reached its second skill";
     ASSERT_TRUE(player.tap(strip->getItems()[1].get()));
     player.step(5);
+    EXPECT_EQ(lockOver("skillIcon_22"), nullptr) << "no lock of the god shown before";
+    EXPECT_TRUE(OffscreenGame::findByName(View::currentPage(), "skillIcon_22")->isVisible());
     ASSERT_NE(gods->getShownGod(), nullptr);
     EXPECT_EQ(gods->getShownGod()->confId, kCalledGod);
     const double goldBefore = PNUserData::getInstance()->getgold();
