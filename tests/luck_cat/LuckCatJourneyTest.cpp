@@ -54,7 +54,9 @@ protected:
     static int movingTickers(Cat* cat) {
         int n = 0;
         const auto& lines = LuckCatModel::getInstance()->messages;
-        for (engine::Node* child : cat->getChildren())
+        const engine::Label* moving = cat->getBroadcast()->movingLabel();
+        if (!moving || !moving->getParent()) return 0;
+        for (engine::Node* child : moving->getParent()->getChildren())
             if (auto* l = dynamic_cast<engine::Label*>(child); l && l->isVisible())
                 n += std::find(lines.begin(), lines.end(), l->getString()) != lines.end();
         return n;
@@ -160,4 +162,24 @@ TEST_F(LuckCatJourney, ARepeatedDetailKeepsOneTickerAndOneCountdown) {
     const int left = cat->getLeftSeconds();
     player.step(61);
     EXPECT_EQ(cat->getLeftSeconds(), left - 1) << "one second a second, not two";
+}
+
+TEST_F(LuckCatJourney, AReplyThatComesAfterTheTabWasLeftStillPaysBothWays) {
+    ASSERT_TRUE(login());
+    Cat* cat = openCat();
+    ASSERT_NE(cat, nullptr);
+    const double before = gold();
+    ASSERT_TRUE(standIn.hold("Operator_LuckyCat", "getAward"));
+    ASSERT_TRUE(player.tap(cat->getBowl()));
+    ASSERT_TRUE(player.waitUntil([&] { return standIn.heldCount("Operator_LuckyCat", "getAward") == 1; }, kReplyWait,
+                                 "the held use"));
+    View::toPage(game_test::Player::kHomePage);  // as the menu bar goes home
+    player.step(5);
+    ASSERT_EQ(View::currentPageTag(), game_test::Player::kHomePage);
+    ASSERT_TRUE(standIn.release("Operator_LuckyCat", "getAward"));
+    ASSERT_TRUE(answered("Operator_LuckyCat", "getAward", 1));
+    player.step(60);
+    EXPECT_EQ(gold(), before + 10);
+    EXPECT_EQ(gold(), storedGold());
+    EXPECT_EQ(ReceiveMovie::currentInstance(), nullptr);
 }

@@ -172,6 +172,8 @@ void CCBPageHomeLuckCat::Operator_LuckyCat_getAwardHandler(int code, JsonView re
     m_gainOwed = true;
     PNUserData* user = PNUserData::getInstance();
     user->setgold(user->getgold() + delta["delMcash"].asInt());
+    // A reply that comes after the tab has been left has no show to wait for.
+    if (!isRunning()) return creditGain();
     for (int i = 1; i <= kFlights; ++i) playGoldAction(i);
 }
 
