@@ -48,10 +48,10 @@ void CCBPagePopupLuckCat::prepare(const PageData& data) {
     }
     if (gained) {
         if (engine::Label* l = m_currentGold.get()) l->setString(Lang::format("%d", gain));
-        if (engine::Label* l = m_getGold.get()) l->setString(Lang::format("%d", gain + cost));
     }
     // Both terms are signed changes; a term of 0 still lets the other count.
     if (paid && gained) {
+        if (engine::Label* l = m_getGold.get()) l->setString(Lang::format("%d", gain + cost));
         PNUserData* user = PNUserData::getInstance();
         user->setgold(user->getgold() + gain + cost);
     }

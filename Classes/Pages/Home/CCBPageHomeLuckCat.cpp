@@ -84,7 +84,8 @@ void CCBPageHomeLuckCat::onCCBLoaded() {
     }
     requestDetail();
     // The ticker lies in the tab's own panel, which the hall places with the page, so it stays
-    // where the layout puts it on every screen.
+    // where the layout puts it on every screen; lowering it by the page's offset on a tall
+    // screen would drop it onto the countdown.
     createBamboo();
     schedule(&CCBPageHomeLuckCat::bambooTick, kLeafEvery);
 }

@@ -64,6 +64,7 @@ public:
 
     [[nodiscard]] CCBUnitButton* getBowl() const { return m_treasurebowl.get(); }
     [[nodiscard]] engine::Label* label(const std::string& member) const;
+    [[nodiscard]] engine::Sprite* getBroadcastBG() const { return m_broadcastBG.get(); }
     [[nodiscard]] ReceiveMovie* getMovie() const { return m_movie.get(); }
     [[nodiscard]] SystemBroadcast* getBroadcast() const { return m_broadcast.get(); }
     [[nodiscard]] int getLeftSeconds() const { return m_leftSeconds; }
