@@ -75,6 +75,7 @@
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
+#include "Pages/PVP/CCBPagePVP.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
@@ -183,6 +184,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVE>(300),
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
+        pageRow<CCBPagePVP>(400),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
