@@ -76,9 +76,11 @@
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
 #include "Pages/PVP/CCBPagePVP.h"
+#include "Pages/PVP/CCBPagePVPFight.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupBuyTimes.h"
 #include "Popup/CCBPagePopupDailyReward.h"
 #include "Popup/CCBPagePopupDailyRewardDetail.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
@@ -185,6 +187,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
         pageRow<CCBPagePVP>(400),
+        pageRow<CCBPagePVPFight>(410),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
@@ -219,6 +222,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupLuckyDetail>(735).like(713),
         pageRow<CCBPagePopupActivityEvents>(737).sampledBy(&CCBPagePopupActivityEvents::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
+        pageRow<CCBPagePopupBuyTimes>(741).sampledBy(&CCBPagePopupBuyTimes::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
         pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
