@@ -77,6 +77,7 @@
 #include "Pages/PVE/CCBPagePVENoPower.h"
 #include "Pages/PVP/CCBPagePVP.h"
 #include "Pages/PVP/CCBPagePVPFight.h"
+#include "Pages/PVP/CCBPagePVPFightRewardList.h"
 #include "Pages/PVP/CCBPagePVPPlay.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
@@ -189,6 +190,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVENoPower>(399),
         pageRow<CCBPagePVP>(400),
         pageRow<CCBPagePVPFight>(410),
+        pageRow<CCBPagePVPFightRewardList>(411),
         pageRow<CCBPagePVPPlay>(420),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
