@@ -76,6 +76,7 @@
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
 #include "Pages/PVP/CCBPagePVP.h"
+#include "Pages/PVP/CCBPagePVPAward.h"
 #include "Pages/PVP/CCBPagePVPFight.h"
 #include "Pages/PVP/CCBPagePVPFightRewardList.h"
 #include "Pages/PVP/CCBPagePVPPlay.h"
@@ -192,6 +193,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVPFight>(410),
         pageRow<CCBPagePVPFightRewardList>(411),
         pageRow<CCBPagePVPPlay>(420),
+        pageRow<CCBPagePVPAward>(430),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
