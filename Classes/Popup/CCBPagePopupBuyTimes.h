@@ -23,7 +23,8 @@ public:
     static constexpr int kDigitTag = 31;
     static constexpr int kIconTag = 41;
     static constexpr int kStrikeTag = 61;
-    static constexpr float kDigitScale = 0.5f;
+    /// The pack sizes are drawn at the digit strip's own height, which is already small.
+    static constexpr float kDigitScale = 1.0f;
     static constexpr const char* kCoin = "p02_info/icon_cash.png";
 
     CCBPagePopupBuyTimes() : PopupBase(kPageId) {}

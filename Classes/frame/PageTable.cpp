@@ -79,7 +79,10 @@
 #include "Pages/PVP/CCBPagePVPAward.h"
 #include "Pages/PVP/CCBPagePVPFight.h"
 #include "Pages/PVP/CCBPagePVPFightRewardList.h"
+#include "Pages/PVP/CCBPagePVPNoVigour.h"
 #include "Pages/PVP/CCBPagePVPPlay.h"
+#include "Pages/PVP/CCBPagePVPRankFriends.h"
+#include "Pages/PVP/CCBPagePVPRankWorld.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
@@ -194,6 +197,11 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVPFightRewardList>(411),
         pageRow<CCBPagePVPPlay>(420),
         pageRow<CCBPagePVPAward>(430),
+        pageRow<CCBPagePVPRankWorld>(440),
+        // Nothing opens the friends' ranking; --page and the gallery reach it.
+        pageRow<CCBPagePVPRankFriends>(450).named("ccb/page_440", "Page440"),
+        // Nothing opens the arena's no-vigour box; --page and the gallery reach it.
+        pageRow<CCBPagePVPNoVigour>(499),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),

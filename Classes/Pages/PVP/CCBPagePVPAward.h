@@ -28,7 +28,7 @@ public:
     static constexpr float kPointWidth = 110.0f;
     static constexpr const char* kTreasureCaption = "确定";
 
-    CCBPagePVPAward() : PageBase(kPageId) {}
+    CCBPagePVPAward() : PageBase(kPageId) { setRendererMode(true); }
     static CCBPagePVPAward* create() { return engine::make<CCBPagePVPAward>(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;

@@ -32,7 +32,10 @@ constexpr float kPulseTime = 0.2f;
 constexpr float kTurnTime = 6.0f;
 }  // namespace
 
-CCBPagePVPFight::CCBPagePVPFight() : PageBase(kPageId) { Event::add(this, &CCBPagePVPFight::netReload, kNetReload); }
+CCBPagePVPFight::CCBPagePVPFight() : PageBase(kPageId) {
+    setRendererMode(true);
+    Event::add(this, &CCBPagePVPFight::netReload, kNetReload);
+}
 
 CCBPagePVPFight::~CCBPagePVPFight() { Event::remove(this); }
 
@@ -87,6 +90,7 @@ void CCBPagePVPFight::makeAwardEffect() {
     CCBUnitButton* award = m_awardListBtn.get();
     m_awardEffect = engine::Sprite::create(kDot);
     m_awardEffect->setVisible(false);
+    m_awardEffect->setScale(kAwardEffectScale);
     if (award) m_awardEffect->setPosition(award->getPosition());
     addChild(m_awardEffect.get(), 1);
     engine::Sprite* ring = engine::Sprite::create(kAwardRing);

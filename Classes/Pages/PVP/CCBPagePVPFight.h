@@ -39,6 +39,8 @@ public:
     static constexpr int kFirstAttemptIcon = 1;
     static constexpr float kPointWidth = 110.0f;
     static constexpr float kRankRollDelay = 0.2f;
+    /// The glow round the rewards' button stays within the page's edge.
+    static constexpr float kAwardEffectScale = 0.6f;
     static constexpr const char* kAwardIcon = "p01_common/icon_package.png";
     static constexpr const char* kAwardRing = "p40_pvp/icon_pvp_reward_2.png";
     static constexpr const char* kAwardGlow = "p40_pvp/icon_pvp_reward_1.png";

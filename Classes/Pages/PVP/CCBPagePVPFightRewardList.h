@@ -22,7 +22,7 @@ public:
     static constexpr int kPageId = 411;
     static constexpr const char* kCoinPicture = "p01_common/img_coin.png";
 
-    CCBPagePVPFightRewardList() : PageBase(kPageId) {}
+    CCBPagePVPFightRewardList() : PageBase(kPageId) { setRendererMode(true); }
     static CCBPagePVPFightRewardList* create() { return engine::make<CCBPagePVPFightRewardList>(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;

@@ -31,7 +31,10 @@ std::string nameOf(int id) {
 }
 }  // namespace
 
-CCBPagePVPPlay::CCBPagePVPPlay() : PageBase(kPageId) { Event::add(this, &CCBPagePVPPlay::netReload, kNetReload); }
+CCBPagePVPPlay::CCBPagePVPPlay() : PageBase(kPageId) {
+    setRendererMode(true);
+    Event::add(this, &CCBPagePVPPlay::netReload, kNetReload);
+}
 
 CCBPagePVPPlay::~CCBPagePVPPlay() { Event::remove(this); }
 
