@@ -91,8 +91,15 @@ std::string Arena::selfId(const Json::Value& account) { return std::to_string(Js
 
 Json::Value& Arena::of(ActionContext& context) {
     Json::Value& account = context.account();
-    if (!account["arena"].isObject() || !account["arena"]["ladder"].isArray()) account["arena"] = makeArena(context);
-    return account["arena"];
+    Json::Value& arena = account["arena"];
+    if (arena.isObject() && arena.isMember("ladder") && arena["ladder"].isArray()) return arena;
+    // What a test or an older account set already stays over the fresh arena.
+    Json::Value made = makeArena(context);
+    if (arena.isObject())
+        for (const auto& key : arena.getMemberNames())
+            if (!arena[key].isNull()) made[key] = arena[key];
+    arena = made;
+    return arena;
 }
 
 int Arena::rankOf(ActionContext& context, const std::string& userId) {

@@ -31,6 +31,8 @@ public:
     void onCCBLoaded() override;
     void reactivate() override;
 
+    [[nodiscard]] CCBUnitTabBar* getTabBar() const { return m_tabBar.get(); }
+
 private:
     engine::WeakPtr<CCBUnitTabBar> m_tabBar;
 };

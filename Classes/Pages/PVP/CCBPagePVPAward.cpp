@@ -1,5 +1,7 @@
 #include "Pages/PVP/CCBPagePVPAward.h"
 
+#include <algorithm>
+
 #include "Conf/PropConfig.h"
 #include "Data/AwardList.h"
 #include "Data/PNAllHeroData.h"
@@ -26,6 +28,8 @@
 namespace {
 const engine::Color3B kPointColour{252, 62, 4};
 constexpr const char* kBuyBundle = "712";
+/// Covers of stacked presenters stay above the movie buttons' priority.
+constexpr int kMostStacked = 8;
 }  // namespace
 
 void CCBPagePVPAward::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
@@ -150,9 +154,15 @@ ReceiveMovie* CCBPagePVPAward::present(engine::Node* shown, const std::string& t
     if (!movie) return nullptr;
     if (CCBUnitButton* button = movie->getBtn()) button->setVisible(false);
     if (engine::Label* back = movie->getreturnLabel()) back->setVisible(true);
-    // Each presenter goes by its own cover, so several stacked by one reply are taken away one by one.
-    if (SceneCover* cover = movie->getSceneCover())
+    // Each presenter goes by its own cover, so several stacked by one reply are taken away one by
+    // one, the one on top first: its cover answers before those under it.
+    int under = 0;
+    for (engine::Node* child : QxTopLayer::getInstance()->getChildren())
+        if (dynamic_cast<ReceiveMovie*>(child)) ++under;
+    if (SceneCover* cover = movie->getSceneCover()) {
+        cover->setTouchPriority(SceneCover::kMoviePriority - std::min(under, kMostStacked));
         cover->setSelector(CCNode_Selector::Selector(movie, [movie](engine::Node*) { movie->removeFromParent(true); }));
+    }
     QxTopLayer::getInstance()->addChild(movie);
     return movie;
 }

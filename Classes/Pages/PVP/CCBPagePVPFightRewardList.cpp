@@ -43,6 +43,10 @@ void CCBPagePVPFightRewardList::Arena_getRankConfListHandler(int code, JsonView 
     if (m_leftTime > 0 && !m_ticking) {
         schedule(&CCBPagePVPFightRewardList::tickLeftTime, 1.0f);
         m_ticking = true;
+    } else if (m_leftTime <= 0 && m_ticking) {
+        // A newer reply that says the time has come stops a clock still running from an older one.
+        unschedule(&CCBPagePVPFightRewardList::tickLeftTime);
+        m_ticking = false;
     }
     resetListItems();
     JsonView list = reply["rankList"];

@@ -68,6 +68,7 @@ void PVPAwardItemRenderer::addGoods(int tag, int iconId, const std::string& name
         // The icon answers before the ground behind it, and tells which goods it shows.
         head->setTag_2(iconId);
         head->setSelector(getIconSelector());
+        head->setEnabled(true);
         head->setTouchPriority(getTouchPriorityInList() - 1);
         head->setEndTouchWhenScroll(true);
     }

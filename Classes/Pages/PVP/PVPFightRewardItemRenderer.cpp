@@ -1,5 +1,7 @@
 #include "Pages/PVP/PVPFightRewardItemRenderer.h"
 
+#include <algorithm>
+
 #include "List/CCBListItem.h"
 #include "engine/Sprite.h"
 #include "frame/Lang.h"
@@ -47,12 +49,14 @@ void PVPFightRewardItemRenderer::renderItem() {
             row->addTip(Lang::format("+ %d", number));
             engine::Label* tip = row->getTipLabel();
             engine::Sprite* mark = engine::Sprite::create(confId == kGoldId ? kGoldMark : kCoinsMark);
-            mark->setScale(kMarkScale);
+            // Both marks stand at the height of the tip's text.
+            const float side = std::max(mark->getContentSize().width, mark->getContentSize().height);
+            mark->setScale(confId == kGoldId ? kMarkScale : kMarkSide / std::max(side, 1.0f));
             // The tip moves right so that the mark beside it stays clear of the medal.
             if (tip) {
                 if (!m_tipMoved) tip->setPositionX(tip->getPositionX() + kMarkGap);
                 m_tipMoved = true;
-                mark->setPosition(tip->getPositionX() - kMarkGap, tip->getPositionY());
+                mark->setPosition(tip->getPositionX() - kMarkGap / 2 - 2, tip->getPositionY());
             }
             row->addChild(mark);
         }

@@ -11,7 +11,8 @@ public:
     static constexpr int kGoldId = 2;
     static constexpr int kCoinsId = 3;
     static constexpr float kMarkScale = 0.7f;
-    static constexpr float kMarkGap = 20.0f;
+    static constexpr float kMarkGap = 28.0f;
+    static constexpr float kMarkSide = 26.0f;
     static constexpr const char* kPlainIcon = "p50_market/icon_item_1.png";
     static constexpr const char* kFirstIcon = "p50_market/icon_item_7.png";
     static constexpr const char* kSecondIcon = "p50_market/icon_item_8.png";
