@@ -134,7 +134,7 @@ TEST_F(ArenaPointsJourney, PointsAreTakenARewardClaimedAndPillsExchanged) {
     EXPECT_EQ(held(kPill), pills + 1);
     EXPECT_TRUE(movies().empty());
     View::closePopup();
-    player.step(30);
+    clearPrompt();
 
     // A goods' icon shows that goods, not the pill.
     CCBUnitHead* head = headOf(goods(exchange, kBigPill));
