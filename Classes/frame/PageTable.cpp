@@ -64,6 +64,7 @@
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
+#include "Pages/Home/CCBPageHomeSocial.h"
 #include "Pages/Home/CCBPageHomeTower.h"
 #include "Pages/Home/CCBPageRebirthTower.h"
 #include "Pages/Home/CCBPagehomeTowerList.h"
@@ -130,6 +131,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageHomeSocial>(160),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
