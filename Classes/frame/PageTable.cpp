@@ -65,6 +65,8 @@
 #include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Home/CCBPageHomeSocial.h"
+#include "Pages/Home/CCBPageHomeSocialEnemy.h"
+#include "Pages/Home/CCBPageHomeSocialFriend.h"
 #include "Pages/Home/CCBPageHomeTower.h"
 #include "Pages/Home/CCBPageRebirthTower.h"
 #include "Pages/Home/CCBPagehomeTowerList.h"
@@ -87,6 +89,7 @@
 #include "Popup/CCBPagePopupHelp.h"
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupInput.h"
+#include "Popup/CCBPagePopupMedalInFor.h"
 #include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupOpenTurntable.h"
@@ -95,9 +98,11 @@
 #include "Popup/CCBPagePopupPet.h"
 #include "Popup/CCBPagePopupProp.h"
 #include "Popup/CCBPagePopupSkillDetail.h"
+#include "Popup/CCBPagePopupSocialBless.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/CCBPagePopupUser.h"
 #include "Popup/CCBPagePopupYuan.h"
+#include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "Scenes/Login/CCBPropaganda.h"
 #include "Scenes/Login/CCBSceneAvatar.h"
 #include "Scenes/Login/CCBSceneCreate.h"
@@ -132,6 +137,9 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeReward>(150),
         pageRow<CCBPageHomeSocial>(160),
+        pageRow<CCBPageHomeSocialFriend>(161),
+        // Nothing opens the enemies page; --page and the gallery reach it.
+        pageRow<CCBPageHomeSocialEnemy>(162),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
@@ -220,7 +228,10 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupActivityEvents>(737).sampledBy(&CCBPagePopupActivityEvents::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
+        pageRow<CCBPopupHomeSocialFriendMedal>(744).sampledBy(&CCBPopupHomeSocialFriendMedal::gallerySample),
+        pageRow<CCBPagePopupMedalInFor>(745).sampledBy(&CCBPagePopupMedalInFor::gallerySample),
         pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
+        pageRow<CCBPagePopupSocialBless>(748).sampledBy(&CCBPagePopupSocialBless::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.
         pageRow<CCBPageTutorialEnterAnimation>(792).with([](engine::NodeLoaderLibrary& library) {
