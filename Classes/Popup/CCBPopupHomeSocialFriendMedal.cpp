@@ -24,7 +24,7 @@ constexpr float kPlateScale = 0.75f;
 constexpr float kPlateScaleX = 0.65f;
 constexpr float kPlateDrop = 1.5f;
 constexpr float kCountFontSize = 20;
-constexpr engine::Vec2 kDigitPlace{25, 5};
+constexpr engine::Vec2 kDigitPlace{28, 5};
 const engine::Color3B kCountColour{246, 234, 208};
 }  // namespace
 
@@ -39,7 +39,7 @@ void CCBPopupHomeSocialFriendMedal::onAssignCCBMemberVariable(engine::MemberBind
 }
 
 void CCBPopupHomeSocialFriendMedal::onCCBLoaded() {
-    configPopupNode(this, "");
+    configPopupNode(this, getLang("title"));
     if (CCBUnitButton* people = m_peopleBtn.get()) {
         people->config(getLang("btn"), this, &CCBPopupHomeSocialFriendMedal::peopleBtnSelector);
         people->setTouchPriority(kPopupTouchPriority);

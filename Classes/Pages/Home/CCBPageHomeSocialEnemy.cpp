@@ -13,6 +13,7 @@ void CCBPageHomeSocialEnemy::onAssignCCBMemberVariable(engine::MemberBinder& bin
 
 void CCBPageHomeSocialEnemy::onCCBLoaded() {
     if (CCBUnitTeamPointInfo* info = m_teamInfo.get()) info->render();
+    fillTallScreen(this, kHeaderBottom);
     createList(this, getPageTouchPriority());
     Server::request("Social", "getEnemyList", {}, this, &CCBPageHomeSocialEnemy::getEnemyListHandler);
 }

@@ -28,6 +28,8 @@ public:
     static constexpr int kSnatchButton = 2;
     /// The fight's refusal that asks whether to fight an enemy who holds no scrap.
     static constexpr int kNoScrapCode = 172;
+    /// The team readout above the list moves up with a taller screen's top.
+    static constexpr float kHeaderBottom = 630;
     static constexpr const char* kButtonPicture = "list/btn_162.png";
 
     CCBPageHomeSocialEnemy() : PageBase(kPageId) {}

@@ -3,6 +3,7 @@
 #include "Data/FriendsModel.h"
 #include "Data/OtherTeamModel.h"
 #include "List/CCBListItem.h"
+#include "Pages/Home/CCBPageHomeSocial.h"
 #include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "engine/MemberBinder.h"
 #include "frame/Event.h"
@@ -38,6 +39,7 @@ void CCBPageHomeSocialFriend::onAssignCCBMemberVariable(engine::MemberBinder& bi
 void CCBPageHomeSocialFriend::onCCBLoaded() {
     if (engine::Label* label = m_blessOutLabel.get()) label->setString("");
     Event::post(kMoveButtonBackEvent);
+    CCBPageHomeSocial::fitTallScreen(this);
     createList(this, getPageTouchPriority());
     if (CCBUnitCountIcon* badge = m_msgCountIcon.get()) badge->setVisible(false);
     if (CCBUnitButton* msg = m_msgBtn.get())
