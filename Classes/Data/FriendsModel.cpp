@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/Log.h"
+
 FriendItem::FriendItem(Json::Value json) : m_json(std::move(json)) {
     if (!m_json.isObject()) m_json = Json::Value(Json::objectValue);
     m_userId = JsonView(m_json)["userId"].asString();
@@ -65,6 +67,10 @@ void FriendsModel::parseFriends(JsonView list) {
     m_friends.clear();
     m_blesses.clear();
     for (const JsonView& e : list.elements()) {
+        if (!e.isObject()) {
+            engine::logInfo("friend list: a record that is no object is left out");
+            continue;
+        }
         addFriendItem(e.value(), false);
         if (FriendItem::lenientInt(e["award"]["status"].value()) == kBlessWaiting)
             m_blesses.emplace_back(FriendItem::create(e.value()));
