@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCActionUtil.h"
 #include "frame/Event.h"
 #include "frame/LabelNumberStepper.h"
 #include "frame/PNCCBUtil.h"
@@ -584,8 +585,7 @@ void CCBPageBattleVictory::showTip(Node*) {
     tip->setVisible(true);
     if (tip->getActionByTag(kBlinkTag)) return;  // each reward calls again; the blink goes on
     tip->setOpacity(255);
-    engine::Action* blink = engine::RepeatForever::create(
-        Sequence::create(engine::FadeOut::create(kBlinkTime), engine::FadeIn::create(kBlinkTime)));
+    engine::Action* blink = CCActionUtil::blinkAction(kBlinkTime);
     blink->setTag(kBlinkTag);
     tip->runAction(blink);
 }

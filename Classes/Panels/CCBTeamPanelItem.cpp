@@ -2,6 +2,7 @@
 
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCActionUtil.h"
 
 bool CCBTeamPanelItem::init() {
     setZoomTouch(false);
@@ -65,8 +66,7 @@ void CCBTeamPanelItem::showAddIcon(bool shown, bool blinking) {
     mark->setOpacity(255);
     mark->setVisible(shown);
     if (!shown || !blinking) return;
-    auto* blink = engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(kBlinkHalf, 0), engine::FadeTo::create(kBlinkHalf, 255)));
+    engine::Action* blink = CCActionUtil::blinkAction(kBlinkHalf);
     blink->setTag(kBlinkTag);
     mark->runAction(blink);
 }

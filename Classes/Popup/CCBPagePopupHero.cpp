@@ -240,6 +240,14 @@ void CCBPagePopupHero::Hero_changeLock(int code, JsonView) {
     invokeSelector(this);
 }
 
+CCBPagePopupHero* CCBPagePopupHero::openFor(PNHeroDescInfo* hero, Selector onLockChanged) {
+    auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kPageId));
+    if (!card) return nullptr;
+    card->showInfo(hero, true, true);
+    if (onLockChanged) card->setSelector(std::move(onLockChanged));
+    return card;
+}
+
 PageBase* CCBPagePopupHero::gallerySample() {
     HeroList heroes = PNAllHeroData::getInstance()->getHerosByCondition(PNAllHeroData::kListBattle, 7, 1, 0);
     if (heroes.empty()) return nullptr;

@@ -40,6 +40,10 @@ public:
     /// An owned hero of the veteran with the lock switch.
     static PageBase* gallerySample();
 
+    /// Opens the card of an owned hero, with its lock switch and power; `onLockChanged` is called
+    /// after the lock changed. Null when the popup could not open.
+    static CCBPagePopupHero* openFor(PNHeroDescInfo* hero, Selector onLockChanged = {});
+
     void showInfo(PNHeroDescInfo* hero, bool withLock, bool withPower);
     /// The hero shown, or null once the store no longer holds it.
     [[nodiscard]] PNHeroDescInfo* getDescInfo() const;

@@ -1,7 +1,11 @@
 #include "Units/CCBUnitHeroValue.h"
 
 #include "Units/UnitLayout.h"
+#include "engine/Label.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCActionUtil.h"
+#include "frame/Display.h"
+#include "frame/Lang.h"
 
 CCBUnitHeroValue* CCBUnitHeroValue::loadFromCCB(const std::string& file) {
     return UnitLayout::read<CCBUnitHeroValue>(file, kReaderName);
@@ -45,4 +49,21 @@ void CCBUnitHeroValue::checkTextLength() {
     value->setScaleX(1.f);
     const float width = value->getContentSize().width;
     if (width > kMaxValueWidth) value->setScaleX(kMaxValueWidth / width);
+}
+
+engine::Label* CCBUnitHeroValue::addGainBeside(engine::Node* overlay, int gain, float fontSize,
+                                               engine::Color3B colour) const {
+    constexpr float kGap = 10.f;
+    if (!overlay) return nullptr;
+    engine::Label* label = engine::Label::create(Lang::format("+%d", gain), "Arial", fontSize);
+    label->setColor(colour);
+    label->setAnchorPoint({0, 0.5f});
+    const engine::Label* value = getValueLabel();
+    const engine::Vec2 end =
+        value ? value->getPosition() + engine::Vec2(value->getContentSize().width, 0) : engine::Vec2();
+    label->setPosition(getPosition() + end + engine::Vec2(kGap, 0));
+    overlay->addChild(label);
+    Display::createStroke(label);
+    CCActionUtil::blink(label);
+    return label;
 }

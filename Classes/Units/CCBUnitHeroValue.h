@@ -27,6 +27,9 @@ public:
     void setValue(const std::string& text) { setValue(text, false); }
     void setValueColor(engine::Color3B colour);
     void checkTextLength();
+    /// A blinking "+gain" in `overlay`, just right of this row's value on its middle line: what
+    /// the value will rise by.
+    engine::Label* addGainBeside(engine::Node* overlay, int gain, float fontSize, engine::Color3B colour) const;
 
     [[nodiscard]] engine::Label* getTitleLabel() const { return m_titleLabel.get(); }
     [[nodiscard]] engine::Label* getValueLabel() const { return m_valueLabel.get(); }

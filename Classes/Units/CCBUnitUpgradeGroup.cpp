@@ -2,9 +2,11 @@
 
 #include "Conf/ObjectConfig.h"
 #include "Data/PNAllHeroData.h"
+#include "Units/CCBUnitButton.h"
 #include "Units/UnitRecord.h"
 #include "engine/ActionsFlow.h"
 #include "engine/ActionsInstant.h"
+#include "engine/ActionsLook.h"
 #include "engine/ActionsMotion.h"
 #include "engine/Animation.h"
 #include "engine/Log.h"
@@ -130,4 +132,26 @@ void CCBUnitUpgradeGroup::playUpgrade() {
         carrier->runAction(engine::Sequence::create(engine::Animate::create(frames), engine::RemoveSelf::create()));
         head->addChild(carrier, kAnimationZ, kAnimationTag);
     }
+}
+
+void CCBUnitUpgradeGroup::addSlotButtons(const CCNode_Selector::Selector& onTap) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        engine::Node* marker = getSlotMarker(slot);
+        if (!marker || getChildByTag(kSlotButtonTagBase + slot)) continue;
+        engine::Sprite* area = engine::Sprite::create(kSlotArea);
+        area->setOpacity(0);
+        CCBUnitButton* button = CCBUnitButton::createWithBG(area);
+        button->setPosition(marker->getPosition());
+        button->config(onTap);
+        addChild(button, kAnimationZ, kSlotButtonTagBase + slot);
+    }
+}
+
+void CCBUnitUpgradeGroup::pulseCard() {
+    CCBUnitHeroInfo* info = getInfo();
+    CCBUnitCard* card = info ? info->getCard() : nullptr;
+    if (!card) return;
+    const float scale = card->getScale();
+    card->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseTime, scale * kPulseScale),
+                                             engine::ScaleTo::create(kPulseTime, scale)));
 }

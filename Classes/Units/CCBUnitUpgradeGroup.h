@@ -12,6 +12,7 @@
 #include "engine/LayoutOwner.h"
 #include "engine/Node.h"
 #include "frame/CCNode_CCBNode.h"
+#include "frame/CCNode_Selector.h"
 #include "frame/PNNodeLoader.h"
 
 class CCBUnitUpgradeGroup : public engine::Node, public CCNode_CCBNode, public engine::LayoutOwner {
@@ -32,6 +33,11 @@ public:
     static constexpr int kEmptyMaterial = -1;
     /// The sheet holding the frames of the eating animation.
     static constexpr const char* kAnimationSheet = "fx/soldier_ck.plist";
+    /// Unseen buttons over the slots, one a slot, tagged from here.
+    static constexpr int kSlotButtonTagBase = 70;
+    static constexpr const char* kSlotArea = "p01_common/bg_slot.png";
+    static constexpr float kPulseTime = 0.3f;
+    static constexpr float kPulseScale = 1.2f;
 
     static CCBUnitUpgradeGroup* create() { return engine::make<CCBUnitUpgradeGroup>(); }
     bool init() override { return true; }
@@ -54,6 +60,11 @@ public:
     void changeCardInformation(PNHeroAndEquipInfo* record);
     void resetUpgrade();
     void playUpgrade();
+    /// Lays an unseen button over each slot that has none yet, so that a tap on a slot calls
+    /// `onTap`; the slot stays as the group draws it.
+    void addSlotButtons(const CCNode_Selector::Selector& onTap);
+    /// The card of the thing being fed swells and comes back, once it has taken its materials.
+    void pulseCard();
 
     [[nodiscard]] CCBUnitHeroInfo* getInfo() const { return m_info.get(); }
     [[nodiscard]] CCBUnitHead* getSlotHead(int slot) const { return getChildByTag<CCBUnitHead>(slot); }

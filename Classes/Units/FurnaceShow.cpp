@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "frame/CCActionUtil.h"
 #include "frame/QxTopLayer.h"
 #include "frame/View.h"
 
@@ -233,8 +234,7 @@ void FurnaceShow::awaitTap(const std::string& tip, engine::Callback<> onEnd) {
     engine::Label* label = engine::Label::create(tip, kFont, kTipSize);
     label->setPosition({View::designWidth() / 2, kTipBottom});
     layer()->addChild(label, kResultZ, kTipTag);
-    label->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeOut::create(kBlink), engine::FadeIn::create(kBlink))));
+    CCActionUtil::blink(label, kBlink);
     m_cover->setSelector(this, &FurnaceShow::coverTapped);
 }
 

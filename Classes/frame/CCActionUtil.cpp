@@ -56,3 +56,12 @@ void CCActionUtil::pointAction(Node* node, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
     loop.push_back(Show::create());
     node->runAction(RepeatForever::create(Sequence::create(loop)));
 }
+
+engine::Action* CCActionUtil::blinkAction(float period) {
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(period, 0), engine::FadeTo::create(period, 255)));
+}
+
+void CCActionUtil::blink(engine::Node* node, float period) {
+    if (node) node->runAction(blinkAction(period));
+}

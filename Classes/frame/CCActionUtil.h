@@ -4,13 +4,19 @@
 #include "engine/Geometry.h"
 
 namespace engine {
+class Action;
 class Node;
-}
+}  // namespace engine
 
 class CCActionUtil {
 public:
     static constexpr float kFastInPeriod = 1.0f;
 
+    static constexpr float kBlinkPeriod = 0.5f;
+
+    /// Forever: out in `period`, and in again; the blink of a hint or of a figure still to come.
+    static engine::Action* blinkAction(float period = kBlinkPeriod);
+    static void blink(engine::Node* node, float period = kBlinkPeriod);
     /// Forever: up by dy in `duration`, and back.
     static void upAndDown(engine::Node* node, float duration, float dy);
     /// From one design width to the right or the left (a coin toss) back to its place.

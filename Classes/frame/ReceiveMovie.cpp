@@ -1,4 +1,5 @@
 #include "frame/ReceiveMovie.h"
+#include "frame/CCActionUtil.h"
 
 #include "Units/CCBUnitButton.h"
 #include "engine/ActionsEase.h"
@@ -227,8 +228,7 @@ void ReceiveMovie::finish() {
     createStarLight(120, 600, 0.1f);
     createStarLight(360, 576, 0.2f);
     for (engine::Label* hint : {m_alertLabel.get(), m_returnLabel.get()}) {
-        hint->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::FadeOut::create(kBlinkSeconds), engine::FadeIn::create(kBlinkSeconds))));
+        CCActionUtil::blink(hint, kBlinkSeconds);
     }
     engine::ParticleSystem* sparkles = engine::ParticleSystem::create(kSparkles);
     sparkles->setPosition(kCenter);

@@ -41,7 +41,7 @@ protected:
         PNUserData* user = PNUserData::getInstance();
         EXPECT_EQ(static_cast<int>(user->getcash()), doc["userInfo"]["cash"].asInt());
         EXPECT_EQ(static_cast<int>(user->getgold()), doc["userInfo"]["mcash"].asInt());
-        EXPECT_EQ(bagCount(kPill), storedCount(doc, kPill));
+        EXPECT_EQ(bagCount(kPill), storedCount(doc["stuff"], kPill));
     }
     /// The box on top, with its title.
     static std::string boxTitle() {
@@ -90,14 +90,14 @@ TEST_F(CultureJourney, TrainDiscardTrainAndKeepAfterARefusal) {
     EXPECT_EQ(promptText(), Lang::getErrorMsg(1018));
     EXPECT_TRUE(page->isRollShown());
     EXPECT_EQ(hero->hp, hpBefore);
-    EXPECT_EQ(storedHero(account(), kHero)["trainHp"].asInt(), 0);
+    EXPECT_EQ(storedHero(kHero)["trainHp"].asInt(), 0);
     player.step(150);
 
     ASSERT_TRUE(player.tap("confirmBtn"));
     ASSERT_TRUE(answered("Hero", "train", 2));
     EXPECT_FALSE(page->isRollShown());
     EXPECT_TRUE(shown("cultureBtn", page));
-    const Json::Value stored = storedHero(account(), kHero);
+    const Json::Value stored = storedHero(kHero);
     EXPECT_FALSE(account().isMember("pendingTraining"));
     EXPECT_EQ(hero->hp, hpBefore + stored["trainHp"].asInt()) << "the kept roll reaches the hero";
     EXPECT_EQ(bagCount(kPill), pillsBefore - 10);
@@ -186,7 +186,7 @@ TEST_F(CultureJourney, SingleAttributeTrainingNeedsPotentialAndIsPaidOnce) {
     ASSERT_TRUE(player.tap(box->getBtn()));
     ASSERT_TRUE(answered("Hero", "aloneTrain", 2));
     EXPECT_EQ(PNUserData::getInstance()->getgold(), gold - 20);
-    EXPECT_EQ(hero->attack, attackBefore + storedHero(account(), kHero)["trainAttack"].asInt());
+    EXPECT_EQ(hero->attack, attackBefore + storedHero(kHero)["trainAttack"].asInt());
     EXPECT_EQ(static_cast<int>(PNUserData::getInstance()->getgold()), account()["userInfo"]["mcash"].asInt());
     EXPECT_EQ(topPopup(), 0) << "the box closes once the training is done";
 }

@@ -111,7 +111,7 @@ TEST_F(SkillJourney, MakeSoulThenChangeTheThirdSkill) {
     ASSERT_TRUE(answered("Hero_SkillSuccinct", "heroToSoul", 2));
     EXPECT_EQ(PNAllHeroData::getInstance()->getHeroInfobyID(kFourStar), nullptr);
     EXPECT_EQ(PNAllHeroData::getInstance()->getHeroInfobyID(kSecondFourStar), nullptr);
-    EXPECT_TRUE(storedHero(account(), kFourStar).isNull());
+    EXPECT_TRUE(storedHero(kFourStar).isNull());
     EXPECT_EQ(PNUserData::getInstance()->getPurpleSprite(), 30);
     expectSoulAgrees();
     EXPECT_FALSE(rowOf(soulPage, kFiveStar)->getLocked()) << "nothing picked: nothing locked";
@@ -147,7 +147,7 @@ TEST_F(SkillJourney, MakeSoulThenChangeTheThirdSkill) {
     ASSERT_TRUE(answered("Hero_SkillSuccinct", "soulToSkill", 2));
     EXPECT_FALSE(skillPage->isRollShown());
     EXPECT_EQ(PNAllHeroData::getInstance()->getHeroInfobyID(kSkillHero)->skill3, rolled);
-    EXPECT_EQ(storedHero(account(), kSkillHero)["skill3"].asInt(), rolled);
+    EXPECT_EQ(storedHero(kSkillHero)["skill3"].asInt(), rolled);
     closeMovies();
 }
 

@@ -110,7 +110,7 @@ TEST_F(SoaringJourney, FiveHeroesSoarAfterARefusedPlacement) {
     EXPECT_EQ(promptText(), Lang::getErrorMsg(1018));
     EXPECT_EQ(page->slotHero(2), 0);
     EXPECT_EQ(mark(kFirstMaterialId + 2), 0);
-    EXPECT_EQ(storedHero(account(), kFirstMaterialId + 2)["heroSoaring"].asInt(), 0);
+    EXPECT_EQ(storedHero(kFirstMaterialId + 2)["heroSoaring"].asInt(), 0);
     player.step(150);
 
     // Four filled slots are not enough.
@@ -125,7 +125,7 @@ TEST_F(SoaringJourney, FiveHeroesSoarAfterARefusedPlacement) {
     for (int s = 0; s < 5; ++s) {
         EXPECT_EQ(page->slotHero(s), kFirstMaterialId + s);
         EXPECT_EQ(mark(kFirstMaterialId + s), kTarget);
-        EXPECT_EQ(storedHero(account(), kFirstMaterialId + s)["heroSoaring"].asInt(), kTarget);
+        EXPECT_EQ(storedHero(kFirstMaterialId + s)["heroSoaring"].asInt(), kTarget);
     }
     EXPECT_EQ(page->compoundIds(), "50,51,52,53,54");
 
@@ -135,7 +135,7 @@ TEST_F(SoaringJourney, FiveHeroesSoarAfterARefusedPlacement) {
     const Json::Value doc = account();
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(PNAllHeroData::getInstance()->getHeroInfobyID(kFirstMaterialId + i), nullptr);
-        EXPECT_TRUE(storedHero(doc, kFirstMaterialId + i).isNull());
+        EXPECT_TRUE(heroOf(doc, kFirstMaterialId + i).isNull());
         EXPECT_EQ(page->slotHero(i), 0);
     }
     int made = 0;
@@ -161,7 +161,7 @@ TEST_F(SoaringJourney, TakingAHeroOutAndASlotNobodyCanFill) {
     ASSERT_TRUE(answered("Hero_HeroSoaring", "moveHero", 1));
     EXPECT_EQ(page->slotHero(0), 0);
     EXPECT_EQ(mark(kFirstMaterialId), 0);
-    EXPECT_EQ(storedHero(account(), kFirstMaterialId)["heroSoaring"].asInt(), 0);
+    EXPECT_EQ(storedHero(kFirstMaterialId)["heroSoaring"].asInt(), 0);
 
     // The first target's materials are nowhere among the player's heroes: the box shows the ways to get them.
     auto* bar = dynamic_cast<CCBUnitSelectorH*>(page->getChildByName("naviBar"));

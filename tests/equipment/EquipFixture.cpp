@@ -14,22 +14,9 @@
 #include "frame/View.h"
 #include "net/Server.h"
 
-namespace {
-// The scene outlives the test, and endless actions let go only when their node stops them.
-void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
-}  // namespace
-
 void EquipFixture::SetUp() {
-    ASSERT_TRUE(standIn.running());
-    ASSERT_TRUE(player.loginAs(kAccount));
-    player.step(150);
-}
-
-void EquipFixture::TearDown() {
-    if (engine::Scene* scene = View::scene()) stopActions(scene);
+    JourneyFixture::SetUp();
+    ASSERT_TRUE(login());
 }
 
 CCBPageCardsItem* EquipFixture::openSlots(int stripSlot) {
@@ -48,30 +35,6 @@ CCBPageCardsItem* EquipFixture::openSlots(int stripSlot) {
     return page;
 }
 
-Json::Value EquipFixture::sent(const std::string& mod, const std::string& action) const {
-    Json::Value out(Json::arrayValue);
-    for (const auto& r : standIn.requests())
-        if (r["mod"].asString() == mod && r["do"].asString() == action) out.append(r);
-    return out;
-}
-
-Json::Value EquipFixture::account() const {
-    constexpr int kTries = 5;
-    for (int i = 0; i < kTries; ++i) {
-        Json::Value doc = standIn.account(kAccount);
-        if (doc.isObject()) return doc;
-    }
-    ADD_FAILURE() << "the account could not be read";
-    return Json::Value();
-}
-
-Json::Value EquipFixture::storedHero(int hId) const {
-    const Json::Value doc = account();
-    for (const auto& hero : doc["heroes"])
-        if (hero["hId"].asInt() == hId) return hero;
-    return Json::Value();
-}
-
 Json::Value EquipFixture::storedPiece(int eId) const {
     const Json::Value doc = account();
     for (const auto& piece : doc["equipment"])
@@ -79,23 +42,9 @@ Json::Value EquipFixture::storedPiece(int eId) const {
     return Json::Value();
 }
 
-bool EquipFixture::settleReplies() {
-    return player.waitUntil([] { return !Server::isBusy(); }, kReplyWait, "the replies");
-}
-
 bool EquipFixture::tick(CCBListItem* row) {
     EXPECT_NE(row, nullptr);
     return row && player.tap(row->getSelectBtn());
-}
-
-std::string EquipFixture::promptText() {
-    engine::Scene* scene = View::scene();
-    if (!scene) return {};
-    for (engine::Node* child : scene->getChildren()) {
-        auto* prompt = dynamic_cast<PromptView*>(child);
-        if (prompt && prompt->isVisible() && prompt->label()) return prompt->label()->getString();
-    }
-    return {};
 }
 
 bool EquipFixture::waitForPromptToGo() {

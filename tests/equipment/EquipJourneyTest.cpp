@@ -76,13 +76,13 @@ TEST_F(EquipJourney, WearAPieceInAnEmptySlot) {
     player.step(5);
     EXPECT_EQ(promptText(), "请选择装备");
     ASSERT_TRUE(waitForPromptToGo());
-    EXPECT_EQ(sent("Hero", "wearBelong").size(), 0u);
+    EXPECT_EQ(requestsOf("Hero", "wearBelong").size(), 0u);
 
     ASSERT_TRUE(tick(pick->getItemByIndex(0)));
     ASSERT_TRUE(player.tap("confirmBtn"));
     ASSERT_TRUE(player.waitForPage(CCBPageCardsItem::kPageId)) << "the pick page goes back at once";
     ASSERT_TRUE(settleReplies());
-    const Json::Value wear = sent("Hero", "wearBelong");
+    const Json::Value wear = requestsOf("Hero", "wearBelong");
     ASSERT_EQ(wear.size(), 1u);
     EXPECT_EQ(wear[0]["hId"].asString(), "2");
     EXPECT_EQ(wear[0]["eId"].asString(), "106");
@@ -99,7 +99,7 @@ TEST_F(EquipJourney, TakeOffThroughTheCardAndARefusalChangesNothing) {
     ASSERT_EQ(page->getHero()->hId, kLeader);
 
     // A refused take-off leaves the hero as it was.
-    standIn.replace("Hero", "takeOffBelong", R"({"code":1018,"ts":1,"fv":[1,1]})");
+    refuseNext("Hero", "takeOffBelong");
     CCBPageCardsItemDetail* card = openCardOf("weapon");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getEquipmentid(), kLeaderWeapon);
@@ -115,7 +115,7 @@ TEST_F(EquipJourney, TakeOffThroughTheCardAndARefusalChangesNothing) {
     ASSERT_TRUE(player.tap("unfixBtn"));
     EXPECT_EQ(PopupManager::getInstance()->getCurrentPopup(), nullptr) << "the card closes itself";
     ASSERT_TRUE(settleReplies());
-    const Json::Value off = sent("Hero", "takeOffBelong");
+    const Json::Value off = requestsOf("Hero", "takeOffBelong");
     ASSERT_EQ(off.size(), 2u);
     EXPECT_EQ(off[1]["eId"].asString(), "101");
     EXPECT_EQ(off[1]["hId"].asString(), "1");
@@ -173,7 +173,7 @@ TEST_F(EquipJourney, UpgradeAPieceFromItsCard) {
     ASSERT_TRUE(player.tap("confirmBtn"));
     ASSERT_TRUE(player.waitForPage(CCBPageCardsItemUpgrade::kPageId));
     ASSERT_TRUE(settleReplies());
-    const Json::Value previews = sent("Equipment", "inheritBefore");
+    const Json::Value previews = requestsOf("Equipment", "inheritBefore");
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews[0]["fromEids"].asString(), std::to_string(picks[0]) + "," + std::to_string(picks[1]));
     EXPECT_EQ(previews[0]["toEid"].asString(), "101");
@@ -194,7 +194,7 @@ TEST_F(EquipJourney, UpgradeAPieceFromItsCard) {
     ASSERT_TRUE(player.waitUntil([upgrade] { return !upgrade->isFinishing(); }, 300, "the finish step"));
     ASSERT_TRUE(settleReplies());
     EXPECT_FALSE(View::isLocked());
-    EXPECT_EQ(sent("Equipment", "inherit").size(), 1u);
+    EXPECT_EQ(requestsOf("Equipment", "inherit").size(), 1u);
     EXPECT_EQ(PNUserData::getInstance()->getcash(), cash - 2 * price);
     for (int eId : picks) EXPECT_TRUE(storedPiece(eId).isNull()) << eId;
     EXPECT_TRUE(upgrade->getPicks().empty());
@@ -231,7 +231,7 @@ TEST_F(EquipJourney, SellFromTheEquipmentList) {
     ASSERT_TRUE(player.tap("confirmBtn"));
     ASSERT_TRUE(settleReplies());
     player.step(5);
-    const Json::Value sold = sent("Equipment", "sell");
+    const Json::Value sold = requestsOf("Equipment", "sell");
     ASSERT_EQ(sold.size(), 1u);
     EXPECT_EQ(sold[0]["eIds"].asString(), "106");
     EXPECT_EQ(PNUserData::getInstance()->getcash(), cash + value);

@@ -81,7 +81,7 @@ TEST_F(EquipRules, ATreasureEatsTreasuresAndARefusedPreviewKeepsWhatIsShown) {
     std::sort(offered.begin(), offered.end());
     EXPECT_EQ(offered, (std::vector<int>{108, 109})) << "unworn treasures only";
 
-    standIn.replace("Equipment", "inheritBefore", R"({"code":1018,"ts":1,"fv":[1,1]})");
+    refuseNext("Equipment", "inheritBefore");
     ASSERT_TRUE(tick(feed->getItemByIndex(0)));
     ASSERT_TRUE(player.tap("confirmBtn"));
     ASSERT_TRUE(player.waitForPage(CCBPageCardsItemUpgrade::kPageId));
@@ -91,7 +91,7 @@ TEST_F(EquipRules, ATreasureEatsTreasuresAndARefusedPreviewKeepsWhatIsShown) {
     EXPECT_EQ(upgrade->getCostLabel()->getString(), "消耗铜钱:0");
     ASSERT_TRUE(waitForPromptToGo());
     ASSERT_TRUE(player.tap("confirmBtn"));
-    EXPECT_EQ(sent("Equipment", "inherit").size(), 0u) << "nothing shown, nothing fed";
+    EXPECT_EQ(requestsOf("Equipment", "inherit").size(), 0u) << "nothing shown, nothing fed";
 }
 
 TEST_F(EquipRules, TheOneButtonCardOnlyCloses) {

@@ -94,9 +94,9 @@ TEST_F(HeroesJourney, TheTeamChangesWithTheHeroOnShowLeavingIt) {
     EXPECT_NE(changes.find(std::to_string(newcomer) + ":1"), std::string::npos) << changes;
 
     // The server refuses once: nothing changes and the picks stay.
-    standIn.replace("Hero", "expedition", kRefusal);
+    refuseNext("Hero", "expedition");
     ASSERT_TRUE(player.tap("confirmBtn"));
-    ASSERT_TRUE(waitForReply("Hero", "expedition"));
+    ASSERT_TRUE(waitForReply());
     EXPECT_EQ(promptText(), Lang::getErrorMsg(1018));
     EXPECT_EQ(View::currentPageTag(), CCBPageCardsHeroPick::kPageId);
     EXPECT_EQ(teamIds(), before);
@@ -104,7 +104,7 @@ TEST_F(HeroesJourney, TheTeamChangesWithTheHeroOnShowLeavingIt) {
     player.step(150);
 
     ASSERT_TRUE(player.tap("confirmBtn"));
-    ASSERT_TRUE(waitForReply("Hero", "expedition"));
+    ASSERT_TRUE(waitForReply());
     ASSERT_TRUE(player.waitForPage(CCBPageCardsHero::kPageId));
     player.step(kOpening);
     const std::vector<int> after = teamIds();
@@ -137,16 +137,16 @@ TEST_F(HeroesJourney, BagRoomIsBoughtForIngotsAfterOneRefusal) {
     ASSERT_NE(PopupManager::getInstance()->getCurrentPopupBase(), nullptr);
     EXPECT_EQ(PopupManager::getInstance()->getCurrentPopupBase()->getPageTag(), CCBPageCardsHeroList::kSlotPopup);
 
-    standIn.replace("Market_Store", "buyCardBox", kRefusal);
+    refuseNext("Market_Store", "buyCardBox");
     ASSERT_TRUE(player.tap("buyBtn"));
-    ASSERT_TRUE(waitForReply("Market_Store", "buyCardBox"));
+    ASSERT_TRUE(waitForReply());
     EXPECT_EQ(PNUserData::getInstance()->getgold(), gold);
     EXPECT_EQ(VipPackModel::getInstance()->getMaxBagCardNum(), size);
     EXPECT_TRUE(list->isTicking()) << "the countdown goes on after a refusal";
     player.step(150);
 
     ASSERT_TRUE(player.tap("buyBtn"));
-    ASSERT_TRUE(waitForReply("Market_Store", "buyCardBox"));
+    ASSERT_TRUE(waitForReply());
     ASSERT_TRUE(listBuilt(list));
     player.step(kOpening);
     const Json::Value stored = account();
@@ -173,7 +173,7 @@ TEST_F(HeroesJourney, TheFreeSlotOpensWithoutABoxOnceItsTimeHasCome) {
     player.step(kOpening);
     CCBListItem* slotRow = list->getRenderers()[list->getOpenSlotIndex()]->getItem();
     ASSERT_TRUE(player.tap(slotRow->getBtn()));
-    ASSERT_TRUE(waitForReply("Market_Store", "buyCardBox"));
+    ASSERT_TRUE(waitForReply());
     EXPECT_EQ(standIn.requests()[standIn.requests().size() - 1]["type"].asString(), "0");
     EXPECT_EQ(account()["userInfo"]["boxMaxNumber"].asInt(), size + 1);
     EXPECT_EQ(PNUserData::getInstance()->getgold(), gold) << "a free slot costs nothing";
@@ -200,14 +200,14 @@ TEST_F(HeroesJourney, OneHeroIsLockedOnItsCardAndTwoOthersAreSold) {
     player.step(kOpening);
     auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->getCurrentPopup());
     ASSERT_NE(card, nullptr);
-    standIn.replace("Hero", "changeLock", kRefusal);
+    refuseNext("Hero", "changeLock");
     ASSERT_TRUE(player.tap(card->getUnlockBtn()));
-    ASSERT_TRUE(waitForReply("Hero", "changeLock"));
+    ASSERT_TRUE(waitForReply());
     EXPECT_FALSE(PNAllHeroData::getInstance()->getHeroInfobyID(locked)->lock);
     EXPECT_TRUE(card->getUnlockBtn()->isVisible());
     player.step(150);
     ASSERT_TRUE(player.tap(card->getUnlockBtn()));
-    ASSERT_TRUE(waitForReply("Hero", "changeLock"));
+    ASSERT_TRUE(waitForReply());
     EXPECT_TRUE(PNAllHeroData::getInstance()->getHeroInfobyID(locked)->lock);
     EXPECT_TRUE(card->getLockBtn()->isVisible());
     EXPECT_EQ(storedHero(locked)["lock"].asInt(), 1);
@@ -221,9 +221,9 @@ TEST_F(HeroesJourney, OneHeroIsLockedOnItsCardAndTwoOthersAreSold) {
     EXPECT_EQ(sale->getTotal(), price);
     const double coins = PNUserData::getInstance()->getcash();
 
-    standIn.replace("Hero", "sell", kRefusal);
+    refuseNext("Hero", "sell");
     ASSERT_TRUE(player.tap("confirmBtn"));
-    ASSERT_TRUE(waitForReply("Hero", "sell"));
+    ASSERT_TRUE(waitForReply());
     EXPECT_EQ(PNUserData::getInstance()->getcash(), coins);
     EXPECT_EQ(sale->getTicked().size(), 2u) << "the ticks stay after a refusal";
     EXPECT_EQ(sale->getTotal(), price);
@@ -231,7 +231,7 @@ TEST_F(HeroesJourney, OneHeroIsLockedOnItsCardAndTwoOthersAreSold) {
     player.step(150);
 
     ASSERT_TRUE(player.tap("confirmBtn"));
-    ASSERT_TRUE(waitForReply("Hero", "sell"));
+    ASSERT_TRUE(waitForReply());
     EXPECT_EQ(promptText(), Lang::format("%s%.0f", Lang::getString("217", "alert_sellComplete"), double(price)));
     EXPECT_EQ(PNUserData::getInstance()->getcash(), coins + price);
     EXPECT_EQ(PNAllHeroData::getInstance()->getHeroInfobyID(first), nullptr);
@@ -254,10 +254,10 @@ TEST_F(HeroesJourney, TheHeroCardLocksAndUnlocksAndShowsTheSkillsOfTheHerosStage
     player.step(kOpening);
     CCBUnitButton* first = wasLocked ? card->getLockBtn() : card->getUnlockBtn();
     ASSERT_TRUE(player.tap(first));
-    ASSERT_TRUE(waitForReply("Hero", "changeLock"));
+    ASSERT_TRUE(waitForReply());
     CCBUnitButton* second = wasLocked ? card->getUnlockBtn() : card->getLockBtn();
     ASSERT_TRUE(player.tap(second));
-    ASSERT_TRUE(waitForReply("Hero", "changeLock"));
+    ASSERT_TRUE(waitForReply());
     Json::Value locks;
     for (const auto& r : standIn.requests())
         if (r["do"].asString() == "changeLock") locks.append(r["lock"]);

@@ -1,42 +1,6 @@
 #pragma once
-/// The real game logged in as the veteran against the stand-in, for journeys through the treasure
-/// pages: showing a page, waiting for replies and lists, finding a treasure's row, and comparing
-/// the treasure and hero stores with the stand-in's account.
+/// The lattice, treasure choice and compound journeys play on the treasure journeys' ground.
 
-#include <string>
+#include "TreasureFixture.h"
 
-#include <gtest/gtest.h>
-#include <json/json.h>
-
-#include "Player.h"
-#include "StandIn.h"
-
-class CCBListItem;
-class CCBPage_ScrollList;
-
-class LatticeFixture : public ::testing::Test {
-protected:
-    static constexpr const char* kAccount = "veteran";
-    static constexpr int kReplyWait = 300;
-    static constexpr int kOpening = 40;
-    /// A refusal the stand-in sends in place of the next reply of an action.
-    static constexpr const char* kRefusal = R"({"code":1018,"ts":1,"fv":[1,1]})";
-
-    void SetUp() override;
-
-    /// Shows the page by identifier and waits until it is up, its replies are in and its list is built.
-    bool show(int pageId);
-    bool settle(int pageId);
-    bool listBuilt(CCBPage_ScrollList* list);
-    bool waitForReply();
-    /// The built row of the treasure, scrolled into its window; null when there is none.
-    CCBListItem* treasureRow(CCBPage_ScrollList* list, int eId);
-    int sent(const std::string& mod, const std::string& action);
-    Json::Value account() { return standIn.account(kAccount); }
-    /// The treasures and the heroes' lattices of the stores agree with the account.
-    void expectStoresAgree();
-    [[nodiscard]] static std::string promptText();
-
-    game_test::StandIn standIn;
-    game_test::Player player{standIn};
-};
+using LatticeFixture = game_test::TreasureFixture;

@@ -154,7 +154,7 @@ TEST_F(LatticeJourney, AWornTreasureIsNotOfferedAndARefusedWearChangesNothing) {
     auto* pick = dynamic_cast<CCBPageCardsTreasureReplace*>(View::currentPage());
     EXPECT_EQ(treasureRow(pick, 201), nullptr) << "a worn treasure is not offered";
     ASSERT_NE(treasureRow(pick, kFirstUnworn), nullptr);
-    standIn.replace("Hero", "wearTreasure", kRefusal);
+    refuseNext("Hero", "wearTreasure");
     ASSERT_TRUE(chooseOnReplacePage(kFirstUnworn));
     ASSERT_TRUE(settle(CCBPageCardsTreasure::kPageId));
     ASSERT_TRUE(waitForReply());
@@ -172,7 +172,7 @@ TEST_F(LatticeJourney, FiveFragmentsMakeATreasure) {
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(page->placeLit(i));
     const std::size_t before = PNTreasureGroupData::getInstance()->getTreasureList().size();
 
-    standIn.replace("Treasure", "compound", kRefusal);
+    refuseNext("Treasure", "compound");
     ASSERT_TRUE(player.tap("actionBtn"));
     ASSERT_TRUE(waitForReply());
     EXPECT_EQ(PNUserData::getInstance()->getTreasurePatchCount(), kVeteranFragments) << "a refusal costs nothing";

@@ -102,7 +102,7 @@ TEST_F(PatchSaleJourney, TickedFragmentsSellForDrugAndCoins) {
     PNUserData* user = PNUserData::getInstance();
     const int drug = user->getDrug();
     const double cash = user->getcash();
-    standIn.replace("Operator_Drug", "sell", kRefusal);
+    refuseNext("Operator_Drug", "sell");
     ASSERT_TRUE(player.tap("confirmBtn"));
     ASSERT_TRUE(waitForReply());
     EXPECT_EQ(promptText(), Lang::getErrorMsg(1018));

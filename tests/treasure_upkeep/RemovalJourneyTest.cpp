@@ -134,7 +134,7 @@ TEST_F(RemovalJourney, ATreasureComesOffForAPaperBoughtOnThePageAfterOneRefusal)
     expectBagAgrees(kFourStarPaper);
     player.step(150);
 
-    standIn.replace("Treasure", "pullAway", kRefusal);
+    refuseNext("Treasure", "pullAway");
     ASSERT_TRUE(player.tap("actionBtn"));
     ASSERT_TRUE(waitForReply());
     EXPECT_EQ(promptText(), Lang::getErrorMsg(1018));

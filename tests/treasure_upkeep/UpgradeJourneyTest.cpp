@@ -132,7 +132,7 @@ TEST_F(UpgradeJourney, ATreasureRaisedWithOneOfItsKindLightsUpInTheCatalogue) {
     EXPECT_FALSE(player.find<engine::Label>("newDescLabel")->getString().empty());
 
     const int items = bagCount(kUpgradeItem);
-    standIn.replace("Treasure", "upLevel", kRefusal);
+    refuseNext("Treasure", "upLevel");
     ASSERT_TRUE(player.tap("actionBtn"));
     ASSERT_TRUE(waitForReply());
     EXPECT_EQ(promptText(), Lang::getErrorMsg(1018));

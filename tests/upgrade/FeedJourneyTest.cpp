@@ -60,8 +60,8 @@ protected:
         EXPECT_EQ(PNUserData::getInstance()->getcash(), account()["userInfo"]["cash"].asDouble());
         const PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(kTarget);
         ASSERT_NE(hero, nullptr);
-        EXPECT_EQ(hero->level, storedHeroById(kTarget)["level"].asInt());
-        EXPECT_EQ(hero->exp, storedHeroById(kTarget)["exp"].asInt());
+        EXPECT_EQ(hero->level, storedHero(kTarget)["level"].asInt());
+        EXPECT_EQ(hero->exp, storedHero(kTarget)["exp"].asInt());
     }
     /// The hero as a reply describes it, from the client's record.
     static Json::Value described(const PNHeroDescInfo* hero) {
@@ -126,7 +126,7 @@ TEST_F(FeedJourney, FeedWithPreviewAndCeremony) {
     ASSERT_TRUE(player.waitForPage(CCBCardUpgradePage::kPageId));
     ASSERT_TRUE(settleReplies());
 
-    const Json::Value previews = sent("inheritBefore");
+    const Json::Value previews = requestsOf("Hero", "inheritBefore");
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(fromHids(previews[0]), std::to_string(picks[0]) + "," + std::to_string(picks[1]));
     EXPECT_EQ(previews[0]["toHid"].asString(), std::to_string(kTarget));
@@ -143,7 +143,7 @@ TEST_F(FeedJourney, FeedWithPreviewAndCeremony) {
     EXPECT_EQ(page->getShownFigures().values[3], hero->fightPower);
     ASSERT_TRUE(player.tap(page->getShow()->getCover()));
     EXPECT_TRUE(showLeftNothing());
-    EXPECT_EQ(sent("inherit").size(), 1u);
+    EXPECT_EQ(requestsOf("Hero", "inherit").size(), 1u);
     EXPECT_EQ(PNUserData::getInstance()->getcash(), cash - 2 * exp);
     for (int hId : picks) EXPECT_EQ(PNAllHeroData::getInstance()->getHeroInfobyID(hId), nullptr);
     EXPECT_TRUE(page->getPicks().empty());
@@ -158,7 +158,7 @@ TEST_F(FeedJourney, ARefusedFeedChangesNothingAndThePageStaysUsable) {
     const double cash = PNUserData::getInstance()->getcash();
     const std::vector<int> shown = page->getShownPicks();
 
-    refuseNext("inherit");
+    refuseNext("Hero", "inherit");
     ASSERT_TRUE(player.tap("confirmBtn"));
     ASSERT_TRUE(settleReplies());
     EXPECT_NE(promptText(), "");
@@ -182,14 +182,14 @@ TEST_F(FeedJourney, ARefusedPreviewKeepsThePicksThatAreShown) {
     const std::vector<int> shown = page->getShownPicks();
     ASSERT_EQ(shown.size(), 2u);
 
-    refuseNext("inheritBefore");
+    refuseNext("Hero", "inheritBefore");
     ASSERT_TRUE(pickAndPreview({1, 2}));  // unticks the second, ticks a third
     EXPECT_EQ(page->getPicks(), shown) << "the picks go back to those the slots show";
     EXPECT_EQ(page->getShownPicks(), shown);
 
     player.step(150);  // the refusal's prompt goes
     ASSERT_TRUE(confirmAndWaitForTheLastTap(page));
-    const Json::Value feeds = sent("inherit");
+    const Json::Value feeds = requestsOf("Hero", "inherit");
     ASSERT_EQ(feeds.size(), 1u);
     EXPECT_EQ(fromHids(feeds[0]), std::to_string(shown[0]) + "," + std::to_string(shown[1]))
         << "confirm eats the cards the player sees";

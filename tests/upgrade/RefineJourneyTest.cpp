@@ -29,7 +29,7 @@ protected:
     CBBPageCardsHeronefining* openRefining() {
         PNUserData* user = PNUserData::getInstance();
         user->selectedHero = PNAllHeroData::getInstance()->getHeroInfobyID(kTarget);
-        user->refiningCount = storedHeroById(kTarget)["refiningCount"].asInt();
+        user->refiningCount = storedHero(kTarget)["refiningCount"].asInt();
         View::toPage(CBBPageCardsHeronefining::kPageId);
         if (!player.waitForPage(242)) return nullptr;
         player.step(10);
@@ -63,7 +63,7 @@ protected:
     bool refine(CBBPageCardsHeronefining* page) { return player.tap(page->getChildByTag(10)) && settleReplies(); }
     void expectStoresAgree() {
         EXPECT_EQ(clientHeroIds(), accountHeroIds());
-        EXPECT_EQ(PNUserData::getInstance()->refiningCount, storedHeroById(kTarget)["refiningCount"].asInt());
+        EXPECT_EQ(PNUserData::getInstance()->refiningCount, storedHero(kTarget)["refiningCount"].asInt());
     }
 };
 
@@ -78,13 +78,13 @@ TEST_F(RefineJourney, RefineTheTwoLowestThenARefusalChangesNothing) {
         hero["confId"] = kConfId;  // a team hero of the kind, at the lowest level: never taken on its own
         hero["level"] = 1;
     }
-    heroes.append(storedHero(50, kConfId, 5));
-    heroes.append(storedHero(51, kConfId, 3));
-    Json::Value wearing = storedHero(52, kConfId, 3);
+    heroes.append(heroRecord(50, kConfId, 5));
+    heroes.append(heroRecord(51, kConfId, 3));
+    Json::Value wearing = heroRecord(52, kConfId, 3);
     wearing["treasureGroup"][2] = kTreasure;  // in the last slot
     heroes.append(wearing);
-    heroes.append(storedHero(53, kConfId, 1, 0, true));  // locked: never a material
-    heroes.append(storedHero(54, kConfId, 4));
+    heroes.append(heroRecord(53, kConfId, 1, 0, true));  // locked: never a material
+    heroes.append(heroRecord(54, kConfId, 4));
     Json::Value treasures = account()["treasures"];
     for (auto& piece : treasures)
         if (piece["eId"].asInt() == kTreasure) piece["hId"] = 52;
@@ -102,7 +102,7 @@ TEST_F(RefineJourney, RefineTheTwoLowestThenARefusalChangesNothing) {
     // A treasure in any slot of a material stops the first confirm; going on lets the next one through.
     ASSERT_TRUE(refine(page));
     player.step(10);
-    EXPECT_TRUE(sent("refining").empty());
+    EXPECT_TRUE(requestsOf("Hero", "refining").empty());
     auto* box = dynamic_cast<CCBPagePopupTip*>(game_test::Player::topScreen());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getTitleLabel()->getString(), box->getLang(TreasureWarning::kTitle));
@@ -110,7 +110,7 @@ TEST_F(RefineJourney, RefineTheTwoLowestThenARefusalChangesNothing) {
     player.step(10);
     EXPECT_FALSE(page->getTreasureCheck());
     ASSERT_TRUE(refine(page));
-    const Json::Value sentNow = sent("refining");
+    const Json::Value sentNow = requestsOf("Hero", "refining");
     ASSERT_EQ(sentNow.size(), 1u);
     EXPECT_EQ(sentNow[0]["hIds"].asString(), "52,51");
     EXPECT_EQ(promptText(), page->getLang("refiningSuccess"));
@@ -123,7 +123,7 @@ TEST_F(RefineJourney, RefineTheTwoLowestThenARefusalChangesNothing) {
 
     player.step(150);
     const std::vector<int> ids = clientHeroIds();
-    refuseNext("refining");
+    refuseNext("Hero", "refining");
     ASSERT_TRUE(refine(page));
     EXPECT_NE(promptText(), page->getLang("refiningSuccess"));
     EXPECT_EQ(clientHeroIds(), ids);
@@ -137,7 +137,7 @@ TEST_F(RefineJourney, RefineTheTwoLowestThenARefusalChangesNothing) {
     player.step(150);
     ASSERT_TRUE(refine(page));
     EXPECT_EQ(promptText(), page->getLang("text_low")) << "only the locked and the team duplicates are left";
-    EXPECT_EQ(sent("refining").size(), 3u);
+    EXPECT_EQ(requestsOf("Hero", "refining").size(), 3u);
 }
 
 TEST_F(RefineJourney, NirvanaWithARefusalThenTheShow) {
@@ -150,7 +150,7 @@ TEST_F(RefineJourney, NirvanaWithARefusalThenTheShow) {
     EXPECT_EQ(page->getReadyCount(), 3) << "counted afresh at each display";
     EXPECT_EQ(page->getPatchList().size(), 3u);
 
-    refuseNext("rebirth");
+    refuseNext("Hero", "rebirth");
     ASSERT_TRUE(player.tap("nirvanaBtn"));
     ASSERT_TRUE(settleReplies());
     EXPECT_FALSE(page->getShow() && page->getShow()->isRunning());
@@ -172,7 +172,7 @@ TEST_F(RefineJourney, NirvanaWithARefusalThenTheShow) {
     const PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(kTarget);
     EXPECT_EQ(hero->level, 1);
     EXPECT_EQ(hero->skill, 2);
-    const Json::Value stored = storedHeroById(kTarget);
+    const Json::Value stored = storedHero(kTarget);
     EXPECT_EQ(stored["level"].asInt(), hero->level);
     EXPECT_EQ(stored["skill"].asInt(), hero->skill);
     const Json::Value doc = account();

@@ -11,23 +11,9 @@
 #include "frame/View.h"
 #include "net/Server.h"
 
-namespace {
-// The scene outlives the test, and the engine lets go of endless actions only when their node
-// stops them: stop them all, so that what remains at exit is no leak.
-void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
-}  // namespace
-
 void UpgradeFixture::SetUp() {
-    ASSERT_TRUE(standIn.running());
-    ASSERT_TRUE(player.loginAs(kAccount));
-    player.step(150);
-}
-
-void UpgradeFixture::TearDown() {
-    if (engine::Scene* scene = View::scene()) stopActions(scene);
+    JourneyFixture::SetUp();
+    ASSERT_TRUE(login());
 }
 
 bool UpgradeFixture::relogWith(const Json::Value& patch) {
@@ -48,7 +34,7 @@ bool UpgradeFixture::relogWithHeroes(const Json::Value& heroes) {
     return relogWith(patch);
 }
 
-Json::Value UpgradeFixture::storedHero(int hId, int confId, int level, int position, bool locked) {
+Json::Value UpgradeFixture::heroRecord(int hId, int confId, int level, int position, bool locked) {
     Json::Value hero;
     hero["hId"] = hId;
     hero["confId"] = confId;
@@ -64,48 +50,6 @@ Json::Value UpgradeFixture::storedHero(int hId, int confId, int level, int posit
     hero["chance"] = Json::Value(Json::arrayValue);
     for (int i = 0; i < 3; ++i) hero["treasureGroup"].append(0);
     return hero;
-}
-
-Json::Value UpgradeFixture::sent(const std::string& action) const {
-    Json::Value out(Json::arrayValue);
-    for (const auto& r : standIn.requests())
-        if (r["mod"].asString() == "Hero" && r["do"].asString() == action) out.append(r);
-    return out;
-}
-
-void UpgradeFixture::refuseNext(const std::string& action) {
-    standIn.replace("Hero", action, R"({"code":1018,"ts":1,"fv":[1,1]})");
-}
-
-Json::Value UpgradeFixture::account() const {
-    constexpr int kTries = 5;
-    for (int i = 0; i < kTries; ++i) {
-        Json::Value doc = standIn.account(kAccount);
-        if (doc.isObject()) return doc;
-    }
-    ADD_FAILURE() << "the account could not be read";
-    return Json::Value();
-}
-
-Json::Value UpgradeFixture::storedHeroById(int hId) const {
-    const Json::Value doc = account();
-    for (const auto& hero : doc["heroes"])
-        if (hero["hId"].asInt() == hId) return hero;
-    return Json::Value();
-}
-
-std::string UpgradeFixture::promptText() {
-    engine::Scene* scene = View::scene();
-    if (!scene) return {};
-    for (engine::Node* child : scene->getChildren()) {
-        auto* prompt = dynamic_cast<PromptView*>(child);
-        if (prompt && prompt->isVisible() && prompt->label()) return prompt->label()->getString();
-    }
-    return {};
-}
-
-bool UpgradeFixture::settleReplies() {
-    return player.waitUntil([] { return !Server::isBusy(); }, kReplyWait, "the replies");
 }
 
 std::vector<int> UpgradeFixture::clientHeroIds() {

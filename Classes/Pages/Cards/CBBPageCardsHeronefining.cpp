@@ -10,12 +10,12 @@
 #include "engine/ActionsLook.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCActionUtil.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
 namespace {
 
-constexpr float kBlink = 0.5f;
 constexpr int kBubblePasses = 2;
 
 }  // namespace
@@ -89,8 +89,7 @@ void CBBPageCardsHeronefining::showBonus() {
         if (auto* next = getChildByTag<engine::Label>(kNextLabelTag + i)) {
             next->setString(Lang::format("+%d%%", kBonusPerRefining * m_count + kBonusPerRefining));
             next->stopAllActions();
-            next->runAction(engine::RepeatForever::create(
-                engine::Sequence::create(engine::FadeTo::create(kBlink, 0), engine::FadeTo::create(kBlink, 255))));
+            CCActionUtil::blink(next);
         }
     }
     if (engine::Label* count = m_countLabel.get())

@@ -19,6 +19,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "frame/CCActionUtil.h"
 #include "frame/Display.h"
 #include "frame/Event.h"
 #include "frame/MessageBox.h"
@@ -33,14 +34,10 @@ constexpr engine::Color3B kLabelColour{252, 62, 4};
 constexpr engine::Color3B kGainColour{192, 254, 32};
 constexpr engine::Color3B kLevelGainColour{255, 0, 0};
 constexpr engine::Color3B kBlack{0, 0, 0};
-constexpr float kGainGap = 10.f;
 constexpr float kGainSize = 20.f;
 constexpr float kLevelGainSize = 18.f;
 constexpr float kLevelGainRight = 30.f;
 constexpr float kLevelGainAbove = 33.f;
-constexpr float kBlink = 0.5f;
-constexpr float kPulse = 0.3f;
-constexpr float kPulseScale = 1.2f;
 constexpr float kCeremonyScale = 0.7f;
 constexpr float kDoubleExpAfter = 0.4f;
 constexpr float kDoubleExpRise = 80.f;
@@ -55,11 +52,6 @@ const std::vector<float> kFlyTimes{0.2f, 0.15f};
 
 std::array<int, 4> figuresOf(const PNHeroDescInfo* hero) {
     return {hero->hp, hero->attack, hero->defense, hero->fightPower};
-}
-
-engine::Action* blinkForever() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(kBlink, 0), engine::FadeTo::create(kBlink, 255)));
 }
 
 /// A copy of a hero as it stands now, for the ceremony's picture of the hero before.
@@ -119,24 +111,9 @@ void CCBCardUpgradePage::initWithHero(PNHeroDescInfo* hero) {
     m_hId = hero ? hero->hId : 0;
     if (CCBUnitUpgradeGroup* group = m_group.get()) group->initWithHeroInfo(hero);
     resetLabels();
-    makeSlotsTappable();
+    if (CCBUnitUpgradeGroup* slots = m_group.get())
+        slots->addSlotButtons(CCNode_Selector::Selector(this, &CCBCardUpgradePage::pickBtnSelector));
     if (hero) takeOldFigures(hero);
-}
-
-void CCBCardUpgradePage::makeSlotsTappable() {
-    CCBUnitUpgradeGroup* group = m_group.get();
-    if (!group) return;
-    for (int slot = 1; slot <= CCBUnitUpgradeGroup::kSlots; ++slot) {
-        engine::Node* marker = group->getSlotMarker(slot);
-        if (!marker || group->getChildByTag(kSlotButtonTagBase + slot)) continue;
-        // An unseen button over the slot: the slot itself stays as the group draws it.
-        engine::Sprite* area = engine::Sprite::create(kSlotArea);
-        area->setOpacity(0);
-        CCBUnitButton* button = CCBUnitButton::createWithBG(area);
-        button->setPosition(marker->getPosition());
-        button->config(CCNode_Selector::Selector(this, &CCBCardUpgradePage::pickBtnSelector));
-        group->addChild(button, CCBUnitUpgradeGroup::kAnimationZ, kSlotButtonTagBase + slot);
-    }
 }
 
 void CCBCardUpgradePage::resetLabels() {
@@ -255,17 +232,7 @@ void CCBCardUpgradePage::showPreview(PNHeroDescInfo* preview, int exp) {
     for (int i : {2, 1, 0, 3}) {
         CCBUnitHeroValue* row = m_rows[i].get();
         if (!row || then[i] <= now[i]) continue;
-        engine::Label* gain = engine::Label::create(Lang::format("+%d", then[i] - now[i]), kFont, kGainSize);
-        gain->setColor(kGainColour);
-        gain->setAnchorPoint({0, 0.5f});
-        // Beside the value it will raise, on the row's middle line.
-        const engine::Label* value = row->getValueLabel();
-        const engine::Vec2 end =
-            value ? value->getPosition() + engine::Vec2(value->getContentSize().width, 0) : engine::Vec2();
-        gain->setPosition(row->getPosition() + end + engine::Vec2(kGainGap, 0));
-        overlay->addChild(gain);
-        Display::createStroke(gain);
-        gain->runAction(blinkForever());
+        row->addGainBeside(overlay, then[i] - now[i], kGainSize, kGainColour);
     }
     const int gain = preview->level - hero->level;
     if (gain > 0) {
@@ -291,7 +258,7 @@ void CCBCardUpgradePage::showLevelGain(int gain) {
     const float y = bar ? bar->getPosition().y : 0;
     label->setPosition(info->getPosition() + engine::Vec2(x + kLevelGainRight, y + kLevelGainAbove));
     group->addChild(label, CCBUnitUpgradeGroup::kAnimationZ, kLevelGainTag);
-    label->runAction(blinkForever());
+    CCActionUtil::blink(label);
 }
 
 void CCBCardUpgradePage::showPreviewBar(PNHeroDescInfo* preview, int gain) {
@@ -543,13 +510,7 @@ void CCBCardUpgradePage::finishStep(float) {
     if (CCBUnitUpgradeGroup* group = m_group.get()) {
         group->removeAllArray();
         group->initWithHeroInfo(hero);
-        if (CCBUnitHeroInfo* info = group->getInfo()) {
-            if (CCBUnitCard* card = info->getCard()) {
-                const float scale = card->getScale();
-                card->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulse, scale * kPulseScale),
-                                                         engine::ScaleTo::create(kPulse, scale)));
-            }
-        }
+        group->pulseCard();
     }
     m_picks.clear();
     m_shownPicks.clear();

@@ -42,12 +42,10 @@ public:
     static constexpr int kPreviewTag = 100;
     // Group children.
     static constexpr int kLevelGainTag = 101;
-    static constexpr int kSlotButtonTagBase = 70;
     /// Child of the group's information block.
     static constexpr int kPreviewBarTag = 102;
     static constexpr int kSameHeroStar = 2;
     static constexpr float kFinishDelay = 0.6f;
-    static constexpr const char* kSlotArea = "p01_common/bg_slot.png";
     static constexpr const char* kPreviewBar = "p20_cards/bar_card_exp_preview.png";
     static constexpr const char* kDoubleExp = "p01_common/doubleexp.png";
     static constexpr const char* kSound = "sound/congratulation_01.mp3";
@@ -103,7 +101,6 @@ public:
 
 private:
     void resetLabels();
-    void makeSlotsTappable();
     void sendPreview();
     void showPreview(PNHeroDescInfo* preview, int exp);
     void showLevelGain(int gain);

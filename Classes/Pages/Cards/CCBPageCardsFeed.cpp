@@ -15,7 +15,6 @@
 #include "engine/MemberBinder.h"
 #include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
-#include "frame/PopupManager.h"
 #include "frame/View.h"
 
 namespace {
@@ -185,10 +184,7 @@ void CCBPageCardsFeed::iconSelector(engine::Node* sender) {
     if (!hero) return;
     endRendererMode();
     setActiveItem(row);
-    auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroPopup));
-    if (!card) return;
-    card->showInfo(hero, true, true);
-    card->setSelector(this, &CCBPageCardsFeed::heroLockChanged);
+    CCBPagePopupHero::openFor(hero, CCNode_Selector::Selector(this, &CCBPageCardsFeed::heroLockChanged));
 }
 
 void CCBPageCardsFeed::heroLockChanged(engine::Node*) {

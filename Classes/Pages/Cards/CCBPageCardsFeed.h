@@ -34,7 +34,6 @@ public:
     static constexpr int kHiddenTab = 3;
     static constexpr int kWarnStar = 2;
     static constexpr int kCostPerExp = 2;
-    static constexpr int kHeroPopup = 727;
 
     CCBPageCardsFeed();
     static CCBPageCardsFeed* create() { return engine::make<CCBPageCardsFeed>(); }

@@ -17,6 +17,7 @@
 #include "engine/ActionsMotion.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCActionUtil.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
@@ -38,11 +39,6 @@ constexpr float kArrowTravel = 5.f;
 constexpr float kPulseSeconds = 0.5f;
 
 std::string decimal(int n) { return std::to_string(n); }
-
-engine::RepeatForever* blinking() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(kPulseSeconds, 0), engine::FadeTo::create(kPulseSeconds, 255)));
-}
 
 engine::RepeatForever* bobbing(float dy) {
     return engine::RepeatForever::create(engine::Sequence::create(engine::MoveBy::create(kPulseSeconds, {0, dy}),
@@ -242,7 +238,7 @@ void CCBPageCardsHeroCulture::showRoll(JsonView change) {
 
 void CCBPageCardsHeroCulture::showDifference(CCBUnitHeroValue* value, int difference, int arrowTag) {
     if (!value) return;
-    value->runAction(blinking());
+    value->runAction(CCActionUtil::blinkAction(kPulseSeconds));
     if (difference == 0) return value->setValue("");
     const bool gain = difference > 0;
     value->setValue(gain ? Lang::format("+%d", difference) : Lang::format("%d", difference));

@@ -325,10 +325,7 @@ void CCBPageCardsHeroList::iconSelector(engine::Node* sender) {
     PNHeroDescInfo* hero = renderer ? renderer->getHeroInfo() : nullptr;
     if (!hero) return;
     setActiveItem(sender);
-    auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroCard));
-    if (!card) return;
-    card->showInfo(hero, true, true);
-    card->setSelector(this, &CCBPageCardsHeroList::heroLockChanged);
+    CCBPagePopupHero::openFor(hero, CCNode_Selector::Selector(this, &CCBPageCardsHeroList::heroLockChanged));
 }
 
 void CCBPageCardsHeroList::heroLockChanged(engine::Node*) {

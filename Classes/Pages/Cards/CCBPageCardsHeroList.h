@@ -34,7 +34,6 @@ public:
     static constexpr int kUpgradePage = 211;
     static constexpr int kCulturePage = 212;
     static constexpr int kNirvanaPage = 219;
-    static constexpr int kHeroCard = 727;
     static constexpr int kSlotPopup = 740;
     static constexpr int kPaidBuy = 1;
     static constexpr int kFreeBuy = 2;

@@ -14,7 +14,6 @@
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
-#include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
@@ -122,10 +121,7 @@ void CCBPageCardsHeroMakeSoul::iconSelector(engine::Node* sender) {
     m_detailHero = heroIdOf(dynamic_cast<CCBListItem*>(sender));
     PNHeroDescInfo* hero = PNAllHeroData::getInstance()->getHeroInfobyID(m_detailHero);
     if (!hero) return;
-    auto* popup = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroDetailPopup));
-    if (!popup) return;
-    popup->showInfo(hero, true, true);
-    popup->setSelector(this, &CCBPageCardsHeroMakeSoul::detailChangedSelector);
+    CCBPagePopupHero::openFor(hero, CCNode_Selector::Selector(this, &CCBPageCardsHeroMakeSoul::detailChangedSelector));
 }
 
 void CCBPageCardsHeroMakeSoul::detailChangedSelector(engine::Node*) {

@@ -30,7 +30,6 @@ public:
     static constexpr int kLowestStar = 3;
     static constexpr int kGoldStar = 5;
     static constexpr int kPurpleStar = 4;
-    static constexpr int kHeroDetailPopup = 727;
 
     CCBPageCardsHeroMakeSoul();
     static CCBPageCardsHeroMakeSoul* create() { return engine::make<CCBPageCardsHeroMakeSoul>(); }

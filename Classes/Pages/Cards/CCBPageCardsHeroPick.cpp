@@ -11,7 +11,6 @@
 #include "engine/MemberBinder.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
-#include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -148,10 +147,7 @@ void CCBPageCardsHeroPick::iconSelector(engine::Node* sender) {
     PNHeroDescInfo* hero = renderer ? renderer->getHeroInfo() : nullptr;
     if (!hero) return;
     setActiveItem(row);
-    auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroCard));
-    if (!card) return;
-    card->showInfo(hero, true, true);
-    card->setSelector(this, &CCBPageCardsHeroPick::heroLockChanged);
+    CCBPagePopupHero::openFor(hero, CCNode_Selector::Selector(this, &CCBPageCardsHeroPick::heroLockChanged));
 }
 
 void CCBPageCardsHeroPick::heroLockChanged(engine::Node*) {

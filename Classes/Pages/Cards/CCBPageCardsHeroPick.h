@@ -38,7 +38,6 @@ class CCBPageCardsHeroPick : public PageBase,
                              public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 214;
-    static constexpr int kHeroCard = 727;
     static constexpr int kSortByClass = 7;
     static constexpr const char* kGuideDone = "tutorialHeroPickComplete";
 

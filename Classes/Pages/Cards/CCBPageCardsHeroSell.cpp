@@ -8,7 +8,6 @@
 #include "Units/TreasureWarning.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
-#include "frame/PopupManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -120,10 +119,7 @@ void CCBPageCardsHeroSell::iconSelector(engine::Node* sender) {
     if (!hero) return;
     endRendererMode();
     setActiveItem(sender);
-    auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroCard));
-    if (!card) return;
-    card->showInfo(hero, true, true);
-    card->setSelector(this, &CCBPageCardsHeroSell::heroLockChanged);
+    CCBPagePopupHero::openFor(hero, CCNode_Selector::Selector(this, &CCBPageCardsHeroSell::heroLockChanged));
 }
 
 /// A hero locked on its card leaves the sale: its tick goes and so does its row.

@@ -34,7 +34,6 @@ class CCBPageCardsHeroSell : public PageBase,
                              public engine::LayoutOwner {
 public:
     static constexpr int kPageId = 217;
-    static constexpr int kHeroCard = 727;
     static constexpr int kTreasureRemoval = 232;
     static constexpr int kAscending = 2;
 

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCActionUtil.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -205,8 +206,7 @@ void CCBPageCardsHeroSoaring::showSlot(int s) {
     const bool filled = slotHero(s) != 0;
     if (plus && canFill && !filled) {
         plus->setVisible(true);
-        plus->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::FadeTo::create(kBlinkSeconds, 0), engine::FadeTo::create(kBlinkSeconds, 255))));
+        CCActionUtil::blink(plus, kBlinkSeconds);
     }
     if (!(canFill && filled)) {
         engine::Sprite* cover = engine::Sprite::create(kCover);

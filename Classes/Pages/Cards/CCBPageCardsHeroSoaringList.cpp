@@ -8,7 +8,6 @@
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
-#include "frame/PopupManager.h"
 #include "frame/View.h"
 
 CCBPageCardsHeroSoaringList::CCBPageCardsHeroSoaringList() : PageBase(kPageId) { setRendererMode(true); }
@@ -83,8 +82,7 @@ void CCBPageCardsHeroSoaringList::iconSelector(engine::Node* sender) {
     auto* row = dynamic_cast<CCBListItem*>(sender);
     PNHeroDescInfo* hero = row ? PNAllHeroData::getInstance()->getHeroInfobyID(heroRowId(row)) : nullptr;
     if (!hero) return;
-    if (auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroCard)))
-        card->showInfo(hero, true, true);
+    CCBPagePopupHero::openFor(hero);
 }
 
 void CCBPageCardsHeroSoaringList::confirmBtnSelector(engine::Node*) {

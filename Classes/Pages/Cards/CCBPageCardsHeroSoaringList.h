@@ -23,7 +23,6 @@ class CCBPageCardsHeroSoaringList : public PageBase,
 public:
     static constexpr int kPageId = 202;
     static constexpr int kTreasurePage = 236;
-    static constexpr int kHeroCard = 727;
 
     CCBPageCardsHeroSoaringList();
     static CCBPageCardsHeroSoaringList* create() { return engine::make<CCBPageCardsHeroSoaringList>(); }

@@ -14,6 +14,7 @@
 #include "engine/ActionsFlow.h"
 #include "engine/ActionsLook.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCActionUtil.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
@@ -22,14 +23,8 @@
 
 namespace {
 
-constexpr float kBlink = 0.5f;
 constexpr const char* kSlotNames[] = {"武器", "防具", "腰带", "法宝"};
 constexpr const char* kSlotMembers[] = {"weapon", "armor", "belt", "treasure"};
-
-engine::Action* blinkForever() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(kBlink, 0), engine::FadeTo::create(kBlink, 255)));
-}
 
 }  // namespace
 
@@ -164,7 +159,7 @@ void CCBPageCardsItem::showSlot(int type, const PNHeroDescInfo* hero) {
     if (mark && !mark->isVisible()) {
         mark->setVisible(true);
         mark->setOpacity(255);
-        mark->runAction(blinkForever());
+        CCActionUtil::blink(mark);
     }
 }
 

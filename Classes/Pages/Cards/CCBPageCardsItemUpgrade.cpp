@@ -27,20 +27,10 @@ namespace {
 constexpr engine::Color3B kLabelColour{252, 62, 4};
 constexpr engine::Color3B kGainColour{192, 254, 32};
 constexpr engine::Color3B kBlack{0, 0, 0};
-constexpr float kGainGap = 10.f;
 constexpr float kGainSize = 24.f;
-constexpr float kBlink = 0.5f;
-constexpr float kPulse = 0.3f;
-constexpr float kPulseScale = 1.2f;
 constexpr const char* kFont = "Arial";
-constexpr const char* kSlotArea = "p01_common/bg_slot.png";
 constexpr int kWeapon = 1;
 constexpr int kArmour = 2;
-
-engine::Action* blinkForever() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(kBlink, 0), engine::FadeTo::create(kBlink, 255)));
-}
 
 /// The main figure of a piece by its kind: attack of a weapon, defence of armour, life of a belt,
 /// and the first figure a treasure has.
@@ -95,24 +85,9 @@ void CCBPageCardsItemUpgrade::initWithEquipInfo(PNEquipInfo* equip) {
     // The help key follows the kind of piece.
     configPageTitle(m_title.get(), kPageId, helpKey());
     if (auto* group = m_group.get()) group->initWithEquipInfo(equip);
-    makeSlotsTappable();
+    if (auto* slots = m_group.get())
+        slots->addSlotButtons(CCNode_Selector::Selector(this, &CCBPageCardsItemUpgrade::pickBtnSelector));
     resetLabels();
-}
-
-void CCBPageCardsItemUpgrade::makeSlotsTappable() {
-    CCBUnitUpgradeGroup* group = m_group.get();
-    if (!group) return;
-    for (int slot = 1; slot <= CCBUnitUpgradeGroup::kSlots; ++slot) {
-        engine::Node* marker = group->getSlotMarker(slot);
-        if (!marker || group->getChildByTag(kSlotButtonTagBase + slot)) continue;
-        // An unseen button over the slot: the slot stays as the group draws it.
-        engine::Sprite* area = engine::Sprite::create(kSlotArea);
-        area->setOpacity(0);
-        CCBUnitButton* button = CCBUnitButton::createWithBG(area);
-        button->setPosition(marker->getPosition());
-        button->config(CCNode_Selector::Selector(this, &CCBPageCardsItemUpgrade::pickBtnSelector));
-        group->addChild(button, CCBUnitUpgradeGroup::kAnimationZ, kSlotButtonTagBase + slot);
-    }
 }
 
 void CCBPageCardsItemUpgrade::resetLabels() {
@@ -221,23 +196,9 @@ void CCBPageCardsItemUpgrade::showPreview(const PNEquipInfo* preview, int exp) {
             break;
         }
     }
-    addGain(overlay, m_rows[0].get(), main);
-    addGain(overlay, m_rows[1].get(), preview->fightPower - piece->fightPower);
-}
-
-void CCBPageCardsItemUpgrade::addGain(engine::Node* overlay, const CCBUnitHeroValue* row, int gain) {
-    if (!row) return;
-    engine::Label* label = engine::Label::create(Lang::format("+%d", gain), kFont, kGainSize);
-    label->setColor(kGainColour);
-    label->setAnchorPoint({0, 0.5f});
-    // Beside the value it will raise, on the row's middle line.
-    const engine::Label* value = row->getValueLabel();
-    const engine::Vec2 end =
-        value ? value->getPosition() + engine::Vec2(value->getContentSize().width, 0) : engine::Vec2();
-    label->setPosition(row->getPosition() + end + engine::Vec2(kGainGap, 0));
-    overlay->addChild(label);
-    Display::createStroke(label);
-    label->runAction(blinkForever());
+    if (const CCBUnitHeroValue* row = m_rows[0].get()) row->addGainBeside(overlay, main, kGainSize, kGainColour);
+    if (const CCBUnitHeroValue* row = m_rows[1].get())
+        row->addGainBeside(overlay, preview->fightPower - piece->fightPower, kGainSize, kGainColour);
 }
 
 // --- feeding -------------------------------------------------------------------------------------
@@ -288,10 +249,8 @@ void CCBPageCardsItemUpgrade::finishStep(float) {
             PNHeroUpshot* burst = PNHeroUpshot::create();
             burst->setPosition(card->getPosition());
             info->addChild(burst, kBurstZ);
-            const float scale = card->getScale();
-            card->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulse, scale * kPulseScale),
-                                                     engine::ScaleTo::create(kPulse, scale)));
         }
+        group->pulseCard();
     }
     m_picks.clear();
     m_shownPicks.clear();

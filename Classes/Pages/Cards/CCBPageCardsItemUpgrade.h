@@ -33,7 +33,6 @@ public:
     static constexpr int kFirstValueRow = 11;
     static constexpr int kValueRows = 4;
     static constexpr int kPreviewTag = 100;
-    static constexpr int kSlotButtonTagBase = 70;
     static constexpr int kBurstZ = 3;
     static constexpr float kFinishDelay = 0.6f;
     static constexpr int kTreasureType = 4;
@@ -74,10 +73,8 @@ public:
 
 private:
     void resetLabels();
-    void makeSlotsTappable();
     void sendPreview();
     void showPreview(const PNEquipInfo* preview, int exp);
-    void addGain(engine::Node* overlay, const CCBUnitHeroValue* row, int gain);
     [[nodiscard]] std::vector<PNEquipInfo*> pickedPieces() const;
     [[nodiscard]] static std::string joined(const std::vector<int>& ids);
     void finishStep(float);

@@ -6,7 +6,6 @@
 #include "Popup/CCBPagePopupHero.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
-#include "frame/PopupManager.h"
 #include "frame/View.h"
 
 namespace {
@@ -101,10 +100,7 @@ void CCBPageCardsTreasureHero::iconSelector(engine::Node* sender) {
     if (!hero) return;
     endRendererMode();
     setActiveItem(sender);
-    auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->open(kHeroCard));
-    if (!card) return;
-    card->showInfo(hero, true, true);
-    card->setSelector(this, &CCBPageCardsTreasureHero::heroLockChanged);
+    CCBPagePopupHero::openFor(hero, CCNode_Selector::Selector(this, &CCBPageCardsTreasureHero::heroLockChanged));
 }
 
 void CCBPageCardsTreasureHero::heroLockChanged(engine::Node*) {

@@ -24,7 +24,6 @@ public:
     static constexpr int kPageId = 236;
     static constexpr int kLatticePage = 230;
     static constexpr int kRemovalPage = 232;
-    static constexpr int kHeroCard = 727;
     static constexpr int kSortOffset = 4;
     static constexpr const char* kRemoveIcon = "p01_common/icon_treasureRemove.png";
 

@@ -14,6 +14,7 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCActionUtil.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/QxTopLayer.h"
@@ -76,9 +77,7 @@ void CCBPageCardsTreasureUpgrade::onAssignCCBMemberVariable(engine::MemberBinder
 
 void CCBPageCardsTreasureUpgrade::onCCBLoaded() {
     configPageTitle(m_title.get(), kPageId);
-    if (auto* add = m_addBtn.get())
-        add->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::FadeTo::create(kBlinkSeconds, 0), engine::FadeTo::create(kBlinkSeconds, 255))));
+    if (auto* add = m_addBtn.get()) CCActionUtil::blink(add, kBlinkSeconds);
     animateDecoration(getChildByTag(kDecorationTag));
     if (auto* v = m_afterValue.get()) v->setTitle(getLang("value_now"));
     if (auto* v = m_beforeValue.get()) v->setTitle(getLang("value_next"));

@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "LoginRoad.h"
 #include "StandIn.h"
 #include "TapProbe.h"
 #include "engine/EditBox.h"
+#include "engine/Time.h"
 #include "engine/Touch.h"
 #include "frame/PageBase.h"
 #include "frame/View.h"
@@ -49,8 +51,23 @@ Player::Player(StandIn& standIn, int width, int height) : Player(width, height) 
 
 Player::~Player() = default;
 
+namespace {
+
+void fixClockAtNine() {
+    std::tm local{};
+    local.tm_year = 124;
+    local.tm_mon = 5;
+    local.tm_mday = 1;
+    local.tm_hour = 9;
+    local.tm_isdst = -1;
+    engine::Clock::setFixed(double(std::mktime(&local)));
+}
+
+}  // namespace
+
 bool Player::start() {
     if (m_game) return true;
+    if (m_options.settingsFile.empty() && !engine::Clock::isFixed()) fixClockAtNine();
     m_game = std::make_unique<OffscreenGame>(gameOptions(m_options));
     if (m_game->options().packageDir.empty()) ADD_FAILURE() << "no package: PELNO_PACKAGE is not set";
     if (!m_game->start()) {

@@ -53,7 +53,10 @@ public:
     Player(StandIn& standIn, int width = 480, int height = 800);
     ~Player();
 
-    /// Launches the game as the host does; false (and a failure) when it does not start.
+    /// Launches the game as the host does; false (and a failure) when it does not start. Without
+    /// a server, and unless the test fixed the clock itself, the clock stands at nine in the
+    /// morning: at midday the town asks the server on its own, and with no server to answer, a
+    /// prompt would stand over the screen.
     bool start();
     /// Starts the game as `account` and plays the login road to the home page as a player would:
     /// the entry page's enter button, and for a new player the story, the first hero and the way
