@@ -78,6 +78,7 @@
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
+#include "Panels/CCBTeamPanelItem.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
@@ -93,6 +94,7 @@
 #include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupOpenTurntable.h"
+#include "Popup/CCBPagePopupOtherTeam.h"
 #include "Popup/CCBPagePopupPack.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupPet.h"
@@ -219,6 +221,12 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
         pageRow<CCBPagePopupFeedback>(724).sampledBy(&CCBPagePopupFeedback::gallerySample),
         pageRow<CCBPagePopupDailyReward>(725).sampledBy(&CCBPagePopupDailyReward::gallerySample),
+        pageRow<CCBPagePopupOtherTeam>(726)
+            .with([](engine::NodeLoaderLibrary& library) {
+                library.registerNodeLoader(CCBTeamPanelItem::kReaderName, PNNodeLoader<CCBTeamPanelItem>::loader());
+                return std::string();
+            })
+            .sampledBy(&CCBPagePopupOtherTeam::gallerySample),
         pageRow<CCBPagePopupHero>(727).sampledBy(&CCBPagePopupHero::gallerySample),
         pageRow<CCBPagePopupHomeActivity>(730).like(713).sampledBy(&CCBPagePopupHomeActivity::gallerySample),
         pageRow<CCBPagePopupPatchDetail>(732).like(718).sampledBy(&CCBPagePopupPatchDetail::gallerySample),

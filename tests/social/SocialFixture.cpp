@@ -2,22 +2,12 @@
 
 #include "List/CCBListContainer.h"
 #include "frame/CCBPage_ScrollList.h"
-#include "frame/PopupManager.h"
-#include "frame/PromptView.h"
-#include "frame/QxTopLayer.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
 namespace {
-constexpr int kFirstPrompts = 150;
 constexpr int kPromptFrames = 150;
 constexpr int kSlideFrames = 40;
-
-void stopActions(engine::Node* node) {
-    if (!node) return;
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
 
 /// The list page shown: a container's tab when a container is shown.
 CCBPage_ScrollList* shownList() {
@@ -27,16 +17,8 @@ CCBPage_ScrollList* shownList() {
 }  // namespace
 
 void SocialFixture::SetUp() {
-    ASSERT_TRUE(standIn.running());
-    ASSERT_TRUE(player.loginAs(kAccount));
-    player.step(kFirstPrompts);
-}
-
-void SocialFixture::TearDown() {
-    // The engine lets go of endless actions only when their node stops them.
-    if (engine::Scene* scene = View::scene()) stopActions(scene);
-    stopActions(QxTopLayer::getInstance());
-    stopActions(PopupManager::getInstance());
+    JourneyFixture::SetUp();
+    ASSERT_TRUE(login());
 }
 
 bool SocialFixture::listRendered() {
@@ -62,24 +44,7 @@ CCBListItem* SocialFixture::rowOf(const std::string& userId) {
     return nullptr;
 }
 
-std::string SocialFixture::promptText() {
-    engine::Scene* scene = View::scene();
-    if (!scene) return {};
-    for (engine::Node* child : scene->getChildren()) {
-        auto* prompt = dynamic_cast<PromptView*>(child);
-        if (prompt && prompt->isVisible() && prompt->label()) return prompt->label()->getString();
-    }
-    return {};
-}
-
 void SocialFixture::clearPrompt() { player.step(kPromptFrames); }
-
-int SocialFixture::sent(const std::string& module, const std::string& action) const {
-    int n = 0;
-    for (const auto& r : standIn.requests())
-        if (r["mod"].asString() == module && r["do"].asString() == action) ++n;
-    return n;
-}
 
 bool SocialFixture::waitIdle() {
     const bool idle = player.waitUntil([] { return !Server::isBusy(); }, kReplyWait, "the replies");

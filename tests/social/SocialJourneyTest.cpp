@@ -18,10 +18,13 @@
 #include "Pages/Home/CCBPageHomeSocialEnemy.h"
 #include "Pages/Home/CCBPageHomeSocialFriend.h"
 #include "Popup/CCBPagePopupAlert.h"
+#include "Popup/CCBPagePopupOtherTeam.h"
 #include "Popup/CCBPagePopupSocialBless.h"
 #include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "SocialFixture.h"
+#include "Units/CCBUnitHeroValue.h"
 #include "Units/CCBUnitListIconButton.h"
+#include "Units/CCBUnitRadioButton.h"
 #include "engine/Label.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
@@ -374,4 +377,33 @@ TEST_F(EnemyJourney, AnEnemyWithoutScrapsIsFoughtOnlyWhenThePlayerInsists) {
     EXPECT_EQ(fought["isSnatch"].asString(), "1");
     EXPECT_EQ(rowOf(kRobbed), nullptr);
     EXPECT_EQ(account()["social"]["enemies"].size(), 2u);
+}
+
+TEST_F(SocialJourney, AnotherPlayersTeamShowsTheHeroesItHas) {
+    Json::Value reply;
+    for (int power : {3100, 2700, 1900}) {
+        Json::Value hero;
+        hero["hId"] = power;
+        hero["confId"] = 4101;
+        hero["level"] = 20;
+        hero["fightPower"] = power;
+        reply["fightHeroInfo"].append(hero);
+    }
+    reply["fightHeroInfo"].append("no hero");
+    auto* box = dynamic_cast<CCBPagePopupOtherTeam*>(View::popup(CCBPagePopupOtherTeam::kPageId, PageData(reply)));
+    ASSERT_NE(box, nullptr);
+    player.step(40);
+    EXPECT_EQ(box->heroCount(), 3) << "what is no hero is left out";
+    EXPECT_EQ(box->getSelectedTag(), 1);
+    auto value = [box] {
+        auto* line = dynamic_cast<CCBUnitHeroValue*>(box->getChildByTag(CCBPagePopupOtherTeam::kFightLine));
+        return line ? line->getValueLabel()->getString() : std::string();
+    };
+    EXPECT_EQ(value(), "3100");
+    for (int slot = 4; slot <= CCBPagePopupOtherTeam::kSlots; ++slot)
+        EXPECT_FALSE(box->getItemByTag(slot)->getEnabled()) << "an empty place takes no tap: " << slot;
+    ASSERT_TRUE(player.tap(box->getItemByTag(2)));
+    player.step(2);
+    EXPECT_EQ(box->getSelectedTag(), 2);
+    EXPECT_EQ(value(), "2700");
 }
