@@ -77,11 +77,9 @@ void CCBUnitSelectorH::removeItemByTag(int tag) {
         std::find_if(m_items.begin(), m_items.end(), [tag](const auto& item) { return item->getTag() == tag; });
     if (found == m_items.end()) return;
     const auto index = static_cast<std::size_t>(found - m_items.begin());
-    if (m_items.size() == 1) {
-        setSelectedTag(kNoSelection);
-    } else {
-        setSelectedTag(m_items[index == 0 ? 1 : 0]->getTag());
-    }
+    // Only the loss of the selected item moves the selection; another item's leaves it be.
+    if (tag == getSelectedTag())
+        setSelectedTag(m_items.size() == 1 ? kNoSelection : m_items[index == 0 ? 1 : 0]->getTag());
     engine::RefPtr<CCBUnitRadioButton> removed = *found;
     m_items.erase(found);
     removed->removeFromParent();

@@ -125,3 +125,22 @@ TEST_F(HallJourney, TheFairyTabLeavesWhenItsTeachingIsTaken) {
     EXPECT_EQ(hall->tabIds(), (std::vector<int>{112, 118, 111, 998, 123}));
     EXPECT_EQ(hall->getNaviBar()->getSelectedTag(), 112);
 }
+
+TEST_F(HallJourney, ALateFairyAwardTakesOnlyTheFairyTabAndLeavesTheShownOne) {
+    ASSERT_TRUE(login());
+    CCBPageHomeLuck* hall = openHall(111, 111);
+    ASSERT_NE(hall, nullptr);
+    ASSERT_EQ(hall->getNaviBar()->getSelectedTag(), 111);
+    engine::WeakPtr<PageBase> peach(hall->getCurrentSubPage());
+    // The award of a fairy page that is no longer shown.
+    Event::post(CCBPageHomeLuck::kTeachRemoveEvent);
+    player.step(3);
+    EXPECT_EQ(hall->tabIds(), (std::vector<int>{112, 118, 111, 998, 123}));
+    EXPECT_EQ(hall->getNaviBar()->getSelectedTag(), 111);
+    EXPECT_TRUE(peach && peach.get() == hall->getCurrentSubPage()) << "the shown tab is not rebuilt";
+    // Once the fairy tab is gone, another such award changes nothing.
+    Event::post(CCBPageHomeLuck::kTeachRemoveEvent);
+    player.step(3);
+    EXPECT_EQ(hall->tabIds(), (std::vector<int>{112, 118, 111, 998, 123}));
+    EXPECT_EQ(hall->getNaviBar()->getSelectedTag(), 111);
+}

@@ -3,13 +3,16 @@
 // tells the player to wait, and without a prop the box offers to buy one.
 #include <gtest/gtest.h>
 
+#include "Conf/HeroConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "FortuneFixture.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
 #include "Pages/Home/CCBPageHomeLuckTeach.h"
 #include "Popup/CCBPagePopupTip.h"
+#include "Popup/PopupBuyManager.h"
 #include "Units/CCBUnitRadioButton.h"
 #include "frame/Lang.h"
+#include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 
 namespace {
@@ -31,6 +34,10 @@ protected:
             for (auto& entry : doc["stuff"])
                 if (entry["confId"].asInt() == Teach::kTeachProp) entry["number"] = number;
         });
+    }
+    bool replaceAward(const std::string& data) {
+        return standIn.replace("Operator_Fairy", "getAward",
+                               R"({"code":2001,"ts":1,"Operator_Fairy":{"getAward":{"data":)" + data + "}}}");
     }
     CCBPageHomeLuck* hall = nullptr;
 };
@@ -95,4 +102,68 @@ TEST_F(TeachJourney, TheWaitingIsCountedDownAndAnEarlyTapOnlyTellsToWait) {
     EXPECT_EQ(sent("Operator_Fairy", "getAward"), 0);
     player.step(60 * 2 + 20);
     EXPECT_EQ(page->getTimeLabel()->getString(), page->getLang("time_on"));
+}
+
+TEST_F(TeachJourney, AnAwardWithNeitherPropChangeNorHeroStillClosesTheTab) {
+    setProps(2);
+    ASSERT_TRUE(login());
+    Teach* page = openTeach();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(replaceAward("{}"));
+    const std::size_t heroes = PNAllHeroData::getInstance()->getAllHeros(0, 0).size();
+    ASSERT_TRUE(player.tap(page->getActionBtn()) && answered("Operator_Fairy", "getAward", 1));
+    player.step(3);
+    EXPECT_EQ(PNAllHeroData::getInstance()->getAllHeros(0, 0).size(), heroes);
+    EXPECT_EQ(bagCount(Teach::kTeachProp), 2);
+    const ReceiveMovie* movie = ReceiveMovie::currentInstance();
+    EXPECT_TRUE(movie == nullptr || movie->getParent() == nullptr) << "no hero, nothing to show";
+    EXPECT_EQ(hall->tabIds(), (std::vector<int>{112, 118, 111, 998, 123})) << "the tab leaves all the same";
+}
+
+TEST_F(TeachJourney, AnAwardOfTwoHeroesAddsBothAndNamesTheLast) {
+    setProps(2);
+    ASSERT_TRUE(login());
+    // Held: the page goes with its tab once the award is in.
+    const engine::RefPtr<Teach> page(openTeach());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(replaceAward(
+        R"({"change":[],"heroInfo":[{"hId":900001,"confId":4301,"level":1},{"hId":900002,"confId":4302,"level":1}]})"));
+    const std::size_t heroes = PNAllHeroData::getInstance()->getAllHeros(0, 0).size();
+    ASSERT_TRUE(player.tap(page->getActionBtn()) && answered("Operator_Fairy", "getAward", 1));
+    player.step(3);
+    EXPECT_EQ(PNAllHeroData::getInstance()->getAllHeros(0, 0).size(), heroes + 2);
+    EXPECT_EQ(bagCount(Teach::kTeachProp), 2) << "an empty change changes no prop";
+    EXPECT_EQ(page->getHeroConfId(), 4302);
+    const ReceiveMovie* movie = ReceiveMovie::currentInstance();
+    ASSERT_NE(movie, nullptr);
+    const HeroConfig* last = HeroConfig::getByTag(4302);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(movie->getLabel()->getString(), page->getLangWithFormat("rewards", last->getName(), 2));
+    closeMovies();
+}
+
+TEST_F(TeachJourney, APropBoughtFromTheBoxIsCountedAtOnceAndServesTheTeaching) {
+    setProps(0);
+    ASSERT_TRUE(login());
+    Teach* page = openTeach();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(player.tap(page->getActionBtn()));
+    player.step(kOpening);
+    auto* box = dynamic_cast<CCBPagePopupTip*>(player.topScreen());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(player.tap(box->getBtn()));
+    player.step(kOpening);
+    ASSERT_EQ(topPopup(), PopupBuyManager::kBuyPage);
+    ASSERT_TRUE(player.tap("buyBtn") && answered("Market_Store", "buy", 1));
+    player.step(kOpening);
+    EXPECT_EQ(lastSent("Market_Store", "buy")["confId"].asString(), std::to_string(Teach::kTeachProp));
+    EXPECT_EQ(page->getCountLabel()->getString(), page->getLangWithFormat("item_count", 1)) << "without a reload";
+    EXPECT_EQ(sent("Operator_Fairy", "getDetail"), 1);
+    player.step(150);  // the purchase's prompt goes
+
+    ASSERT_TRUE(player.tap(page->getActionBtn()) && answered("Operator_Fairy", "getAward", 1));
+    EXPECT_EQ(lastSent("Operator_Fairy", "getAward")["isProps"].asString(), "1");
+    EXPECT_EQ(bagCount(Teach::kTeachProp), 0);
+    EXPECT_EQ(storedCount(account()["stuff"], Teach::kTeachProp), 0);
+    closeMovies();
 }

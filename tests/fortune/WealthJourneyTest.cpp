@@ -9,6 +9,7 @@
 #include "Pages/Home/CCBPageHomeLuckWealth.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Units/CCBUnitRadioButton.h"
+#include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
 
@@ -172,4 +173,28 @@ TEST_F(WealthJourney, TheLastMarkStopsTheCountdownAndAReplyWithoutCoinsDoesNotRo
     EXPECT_TRUE(bowl->getActionBtn()->getEnabled());
     EXPECT_FALSE(bowl->getChildByTag(Bowl::kShakingBowlTag)->isVisible());
     EXPECT_EQ(bowl->getCover(), nullptr);
+}
+
+TEST_F(WealthJourney, ARepeatedReplyRedrawsTheMarksAndKeepsOneCountdown) {
+    ASSERT_TRUE(login());
+    Bowl* bowl = openBowl();
+    ASSERT_NE(bowl, nullptr);
+    ASSERT_TRUE(player.tap(bowl->getActionBtn()) && answered("Operator_Bowl", "getAward", 1));
+    player.step(100);
+    ASSERT_FALSE(markShown(bowl, Bowl::kFirstMarkTag));
+    ASSERT_TRUE(bowl->ticking());
+
+    // Back from the background, the stand-in has refilled the mark and counts down another.
+    ASSERT_TRUE(standIn.replace(
+        "Operator_Bowl", "getDetail",
+        R"({"code":2001,"ts":1,"Operator_Bowl":{"getDetail":{"data":{"mcash":20,"number":0,"maxNumber":6,"nextNum":7,)"
+        R"("info":{"leftTime":10,"number":0,"maxNumber":5,"intervalTime":600}}}}})"));
+    Event::post("netReload");
+    ASSERT_TRUE(answered("Operator_Bowl", "getDetail", 2));
+    player.step(2);
+    for (int tag = Bowl::kFirstMarkTag; tag < Bowl::kFirstMarkTag + 5; ++tag)
+        EXPECT_TRUE(markShown(bowl, tag)) << "mark " << tag << " follows the latest reply";
+    const int left = bowl->info().leftTime;
+    player.step(60 * 3);
+    EXPECT_EQ(bowl->info().leftTime, left - 3) << "one second a second, not one per reply";
 }

@@ -67,11 +67,13 @@ void CCBPageHomeLuck::titleRightBtnHandler(engine::Node*) {
 void CCBPageHomeLuck::teachRemove(engine::Ref*) {
     // The fairy page posts this from its own reply handler: it is replaced on the next frame,
     // once that handler has returned.
-    scheduleOnce(&CCBPageHomeLuck::removeSelectedTab, 0);
+    scheduleOnce(&CCBPageHomeLuck::removeFairyTab, 0);
 }
 
-void CCBPageHomeLuck::removeSelectedTab(float) {
-    if (CCBUnitSelectorH* strip = m_naviBar.get()) strip->removeSelected();
+void CCBPageHomeLuck::removeFairyTab(float) {
+    // The award may come in after the player has moved to another tab: the fairy tab goes all
+    // the same, and the tab shown stays; a strip without the fairy tab keeps all it has.
+    if (CCBUnitSelectorH* strip = m_naviBar.get()) strip->removeItemByTag(kFairyPage);
 }
 
 std::vector<int> CCBPageHomeLuck::tabIds() const {

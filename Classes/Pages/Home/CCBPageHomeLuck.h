@@ -58,7 +58,7 @@ public:
     [[nodiscard]] std::vector<int> tabIds() const;
 
 private:
-    void removeSelectedTab(float);
+    void removeFairyTab(float);
 
     engine::WeakPtr<CCBUnitPageTitle> m_title;
     engine::WeakPtr<CCBUnitSelectorH> m_naviBar;

@@ -1,6 +1,7 @@
 #include "Pages/Luck/CCBPageHomeLuckTurntable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "Data/PNUserData.h"
@@ -78,6 +79,7 @@ void CCBPageHomeLuckTurntable::onCCBLoaded() {
         const engine::Rect rect = PNCCBUtil::getRect(area);
         auto* holder = engine::Node::create();
         holder->setPositionY(std::max(0.0f, rect.size.height));
+        m_tickerRows = static_cast<std::size_t>(std::ceil(std::max(0.0f, rect.size.height) / kTickerStep)) + 1;
         auto* container = engine::Node::create();
         container->setContentSize(rect.size);
         container->addChild(holder);
@@ -203,7 +205,10 @@ void CCBPageHomeLuckTurntable::setScrollText() {
         label->setPositionY(label->getPositionY() - kTickerStep);
     }
     if (--m_lineCounter <= kTickerRefill) {
-        for (const std::string& line : m_messages) m_tickerLines.push_back(line);
+        // Lines queued beyond the rectangle and one more round of messages are not seen before
+        // the next refill: leaving them out keeps the label bounded, and the order is the same.
+        if (m_tickerLines.size() < m_tickerRows + m_messages.size())
+            for (const std::string& line : m_messages) m_tickerLines.push_back(line);
         m_lineCounter = static_cast<int>(m_messages.size());
     }
     std::string text;

@@ -62,6 +62,8 @@ public:
     [[nodiscard]] CCBUnitButton* getRefreshBtn() const { return m_refreshBtn.get(); }
     [[nodiscard]] CCBUnitButton* getLeaveBtn() const { return m_leaveBtn.get(); }
     [[nodiscard]] engine::Label* getTickerLabel() const { return m_tickerLabel.get(); }
+    /// The ticker's lines now queued, the top one first.
+    [[nodiscard]] const std::deque<std::string>& getTickerLines() const { return m_tickerLines; }
     [[nodiscard]] int getTarget() const { return m_target; }
     [[nodiscard]] int getPreviousTarget() const { return m_previousTarget; }
 
@@ -89,6 +91,8 @@ private:
     Json::Value m_list;
     std::vector<std::string> m_messages;
     std::deque<std::string> m_tickerLines;
+    /// Lines the ticker's rectangle can show at once, a part-line included.
+    std::size_t m_tickerRows = 1;
     int m_lineCounter = 0;
     int m_prizeKind = 0;
     int m_prizeAmount = 0;
