@@ -9,7 +9,7 @@
 class PetModel : public engine::Ref {
 public:
     static PetModel* getInstance();
-    /// Members "1" … up to the member count, each when present.
+    /// Stall n from member "n", up to the highest number; a missing stall reads as dark and free.
     void parseItem(JsonView json);
 
     std::vector<int> view, cash, mcash;

@@ -25,7 +25,22 @@ void CCBPagePopupPet::onCCBLoaded() {
         sure->config(Lang::btnConfirm(), this, &CCBPagePopupPet::sureBtnSelector);
         sure->setTouchPriority(kPopupTouchPriority);
     }
-    for (int tag = 1; tag <= kItems; ++tag) showItem(tag, false);
+    for (int tag = 1; tag <= kItems; ++tag) {
+        showItem(tag, false);
+        const engine::Node* item = getChildByTag(tag);
+        m_itemX[static_cast<std::size_t>(tag - 1)] = item ? item->getPositionX() : 0;
+    }
+}
+
+void CCBPagePopupPet::centreRow(int forms) {
+    // The row is laid out for five forms; fewer move over by half a step for each one missing.
+    const float step = m_itemX[1] - m_itemX[0];
+    const float shift = static_cast<float>(kItems - forms) * step / 2;
+    for (int tag = 1; tag <= kItems; ++tag) {
+        if (engine::Node* item = getChildByTag(tag)) {
+            item->setPositionX(m_itemX[static_cast<std::size_t>(tag - 1)] + shift);
+        }
+    }
 }
 
 void CCBPagePopupPet::showItem(int tag, bool shown) {
@@ -41,6 +56,7 @@ void CCBPagePopupPet::initWithPetInfo(PNPetInfo* pet) {
     m_pet = pet;
     if (!pet) return;
     const int forms = pet->formCount();
+    centreRow(forms);
     for (int tag = 1; tag <= kItems; ++tag) {
         auto* item = getChildByTag<CCBUnitRadioButton>(tag);
         // A form the pet lacks is not offered at all, so it can never be sent.

@@ -3,6 +3,7 @@
 /// name and head; a form opens at the pet level of its number, and the locked ones are greyed and
 /// answer with a prompt. Confirm tells the opener's listeners the chosen form.
 
+#include <array>
 #include <memory>
 
 #include "Data/PNPetInfo.h"
@@ -51,10 +52,13 @@ public:
 
 private:
     void showItem(int tag, bool shown);
+    void centreRow(int forms);
 
     engine::WeakPtr<CCBUnitButton> m_sureBtn;
     engine::WeakPtr<engine::Label> m_noticeLabel;
     engine::RefPtr<PNPetInfo> m_pet;
+    /// Where the layout puts each form item, for a row of five.
+    std::array<float, kItems> m_itemX{};
 };
 
 using CCBPagePopupPetLoader = PNNodeLoader<CCBPagePopupPet>;

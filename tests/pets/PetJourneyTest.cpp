@@ -62,6 +62,7 @@ TEST_F(PetJourney, ShowsTheFirstPetAndChangesItsFormAmongTheOpenOnes) {
         EXPECT_EQ(head->getColor().r, tag <= 3 ? 255 : 166) << tag;
     }
     EXPECT_EQ(popup->getChildByTag<CCBUnitRadioButton>(5)->getLabel()->getString(), petName("girl_5"));
+    EXPECT_FLOAT_EQ(popup->getChildByTag(3)->getPositionX(), 0.0f);
     ASSERT_TRUE(player.tap(popup->getChildByTag(4)));
     player.step(2);
     EXPECT_EQ(promptText(), popup->getLang("alert_upgrade"));
@@ -108,6 +109,8 @@ TEST_F(PetJourney, TheBoyAtTheTopOffersOnlyHisFourFormsAndAStarredPetTakesTheMag
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->getChildByTag(5)->isVisible());
     EXPECT_FALSE(popup->isOpen(5));
+    // The four stand centred, as the girl's five do.
+    EXPECT_FLOAT_EQ(popup->getChildByTag(1)->getPositionX() + popup->getChildByTag(4)->getPositionX(), 0.0f);
     EXPECT_EQ(popup->getChildByTag<CCBUnitRadioButton>(4)->getLabel()->getString(), petName("boy_4"));
     ASSERT_TRUE(player.tap(popup->getChildByTag(4)));
     ASSERT_TRUE(player.tap(popup->getSureBtn()));
@@ -166,6 +169,18 @@ TEST_F(PetJourney, ARefusedFormChangeOrAFalseReplyChangesNothing) {
     ASSERT_TRUE(player.tap(formPopup()->getSureBtn()));
     ASSERT_TRUE(answered("Pet", "changeStatus", 1));
     EXPECT_EQ(page->getShownPet()->form, 1);
+}
+
+TEST_F(PetJourney, HolesInThePetListAndAZeroStepAreHarmless) {
+    ASSERT_TRUE(standIn.replace("Pet", "getDetail", R"({"code":2001,"ts":1,"fv":[1,1],"Pet":{"getDetail":{"data":{
+        "petInfo":[null,7,{"confId":5001,"level":2,"star":3,"exp":40,"maxExp":0,"status":2}]}}}})"));
+    ASSERT_TRUE(openPetPage());
+    ASSERT_EQ(page->getPets().size(), 1u);
+    EXPECT_EQ(page->getShownPet()->confId, kGirl);
+    EXPECT_EQ(shown("nameLabel"), petName("girl_2"));
+    EXPECT_EQ(shown("experienceLabel"), "40/0");
+    EXPECT_FLOAT_EQ(page->getBar()->getPercentage(), 0.0f);
+    EXPECT_EQ(shownStars(page, CCBPageHomePet::kFirstStarTag), 3);
 }
 
 TEST_F(PetJourney, TheCardShowsWholeValuesAndItsStars) {

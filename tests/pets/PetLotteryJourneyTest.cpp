@@ -11,6 +11,7 @@
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "PetFixture.h"
 #include "engine/Label.h"
+#include "frame/Lang.h"
 #include "frame/View.h"
 
 namespace {
@@ -145,6 +146,53 @@ TEST_F(PetLotteryJourney, AReplyWithoutGainsLeavesThePageReadyAndAShortPurseOpen
     player.step(40);
     EXPECT_EQ(topPopup(), 711);
     EXPECT_EQ(sent("Pet", "lottery"), 2);
+}
+
+TEST_F(PetLotteryJourney, AOneKeyWalkOfNoStallsOrNoBoardStillShowsTheGrownPet) {
+    shape(6, 0, 0);
+    ASSERT_TRUE(openLottery());
+    // No stalls to walk: the gains still play and the star flies; no board: nothing plays, and
+    // the page shows the grown pet at once.
+    const struct {
+        const char* data;
+        int stars;
+    } replies[] = {
+        {R"({"viewStalls":[],"info":{"cash":10000,"mcash":10,"list":{"1":{"view":0,"cash":10000,"mcash":10}}},
+            "exp":30,"petInfo":[{"confId":5001,"level":3,"star":7,"exp":30,"maxExp":300,"status":2}]})",
+         7},
+        {R"({"viewStalls":[2],"exp":30,"returnCash":5000,
+            "petInfo":[{"confId":5001,"level":3,"star":8,"exp":60,"maxExp":300,"status":2}]})",
+         8},
+    };
+    int count = 0;
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.data);
+        ASSERT_TRUE(standIn.replace(
+            "Pet", "lottery",
+            std::string(R"({"code":2001,"ts":1,"fv":[1,1],"Pet":{"lottery":{"data":)") + reply.data + "}}}"));
+        ASSERT_TRUE(player.tap(lottery->getBtn2()));
+        ASSERT_TRUE(answered("Pet", "lottery", ++count));
+        ASSERT_TRUE(waitReady());
+        EXPECT_EQ(shownStars(lottery, Lottery::kFirstStarTag), reply.stars);
+        EXPECT_EQ(lottery->getExpGained(), 0);
+        EXPECT_EQ(lottery->getCashReturned(), 0);
+    }
+}
+
+TEST_F(PetLotteryJourney, ARefusedDrawShowsItsErrorAndThePageStaysReady) {
+    shape(6, 290, 0);
+    ASSERT_TRUE(openLottery());
+    ASSERT_TRUE(standIn.replace("Pet", "lottery", R"({"code":1018,"ts":1,"fv":[1,1]})"));
+    ASSERT_TRUE(player.tap("btn"));
+    ASSERT_TRUE(answered("Pet", "lottery", 1));
+    EXPECT_EQ(promptText(), Lang::getErrorMsg(1018));
+    EXPECT_TRUE(lottery->isReady());
+    EXPECT_EQ(shownStars(lottery, Lottery::kFirstStarTag), 6);
+    player.step(150);  // the prompt takes the touches while it is up
+    ASSERT_TRUE(player.tap("btn"));
+    ASSERT_TRUE(answered("Pet", "lottery", 2));
+    ASSERT_TRUE(waitReady());
+    EXPECT_EQ(shownStars(lottery, Lottery::kFirstStarTag), 7);
 }
 
 TEST_F(PetLotteryJourney, TenStarsAskForTheMagicalStepFirst) {

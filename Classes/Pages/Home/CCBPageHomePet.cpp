@@ -148,6 +148,8 @@ void CCBPageHomePet::parseJson(JsonView reply) {
     if (reply.has("delMcash")) user->setgold(user->getgold() - reply["delMcash"].asDouble());
     if (reply.has("info")) m_lottery->parse(reply["info"]);
     for (const JsonView& element : reply["petInfo"].elements()) {
+        // A hole in the list (null, a number) is no pet: shown, it would be a pet of no kind.
+        if (!element.isObject()) continue;
         auto* pet = PNPetInfo::create();
         pet->parse(element);
         m_pets.emplace_back(pet);

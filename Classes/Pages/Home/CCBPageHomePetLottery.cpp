@@ -324,14 +324,11 @@ void CCBPageHomePetLottery::Pet_lotteryHandler(int code, JsonView reply) {
     m_viewStalls.clear();
     for (const JsonView& stall : reply["viewStalls"].elements()) m_viewStalls.push_back(stall.asInt());
     bool animating = false;
+    bool walk = false;
     if (reply.has("info")) {
         if (reply["info"].has("list")) PetModel::getInstance()->parseItem(reply["info"]["list"]);
         if (m_oneKey) {
-            m_stallCounter = 0;
-            unschedule(&CCBPageHomePetLottery::maskShowSelector);
-            schedule(&CCBPageHomePetLottery::maskShowSelector, kStallStep);
-            maskShowSelector(0);
-            animating = true;
+            walk = true;
         } else {
             setMaskShow();
         }
@@ -359,9 +356,26 @@ void CCBPageHomePetLottery::Pet_lotteryHandler(int code, JsonView reply) {
             animating = true;
         }
     }
-    // A reply that starts no animation leaves nothing to end the wait: the page is ready again.
-    if (!animating) setRunStop();
+    if (walk) {
+        // The walk starts in this frame, but only once the gains are known: a walk of no stalls
+        // ends at once and must still play them.
+        m_stallCounter = 0;
+        unschedule(&CCBPageHomePetLottery::maskShowSelector);
+        schedule(&CCBPageHomePetLottery::maskShowSelector, kStallStep);
+        maskShowSelector(0);
+    } else if (!animating) {
+        endWithoutAnimation();
+    }
     dispatchEvent(kGrowEvent);
+}
+
+void CCBPageHomePetLottery::endWithoutAnimation() {
+    // No star flight will redraw the pet, and nothing else ends the wait. Gains that will not be
+    // played are dropped, so that a later walk does not play them instead of its own.
+    m_expGained = 0;
+    m_cashReturned = 0;
+    changePetInfo();
+    setRunStop();
 }
 
 void CCBPageHomePetLottery::maskShowSelector(float) {
@@ -381,7 +395,7 @@ void CCBPageHomePetLottery::maskShowSelector(float) {
     const bool cash = m_cashReturned != 0;
     if (exp) createAndRunTextAction();
     if (cash) returnCash();
-    if (!exp && !cash) setRunStop();
+    if (!exp && !cash) endWithoutAnimation();
 }
 
 // --- animations ---------------------------------------------------------------------------------------

@@ -106,6 +106,8 @@ private:
     /// A picture with the amount in digits beside it, rising from the number anchor.
     engine::Sprite* risingAmount(const char* picture, int amount);
     void showLightStars(bool shown);
+    /// Redraws the pet and makes the page ready when a reply plays nothing.
+    void endWithoutAnimation();
 
     engine::WeakPtr<CCBUnitPageTitle> m_title;
     std::vector<std::pair<std::string, engine::WeakPtr<engine::Label>>> m_labels;

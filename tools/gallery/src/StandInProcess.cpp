@@ -1,6 +1,7 @@
 #include "StandInProcess.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,8 +71,14 @@ bool StandInProcess::launch() {
     std::vector<std::string> args = {
         PELNO_STANDIN_BINARY, "--settings", PELNO_SETTINGS_FILE, "--data-dir", m_root + "/standin", "--port", "0",
         "--test-hooks"};
+    const pid_t parent = ::getpid();
     m_pid = ::fork();
     if (m_pid == 0) {
+        // A test that dies without its destructors (a sanitizer's abort) must not leave its
+        // stand-in behind: it would hold the test's error output open, and the runner would wait
+        // on it for ever.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(kExecFailed);
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
         ::close(out[1]);
