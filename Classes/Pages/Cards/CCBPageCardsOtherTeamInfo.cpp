@@ -4,6 +4,7 @@
 #include "Conf/TreasureConfig.h"
 #include "Data/OtherTeamModel.h"
 #include "Data/PNAllHeroData.h"
+#include "Data/PNTreasureGroupData.h"
 #include "Pages/Cards/TreasureLattices.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Units/CCBUnitSelectorItem.h"
@@ -287,8 +288,27 @@ void CCBPageCardsOtherTeamInfo::Social_delFriendHandler(int code, JsonView) {
 }
 
 PageBase* CCBPageCardsOtherTeamInfo::gallerySample() {
+    // A stranger's team as the server sends it: the same heroes, treasures named by their tags.
     OtherTeamModel* model = OtherTeamModel::getInstance();
-    model->heroes = PNAllHeroData::getInstance()->getEmbattleHeros();
+    model->heroes.clear();
+    for (const auto& own : PNAllHeroData::getInstance()->getEmbattleHeros()) {
+        if (!own) continue;
+        PNHeroDescInfo* hero = PNHeroDescInfo::create();
+        hero->hId = own->hId;
+        hero->confId = own->confId;
+        hero->level = own->level;
+        hero->hp = own->hp;
+        hero->attack = own->attack;
+        hero->defense = own->defense;
+        hero->fightPower = own->fightPower;
+        hero->skill = own->skill;
+        hero->skill3 = own->skill3;
+        for (const int eId : own->treasureGroup) {
+            const TreasureConfig* config = eId ? PNTreasureGroupData::getInstance()->getTreasureConfigById(eId) : nullptr;
+            hero->treasureGroup.push_back(config ? config->tag : 0);
+        }
+        model->heroes.emplace_back(hero);
+    }
     model->isFriend = false;
     model->isSent = false;
     Json::Value data(Json::objectValue);

@@ -16,7 +16,11 @@ CCBPageHomeSocialInfo::CCBPageHomeSocialInfo() : PageBase(kPageId) { setRenderer
 void CCBPageHomeSocialInfo::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bind("title", m_title); }
 
 void CCBPageHomeSocialInfo::onCCBLoaded() {
-    if (CCBUnitPageTitle* title = m_title.get()) configPageTitle(title, kPageId);
+    if (CCBUnitPageTitle* title = m_title.get()) {
+        configPageTitle(title, kPageId);
+        title->hideRightBtn();
+    }
+    fillTallScreen(this, kHeaderBottom);
     createList(this, getPageTouchPriority());
     Server::request("Message_Friend", "getRequestMsgList", {}, this,
                     &CCBPageHomeSocialInfo::Message_Friend_getRequestMsgListHandler);

@@ -20,6 +20,8 @@ class CCBPageHomeSocialInfo : public PageBase,
 public:
     static constexpr int kPageId = 166;
     static constexpr const char* kFriendInfoEvent = "friendInfo";
+    /// What stands above this height (the title) moves up with a tall screen's top.
+    static constexpr float kHeaderBottom = 640;
 
     CCBPageHomeSocialInfo();
     static CCBPageHomeSocialInfo* create() { return engine::make<CCBPageHomeSocialInfo>(); }

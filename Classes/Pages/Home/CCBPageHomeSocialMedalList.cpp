@@ -12,7 +12,10 @@ CCBPageHomeSocialMedalList::CCBPageHomeSocialMedalList() : PageBase(kPageId) { s
 void CCBPageHomeSocialMedalList::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bind("title", m_title); }
 
 void CCBPageHomeSocialMedalList::onCCBLoaded() {
-    if (CCBUnitPageTitle* title = m_title.get()) configPageTitle(title, kPageId);
+    if (CCBUnitPageTitle* title = m_title.get()) {
+        configPageTitle(title, kPageId);
+        title->hideRightBtn();
+    }
     fillTallScreen(this, kHeaderBottom);
     createList(this, getPageTouchPriority());
     Server::request("Honor", "getFirstList", {}, this, &CCBPageHomeSocialMedalList::Honor_getFirstListHandler);

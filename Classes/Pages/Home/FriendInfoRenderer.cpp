@@ -12,6 +12,8 @@ void FriendInfoRenderer::renderItem() {
     CCBListItem* row = getItem();
     if (!row) return;
     row->setTag(getTag());
+    // The row's ground keeps the message readable over the hills behind the list.
+    row->addBG(false);
     row->addContent(getJsonValue()["message"].asString());
     row->addBtn(Lang::getBtn("delete"), row->getTouchPriorityInList());
     row->addIconBtn(kAgreePicture, Lang::getBtn("agree"), row->getTouchPriorityInList());
