@@ -104,11 +104,8 @@
 #include "Popup/CCBPagePopupHelp.h"
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupInput.h"
-<<<<<<< HEAD
-#include "Popup/CCBPagePopupMedalInFor.h"
-=======
 #include "Popup/CCBPagePopupLuckCat.h"
->>>>>>> main
+#include "Popup/CCBPagePopupMedalInFor.h"
 #include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupOpenTurntable.h"
@@ -273,12 +270,9 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupCallGod>(739).sampledBy(&CCBPagePopupCallGod::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
-<<<<<<< HEAD
         pageRow<CCBPopupHomeSocialFriendMedal>(744).sampledBy(&CCBPopupHomeSocialFriendMedal::gallerySample),
         pageRow<CCBPagePopupMedalInFor>(745).sampledBy(&CCBPagePopupMedalInFor::gallerySample),
-=======
         pageRow<CCBPagePopupLuckCat>(746).sampledBy(&CCBPagePopupLuckCat::gallerySample),
->>>>>>> main
         pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
         pageRow<CCBPagePopupSocialBless>(748).sampledBy(&CCBPagePopupSocialBless::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
