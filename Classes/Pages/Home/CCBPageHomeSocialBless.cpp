@@ -5,6 +5,7 @@
 #include "Data/FriendsModel.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
+#include "Pages/Home/CCBPageHomeSocial.h"
 #include "Pages/Home/FriendBlessItemRenderer.h"
 #include "Pages/Home/SocialRows.h"
 #include "Popup/CCBPagePopupSocialBless.h"
@@ -38,7 +39,7 @@ void CCBPageHomeSocialBless::onCCBLoaded() {
         refresh->config(Lang::btnRefresh(), this, &CCBPageHomeSocialBless::refreshBtnSelector);
     if (CCBUnitButton* all = m_receiveAllBtn.get())
         all->config(getLang("btn_all"), this, &CCBPageHomeSocialBless::receiveAllBtnSelector);
-    fillTallScreen(this, kHeaderBottom);
+    CCBPageHomeSocial::fitTallScreen(this);
     createList(this, getPageTouchPriority());
     requestData();
 }

@@ -26,8 +26,6 @@ public:
     static constexpr int kPageId = 164;
     static constexpr int kFriendsPage = 161;
     static constexpr int kBlessPopup = 748;
-    /// What stands above this height (the title) moves up with a tall screen's top.
-    static constexpr float kHeaderBottom = 640;
 
     CCBPageHomeSocialBless();
     static CCBPageHomeSocialBless* create() { return engine::make<CCBPageHomeSocialBless>(); }
