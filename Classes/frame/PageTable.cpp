@@ -34,6 +34,7 @@
 #include "Pages/Cards/CCBPageCardsItemSell.h"
 #include "Pages/Cards/CCBPageCardsItemTreasure.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
+#include "Pages/Cards/CCBPageCardsOtherTeamInfo.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
 #include "Pages/Cards/CCBPageCardsTreasureChoose.h"
 #include "Pages/Cards/CCBPageCardsTreasureCompound.h"
@@ -68,8 +69,14 @@
 #include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
 #include "Pages/Home/CCBPageHomeSocial.h"
+#include "Pages/Home/CCBPageHomeSocialAdd.h"
+#include "Pages/Home/CCBPageHomeSocialApply.h"
+#include "Pages/Home/CCBPageHomeSocialBless.h"
 #include "Pages/Home/CCBPageHomeSocialEnemy.h"
 #include "Pages/Home/CCBPageHomeSocialFriend.h"
+#include "Pages/Home/CCBPageHomeSocialInfo.h"
+#include "Pages/Home/CCBPageHomeSocialMedal.h"
+#include "Pages/Home/CCBPageHomeSocialMedalList.h"
 #include "Pages/Home/CCBPageHomeTower.h"
 #include "Pages/Home/CCBPageRebirthTower.h"
 #include "Pages/Home/CCBPagehomeTowerList.h"
@@ -166,6 +173,12 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomeSocialFriend>(161),
         // Nothing opens the enemies page; --page and the gallery reach it.
         pageRow<CCBPageHomeSocialEnemy>(162),
+        pageRow<CCBPageHomeSocialAdd>(163),
+        pageRow<CCBPageHomeSocialBless>(164),
+        pageRow<CCBPageHomeSocialApply>(165),
+        pageRow<CCBPageHomeSocialInfo>(166),
+        pageRow<CCBPageHomeSocialMedal>(167),
+        pageRow<CCBPageHomeSocialMedalList>(168),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
@@ -200,6 +213,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsItemUpgrade>(225).like(211).sampledBy(&CCBPageCardsItemUpgrade::gallerySample),
         pageRow<CCBPageCardsItemFeed>(226).like(216).sampledBy(&CCBPageCardsItemFeed::gallerySample),
         pageRow<CCBPageCardsItemSell>(227).like(217).sampledBy(&CCBPageCardsItemSell::gallerySample),
+        pageRow<CCBPageCardsOtherTeamInfo>(228).sampledBy(&CCBPageCardsOtherTeamInfo::gallerySample),
         pageRow<CCBPageCardsTreasure>(230).sampledBy(&CCBPageCardsTreasure::gallerySample),
         pageRow<CCBPageCardsTreasureReplace>(231).like(234).sampledBy(&CCBPageCardsTreasureReplace::gallerySample),
         pageRow<CCBPageCardsTreasureRemove>(232).sampledBy(&CCBPageCardsTreasureRemove::gallerySample),

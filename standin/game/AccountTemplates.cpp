@@ -27,6 +27,8 @@ constexpr int kDevilDamageDone = 1200;
 constexpr int kVeteranFriends = 5;
 constexpr size_t kVeteranBlessings = 2;
 constexpr size_t kVeteranEnemies = 3;
+constexpr size_t kVeteranRequests = 2;
+constexpr size_t kVeteranInvited = 2;
 
 Json::Value envelopeFlags(int value) {
     Json::Value flags;
@@ -159,6 +161,15 @@ void addVeteranNews(Json::Value& doc, const World& world) {
         enemy["status"] = static_cast<int>(i) + 1;
         doc["social"]["enemies"].append(enemy);
     }
+    // Two other players have asked to become friends, and the first two friends came by invitation.
+    for (size_t i = 0; i < kVeteranRequests && kVeteranFriends + kVeteranEnemies + i < players.size(); ++i) {
+        Json::Value request;
+        request["mId"] = static_cast<int>(i) + 1;
+        request["userId"] = players[kVeteranFriends + kVeteranEnemies + i]["userId"];
+        doc["social"]["requests"].append(request);
+    }
+    for (size_t i = 0; i < players.size() && i < kVeteranInvited; ++i)
+        doc["social"]["invited"].append(players[i]["userId"]);
     if (!players.empty()) {
         doc["messages"].append(players[0]["name"].asString() + "在招贤馆招到了孙悟空！");
         doc["messages"].append(players[1 % players.size()]["name"].asString() + "在擂台上连胜十场！");

@@ -13,10 +13,14 @@
 #include "Data/OtherTeamModel.h"
 #include "List/FriendItemRenderer.h"
 #include "LogGuard.h"
+#include "Pages/Cards/CCBPageCardsOtherTeamInfo.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeSocial.h"
+#include "Pages/Home/CCBPageHomeSocialAdd.h"
+#include "Pages/Home/CCBPageHomeSocialBless.h"
 #include "Pages/Home/CCBPageHomeSocialEnemy.h"
 #include "Pages/Home/CCBPageHomeSocialFriend.h"
+#include "Pages/Home/CCBPageHomeSocialMedalList.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupOtherTeam.h"
 #include "Popup/CCBPagePopupSocialBless.h"
@@ -80,14 +84,13 @@ TEST_F(SocialJourney, TheAreaOpensOnTheTabAskedFor) {
     ASSERT_NE(friends(), nullptr) << "the town's button opens the friends tab";
     EXPECT_EQ(area()->getTabBar()->getSelectedTag(), CCBPageHomeSocial::kFriendsPage);
     EXPECT_EQ(area()->getInfoBtn()->getPositionX(), CCBPageHomeSocial::kInfoBtnHomeX);
-    EXPECT_FALSE(area()->getInfoCountIcon()->isVisible()) << "no friend request waits";
+    EXPECT_TRUE(area()->getInfoCountIcon()->isVisible()) << "two friend requests wait";
 
-    // The add-friend tab has no page yet: the friends tab stays, chosen.
-    LogGuard::expect("no page 163");
+    // The add-friend tab.
     ASSERT_TRUE(player.tap(area()->getTabBar()->getTabByTag(CCBPageHomeSocial::kAddFriendPage)));
-    player.step(5);
-    EXPECT_NE(friends(), nullptr);
-    EXPECT_EQ(area()->getTabBar()->getSelectedTag(), CCBPageHomeSocial::kFriendsPage);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_NE(dynamic_cast<CCBPageHomeSocialAdd*>(area()->getCurrentSubPage()), nullptr);
+    EXPECT_EQ(area()->getTabBar()->getSelectedTag(), CCBPageHomeSocial::kAddFriendPage);
 
     // Each start tab, as the navigator or a caller writes it; a stored value serves one build.
     struct Case {
@@ -95,8 +98,7 @@ TEST_F(SocialJourney, TheAreaOpensOnTheTabAskedFor) {
         int tab;
         bool built;
     };
-    for (const Case& c : {Case{165, 165, false}, Case{167, 167, false}, Case{999, 161, true}, Case{160, 161, true}}) {
-        if (!c.built) LogGuard::expect("no page " + std::to_string(c.tab));
+    for (const Case& c : {Case{165, 165, true}, Case{167, 167, true}, Case{999, 161, true}, Case{160, 161, true}}) {
         CCBPageHomeSocial::setInitSubPage(c.asked);
         View::toPage(CCBPageHome::kPageId);
         ASSERT_TRUE(player.waitForPage(CCBPageHome::kPageId));
@@ -168,10 +170,9 @@ TEST_F(SocialJourney, NoBlessingLeftTodaySendsNothing) {
 TEST_F(SocialJourney, ACollectedBlessingIsAnsweredFromTheBlessingBox) {
     ASSERT_TRUE(openFriends());
     // The collection itself is the bless page's; its button here leads there.
-    LogGuard::expect("no page 164");
     ASSERT_TRUE(player.tap(friends()->getMsgBtn()));
-    player.step(2);
-    ASSERT_NE(friends(), nullptr);
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeSocialBless::kPageId));
+    ASSERT_TRUE(waitIdle());
 
     // The box the bless page opens after a collection: "confirm" only closes.
     Json::Value row;
@@ -223,12 +224,10 @@ TEST_F(SocialJourney, AFriendsHonoursAreShown) {
     EXPECT_EQ(standIn.requests()[standIn.requests().size() - 1]["userId"].asString(), kFirstFriend);
     EXPECT_EQ(box->getHeroRank().size(), 3u);
     EXPECT_EQ(box->medalButtons().size(), box->getMedals().size()) << "every medal the package draws is there";
-    // The first holders' page is not built yet: the box goes and the friends tab stays.
-    LogGuard::expect("no page 168");
+    // The box leads to the first holders' page.
     ASSERT_TRUE(player.tap("peopleBtn"));
-    player.step(5);
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeSocialMedalList::kPageId));
     EXPECT_FALSE(PopupManager::getInstance()->getHasPopup());
-    EXPECT_NE(friends(), nullptr);
 }
 
 TEST_F(SocialJourney, AFriendLetGoOnTheTeamPageLeavesTheList) {
@@ -239,16 +238,18 @@ TEST_F(SocialJourney, AFriendLetGoOnTheTeamPageLeavesTheList) {
     EXPECT_EQ(View::currentPageTag(), CCBPageHomeSocial::kPageId);
     clearPrompt();
 
-    // The team page is not built yet; its callback is what it calls after the friendship ended.
-    LogGuard::expect("no page 228");
+    // The team page calls back once the friendship has ended there.
+    const int lists = sent("Social", "getFriendList");
     ASSERT_TRUE(tapAndWait(rowOf(kSecondFriend)->getIcon(), "Hero", "getInfo"));
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsOtherTeamInfo::kPageId));
     EXPECT_EQ(standIn.requests()[standIn.requests().size() - 1]["userId"].asString(), kSecondFriend);
     EXPECT_TRUE(OtherTeamModel::getInstance()->isFriend);
     EXPECT_EQ(OtherTeamModel::getInstance()->heroes.size(), 3u);
-    Server::request("Social", "delFriend", Server::requestData("userId", kSecondFriend));
-    ASSERT_TRUE(waitIdle());
-    const int lists = sent("Social", "getFriendList");
-    friends()->removeFriendInList();
+    ASSERT_TRUE(player.tap("break"));
+    player.step(40);
+    ASSERT_TRUE(tapAndWait(player.find("confirmBtn"), "Social", "delFriend"));
+    player.back();
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeSocial::kPageId));
     player.step(5);
     EXPECT_EQ(rowOf(kSecondFriend), nullptr);
     EXPECT_NE(rowOf(kFirstFriend), nullptr);
