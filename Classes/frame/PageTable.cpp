@@ -75,9 +75,18 @@
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
+#include "Pages/PVP/CCBPagePVP.h"
+#include "Pages/PVP/CCBPagePVPAward.h"
+#include "Pages/PVP/CCBPagePVPFight.h"
+#include "Pages/PVP/CCBPagePVPFightRewardList.h"
+#include "Pages/PVP/CCBPagePVPNoVigour.h"
+#include "Pages/PVP/CCBPagePVPPlay.h"
+#include "Pages/PVP/CCBPagePVPRankFriends.h"
+#include "Pages/PVP/CCBPagePVPRankWorld.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupBuyTimes.h"
 #include "Popup/CCBPagePopupDailyReward.h"
 #include "Popup/CCBPagePopupDailyRewardDetail.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
@@ -183,6 +192,16 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVE>(300),
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
+        pageRow<CCBPagePVP>(400),
+        pageRow<CCBPagePVPFight>(410),
+        pageRow<CCBPagePVPFightRewardList>(411),
+        pageRow<CCBPagePVPPlay>(420),
+        pageRow<CCBPagePVPAward>(430),
+        pageRow<CCBPagePVPRankWorld>(440),
+        // Nothing opens the friends' ranking; --page and the gallery reach it.
+        pageRow<CCBPagePVPRankFriends>(450).named("ccb/page_440", "Page440"),
+        // Nothing opens the arena's no-vigour box; --page and the gallery reach it.
+        pageRow<CCBPagePVPNoVigour>(499),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
@@ -217,6 +236,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupLuckyDetail>(735).like(713),
         pageRow<CCBPagePopupActivityEvents>(737).sampledBy(&CCBPagePopupActivityEvents::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
+        pageRow<CCBPagePopupBuyTimes>(741).sampledBy(&CCBPagePopupBuyTimes::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
         pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
