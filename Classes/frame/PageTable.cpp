@@ -72,6 +72,8 @@
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
+#include "Pages/Market/CCBPageMarketPayment.h"
+#include "Pages/Market/CCBPageMarketProp.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
@@ -206,6 +208,8 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
+        pageRow<CCBPageMarketProp>(520),
+        pageRow<CCBPageMarketPayment>(540),
         pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)
