@@ -14,7 +14,8 @@
 
 namespace {
 const engine::Color3B kDaysColour{225, 0, 0};
-const engine::Color3B kStrokeColour{43, 26, 18};
+const engine::Color3B kStrokeColour{246, 234, 208};
+constexpr const char* kPackIcon = "p01_common/img_cash.png";
 constexpr float kStrokeWidth = 1.0f;
 constexpr const char* kCardKeys[] = {"60", "300"};
 constexpr const char* kVipBundle = "vip";
@@ -59,6 +60,7 @@ void CCBPageMarketPayment::onCCBLoaded() {
         if (engine::Node* row = m_rows[static_cast<std::size_t>(i)].get()) row->setVisible(false);
     }
     m_footer = getChildByTag(kFooterTag);
+    for (int i = kCards; i < kPayRows; ++i) showPack(i);
     Server::request("Activity_MnWCard", "getDetail", {}, this,
                     &CCBPageMarketPayment::Activity_MnWCard_getDetailHandler);
 }
@@ -90,6 +92,13 @@ void CCBPageMarketPayment::showTheButton(int row, bool bought) {
     }
     if (auto* head = dynamic_cast<CCBUnitHead*>(node->getChildByTag(kHeadTag)))
         head->addIcon(Lang::format("p01_common/icon_Card_%d.png", row));
+    strokeLabel(node->getChildByTag(kNameTag), getLangWithKeyFormat("pay_%d", row));
+}
+
+void CCBPageMarketPayment::showPack(int row) {
+    engine::Node* node = m_rows[static_cast<std::size_t>(row)].get();
+    if (!node) return;
+    if (auto* head = dynamic_cast<CCBUnitHead*>(node->getChildByTag(kHeadTag))) head->addIcon(kPackIcon);
     strokeLabel(node->getChildByTag(kNameTag), getLangWithKeyFormat("pay_%d", row));
 }
 

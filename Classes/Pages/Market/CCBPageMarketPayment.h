@@ -69,6 +69,8 @@ public:
     [[nodiscard]] const std::vector<engine::RefPtr<engine::Node>>& getListRows() const { return m_listRows; }
 
 private:
+    /// A gold pack's row: its icon and name.
+    void showPack(int row);
     void hideBadges(engine::Node* row);
     void glitterRound(engine::Node* row);
 

@@ -23,7 +23,7 @@ public:
     static constexpr int kItemPopup = 717;
     static constexpr int kHeadTag = 2;
 
-    CCBPageMarketProp() : PageBase(kPageId) {}
+    CCBPageMarketProp() : PageBase(kPageId) { setRendererMode(true); }
     static CCBPageMarketProp* create() { return engine::make<CCBPageMarketProp>(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder&) override {}
