@@ -74,6 +74,7 @@
 #include "Pages/Market/CCBPageMarketCard.h"
 #include "Pages/Market/CCBPageMarketPayment.h"
 #include "Pages/Market/CCBPageMarketProp.h"
+#include "Pages/Market/CCBPageMarketVipPack.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
@@ -104,9 +105,12 @@
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupPet.h"
 #include "Popup/CCBPagePopupProp.h"
+#include "Popup/CCBPagePopupRecharge.h"
 #include "Popup/CCBPagePopupSkillDetail.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/CCBPagePopupUser.h"
+#include "Popup/CCBPagePopupVIPDetail.h"
+#include "Popup/CCBPagePopupVipBuy.h"
 #include "Popup/CCBPagePopupYuan.h"
 #include "Scenes/Login/CCBPropaganda.h"
 #include "Scenes/Login/CCBSceneAvatar.h"
@@ -209,6 +213,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
         pageRow<CCBPageMarketProp>(520),
+        pageRow<CCBPageMarketVipPack>(530),
         pageRow<CCBPageMarketPayment>(540),
         pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
@@ -241,6 +246,10 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupActivityEvents>(737).sampledBy(&CCBPagePopupActivityEvents::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPagePopupBuyTimes>(741).sampledBy(&CCBPagePopupBuyTimes::gallerySample),
+        pageRow<CCBPagePopupVipBuy>(742).sampledBy(&CCBPagePopupVipBuy::gallerySample),
+        // Nothing opens the top-up offers; --page and the gallery reach them.
+        pageRow<CCBPagePopupRecharge>(728),
+        pageRow<CCBPagePopupVIPDetail>(731),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
         pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
