@@ -16,7 +16,7 @@ struct DevilRanking {
 class DevilRankModel : public engine::Ref {
 public:
     static DevilRankModel* getInstance();
-    /// A null or empty array leaves the ranking as it was.
+    /// A list that is no array leaves the ranking as it was; elements that are no record are left out.
     void parseCurrentRank(JsonView list) { parseRank(list, m_current); }
     void parseLastRank(JsonView list) { parseRank(list, m_last); }
     [[nodiscard]] const DevilRanking& current() const { return m_current; }

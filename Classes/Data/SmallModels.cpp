@@ -79,9 +79,11 @@ void CallCardsModel::parsePool(JsonView list, int index) {
 }
 
 void DevilRankModel::parseRank(JsonView list, DevilRanking& into) {
-    if (list.size() == 0 || !list.isArray()) return;
+    // An empty list is a ranking too (nobody has fought yet); only a missing one keeps the last.
+    if (!list.isArray()) return;
     into = DevilRanking();
     for (const JsonView& e : list.elements()) {
+        if (!e.isObject()) continue;
         into.rankId.push_back(e["rankId"].asInt());
         into.name.push_back(e["name"].asString());
         into.killHp.push_back(e["killHp"].asInt());

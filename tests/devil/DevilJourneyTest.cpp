@@ -15,7 +15,10 @@
 #include "Pages/Activity/CCBPageHomeDevilAward.h"
 #include "Pages/Activity/CCBPageHomeDevilRankAward.h"
 #include "Pages/Activity/DevilAwardRows.h"
+#include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeLuck.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
+#include "Popup/CCBPagePopupHero.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/Label.h"
 #include "frame/Lang.h"
@@ -81,10 +84,26 @@ protected:
 };
 
 TEST_F(DevilJourney, CountdownFightDefeatRevivalAndTheEnd) {
+    // The town's countdown to the event is over: its devil button leads to the lobby in the fortune hall.
+    patchAccount([] {
+        Json::Value p;
+        p["devilStatus"] = 0;
+        return p;
+    }());
     ASSERT_TRUE(login());
     shapeEvent(now() + 4);
-    auto* lobby = dynamic_cast<CCBPageHomeActivityDevilEntry*>(open(CCBPageHomeActivityDevilEntry::kPageId));
-    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(player.waitForPage(CCBPageHome::kPageId));
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            auto* devil = player.find<CCBUnitButton>("devilbtn");
+            return devil && devil->isVisible();
+        },
+        3 * kSecond, "the devil button"));
+    ASSERT_TRUE(player.tap("devilbtn"));
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeLuck::kPageId));
+    ASSERT_TRUE(player.waitUntil([] { return dynamic_cast<CCBPageHomeActivityDevilEntry*>(View::getSubPage()); },
+                                 kReplyWait, "the lobby's tab"));
+    auto* lobby = dynamic_cast<CCBPageHomeActivityDevilEntry*>(View::getSubPage());
     ASSERT_TRUE(answered("Activity_Devil", "getDetail", 1));
 
     // The countdown runs, the enter button waits.
@@ -94,6 +113,16 @@ TEST_F(DevilJourney, CountdownFightDefeatRevivalAndTheEnd) {
     EXPECT_FALSE(lobby->getEntryBtn()->isVisible());
     EXPECT_TRUE(lobby->getRankBtn()->isVisible()) << "the last event's ranking is there";
     EXPECT_NE(lobby->getHeroImage(), nullptr) << "the lucky hero";
+
+    // The lucky hero's card shows that hero in full.
+    ASSERT_TRUE(player.tap("cardBtn"));
+    ASSERT_TRUE(answered("Hero", "getRoleInfo", 1));
+    player.step(10);
+    EXPECT_EQ(topPopup(), CCBPagePopupHero::kPageId);
+    const Json::Value requests = standIn.requests();
+    EXPECT_EQ(requests[requests.size() - 1]["confId"].asString(), std::to_string(lobby->getConfigId()));
+    View::closePopup();
+    player.step(10);
 
     // The event opens while the page counts; at 0 it asks again and lets the player in.
     patchAccount([] {
@@ -161,10 +190,10 @@ TEST_F(DevilJourney, CountdownFightDefeatRevivalAndTheEnd) {
         p["devilStatus"] = -1;
         return p;
     }());
-    ASSERT_TRUE(player.waitForPage(CCBPageHomeActivityDevilEntry::kPageId, kDetailFrames + kReplyWait));
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeLuck::kPageId, kDetailFrames + kReplyWait));
     ASSERT_TRUE(answered("Activity_Devil", "getStatus", 1));
     player.step(kSecond + 2);
-    lobby = shown<CCBPageHomeActivityDevilEntry>();
+    lobby = dynamic_cast<CCBPageHomeActivityDevilEntry*>(View::getSubPage());
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(lobby->getLastStatus(), -1);
     EXPECT_FALSE(lobby->getEntryBtn()->isVisible());

@@ -185,7 +185,8 @@ void CCBPageHomeActivityDevilBase::drawHpBar() {
     const int maximum = getDevilMaxHp();
     const float share = maximum > 0 ? std::clamp(static_cast<float>(getDevilCurrentHp()) / maximum, 0.0f, 1.0f) : 0.0f;
     bar->setScaleX(stretch * share);
-    if (share * 100 < kBlinkPercent && !bar->getActionByTag(kBlinkTag)) {
+    // An unknown boss (no maximum yet) is not taken for one near its end.
+    if (maximum > 0 && share * 100 < kBlinkPercent && !bar->getActionByTag(kBlinkTag)) {
         engine::Action* blink = engine::RepeatForever::create(
             engine::Sequence::create(engine::FadeIn::create(kBlinkTime), engine::FadeOut::create(kBlinkTime)));
         blink->setTag(kBlinkTag);

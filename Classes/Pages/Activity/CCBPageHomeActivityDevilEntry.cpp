@@ -8,7 +8,6 @@
 #include "engine/MemberBinder.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
-#include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -34,7 +33,7 @@ CCBPageHomeActivityDevilEntry::CCBPageHomeActivityDevilEntry() : PageBase(kPageI
 
 CCBPageHomeActivityDevilEntry::~CCBPageHomeActivityDevilEntry() { Event::remove(this); }
 
-PageBase* CCBPageHomeActivityDevilEntry::gallerySample() { return View::toPage(PNCCBLoader::loadPage(kPageId)); }
+PageBase* CCBPageHomeActivityDevilEntry::gallerySample() { return View::toPage(kPageId); }
 
 std::string CCBPageHomeActivityDevilEntry::calculateTime(int seconds) {
     return Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,

@@ -35,7 +35,7 @@ public:
     CCBPageHomeActivityDevilEntry();
     ~CCBPageHomeActivityDevilEntry() override;
     static CCBPageHomeActivityDevilEntry* create() { return engine::make<CCBPageHomeActivityDevilEntry>(); }
-    /// The lobby shown alone, as the fortune hall's tab would show it.
+    /// The lobby as the player finds it: the fortune hall opened on its tab.
     static PageBase* gallerySample();
     /// "%02d:%02d:%02d" of hours, minutes and seconds.
     [[nodiscard]] static std::string calculateTime(int seconds);

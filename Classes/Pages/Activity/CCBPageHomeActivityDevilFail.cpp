@@ -143,6 +143,7 @@ void CCBPageHomeActivityDevilFail::openRevival(int kind) {
     auto* popup = dynamic_cast<CCBPagePopupDevilCDTime*>(PopupManager::getInstance()->open(kRevivalPopup));
     if (!popup) return;
     m_popupOpened = true;
+    m_revivalPopup = popup;
     const bool relive = kind == kRelive;
     popup->initPopup(getLang("popup_title"), getLang("popup_name"), getLang("popup_desc"),
                      static_cast<float>(relive ? m_reliveMoney : m_nirvanaMoney), kRevivalIcon,
@@ -160,7 +161,9 @@ void CCBPageHomeActivityDevilFail::Activity_Devil_revivalHandler(int code, JsonV
     // The server has charged: the purse follows and the box closes, whatever the page does next.
     PNUserData* user = PNUserData::getInstance();
     user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());
-    View::closePopup();
+    // Only the revival box: when the cooldown has run out meanwhile, whatever is open now is another's.
+    PopupBase* box = m_revivalPopup.get();
+    if (box && PopupManager::getInstance()->getCurrentPopupBase() == box) View::closePopup();
     if (m_cooldown <= 0) return;
     JsonView revival = reply["devilInfo"]["reviviscence"];
     if (getReliveType() == kRelive)

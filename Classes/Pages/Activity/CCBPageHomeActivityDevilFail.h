@@ -6,6 +6,7 @@
 
 #include "Pages/Activity/CCBPageHomeActivityDevilBase.h"
 #include "frame/PNNodeLoader.h"
+#include "frame/PopupBase.h"
 
 class CCBPageHomeActivityDevilFail : public CCBPageHomeActivityDevilBase {
 public:
@@ -67,6 +68,7 @@ private:
     engine::WeakPtr<engine::Label> m_reliveWord;
     engine::WeakPtr<engine::Sprite> m_nirvanaGold;
     engine::WeakPtr<engine::Sprite> m_reliveGold;
+    engine::WeakPtr<PopupBase> m_revivalPopup;
     int m_cooldown = 0;
     int m_kills = 0;
     int m_damage = 0;

@@ -40,10 +40,14 @@ void CCBPageHomeDevilAwardList::showReply(int code, JsonView reply, const char* 
     }
     JsonView list = reply[listKey];
     if (!list.exists()) return;
-    m_records = list.isArray() ? list.value() : Json::Value(Json::arrayValue);
+    takeRecords(list);
     resetListItems();
     addRows();
     renderList();
+}
+
+void CCBPageHomeDevilAwardList::skipped(int index) {
+    engine::logMissing(fmt::format("devil award: skipped element {} of the list, which is no record", index));
 }
 
 // --- the last ranking -----------------------------------------------------------------------------
@@ -57,10 +61,21 @@ void CCBPageHomeDevilRankAward::Activity_Devil_getLastRankAwardListHandler(int c
     showReply(code, reply, "playerTitle", "rankList");
 }
 
+void CCBPageHomeDevilRankAward::takeRecords(JsonView list) {
+    m_records.clear();
+    const std::vector<JsonView> elements = list.elements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (PNDevilRankInfo* record = PNDevilRankInfo::create(elements[i]))
+            m_records.emplace_back(record);
+        else
+            skipped(static_cast<int>(i));
+    }
+}
+
 void CCBPageHomeDevilRankAward::addRows() {
     engine::logInfo("json_herolist.size == {}", m_records.size());
-    for (Json::ArrayIndex i = 0; i < m_records.size(); ++i) {
-        RankItemRenderer* row = RankItemRenderer::create(m_records[i]);
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        RankItemRenderer* row = RankItemRenderer::create(m_records[i].get());
         row->setTag(static_cast<int>(i));
         row->setSelectorWithIcon(CCNode_Selector::Selector(),
                                  CCNode_Selector::Selector(this, &CCBPageHomeDevilRankAward::iconSelector));
@@ -72,7 +87,7 @@ void CCBPageHomeDevilRankAward::iconSelector(engine::Node* sender) {
     if (!sender) return;
     const int index = sender->getTag();
     if (index < 0 || index >= static_cast<int>(m_records.size())) return;
-    const std::string userId = JsonView(m_records)[index]["userId"].asString();
+    const std::string userId = m_records[static_cast<std::size_t>(index)]->userId;
     if (userId.empty()) return;
     m_userId = userId;
     Server::request("Hero", "getInfo", Server::requestData("userId", userId), this,
@@ -99,9 +114,20 @@ void CCBPageHomeDevilBaseAward::Activity_Devil_getConfAwardListHandler(int code,
     showReply(code, reply, "fightTitle", "awardList");
 }
 
+void CCBPageHomeDevilBaseAward::takeRecords(JsonView list) {
+    m_records.clear();
+    const std::vector<JsonView> elements = list.elements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (PNDevilBaseAward* record = PNDevilBaseAward::create(elements[i]))
+            m_records.emplace_back(record);
+        else
+            skipped(static_cast<int>(i));
+    }
+}
+
 void CCBPageHomeDevilBaseAward::addRows() {
-    for (Json::ArrayIndex i = 0; i < m_records.size(); ++i) {
-        BaseItemRenderer* row = BaseItemRenderer::create(m_records[i]);
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        BaseItemRenderer* row = BaseItemRenderer::create(m_records[i].get());
         row->setTag(static_cast<int>(i));
         addRenderer(row);
     }

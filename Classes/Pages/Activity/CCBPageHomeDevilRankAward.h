@@ -3,10 +3,11 @@
 /// event with each player's rewards (995) and the event's fixed award table (994). Both have the
 /// list's title, a refresh button and a close button.
 
-#include <json/value.h>
-
 #include <string>
+#include <vector>
 
+#include "Pages/Activity/PNDevilBaseAward.h"
+#include "Pages/Activity/PNDevilRankInfo.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/Label.h"
 #include "engine/LayoutOwner.h"
@@ -31,15 +32,17 @@ public:
     void refreshBtnSelector(engine::Node* sender);
     void closeBtnSelector(engine::Node* sender);
     [[nodiscard]] engine::Label* getAwardTitle() const { return m_awardTitle.get(); }
-    [[nodiscard]] int rowCount() const { return static_cast<int>(m_records.size()); }
+    [[nodiscard]] virtual int rowCount() const = 0;
 
 protected:
     virtual void request() = 0;
     /// The title and the rows of a reply; a reply without its list keeps the rows as they are.
     void showReply(int code, JsonView reply, const char* titleKey, const char* listKey);
+    /// The page's records from the reply's list, elements that are no record left out.
+    virtual void takeRecords(JsonView list) = 0;
     virtual void addRows() = 0;
-
-    Json::Value m_records{Json::arrayValue};
+    /// Logs an element of the list that is no record.
+    static void skipped(int index);
 
 private:
     engine::WeakPtr<engine::Label> m_awardTitle;
@@ -55,15 +58,19 @@ public:
     CCBPageHomeDevilRankAward() : CCBPageHomeDevilAwardList(kPageId) {}
     static CCBPageHomeDevilRankAward* create() { return engine::make<CCBPageHomeDevilRankAward>(); }
     void reactivate() override { request(); }
+    [[nodiscard]] int rowCount() const override { return static_cast<int>(m_records.size()); }
+    [[nodiscard]] const std::vector<engine::RefPtr<PNDevilRankInfo>>& getRecords() const { return m_records; }
     void Activity_Devil_getLastRankAwardListHandler(int code, JsonView reply);
     void iconSelector(engine::Node* sender);
     void Hero_getInfoHandler(int code, JsonView reply);
 
 protected:
     void request() override;
+    void takeRecords(JsonView list) override;
     void addRows() override;
 
 private:
+    std::vector<engine::RefPtr<PNDevilRankInfo>> m_records;
     std::string m_userId;
 };
 
@@ -73,11 +80,16 @@ public:
     static constexpr int kPageId = 994;
     CCBPageHomeDevilBaseAward() : CCBPageHomeDevilAwardList(kPageId) {}
     static CCBPageHomeDevilBaseAward* create() { return engine::make<CCBPageHomeDevilBaseAward>(); }
+    [[nodiscard]] int rowCount() const override { return static_cast<int>(m_records.size()); }
     void Activity_Devil_getConfAwardListHandler(int code, JsonView reply);
 
 protected:
     void request() override;
+    void takeRecords(JsonView list) override;
     void addRows() override;
+
+private:
+    std::vector<engine::RefPtr<PNDevilBaseAward>> m_records;
 };
 
 using CCBPageHomeDevilRankAwardLoader = PNNodeLoader<CCBPageHomeDevilRankAward>;

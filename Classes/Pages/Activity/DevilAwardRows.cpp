@@ -1,5 +1,7 @@
 #include "Pages/Activity/DevilAwardRows.h"
 
+#include <algorithm>
+
 #include "List/CCBListItem.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -34,41 +36,32 @@ engine::Label* label(const std::string& text, float size) {
 }
 }  // namespace
 
-BaseItemRenderer* BaseItemRenderer::create(const Json::Value& award) {
-    auto* r = engine::makeWith<BaseItemRenderer>();
-    r->setJsonValue(award);
-    return r;
-}
-
 void BaseItemRenderer::renderItem() {
     CCBListItem* row = getItem();
-    JsonView award = getJsonValue();
+    const PNDevilBaseAward& award = *m_award;
     row->addBG(false);
     row->addIcon(kPack, 0);
-    row->addName(award["title"].asString());
+    row->addName(award.title);
     engine::Sprite* strip = engine::Sprite::create(kHighlight);
     strip->setScale(1.1f, 0.8f);
     strip->setAnchorPoint(engine::Vec2(0, 0.5f));
     strip->setPosition(kHighlightPoint);
     row->addChild(strip, -1);
-    row->addDesc(award["description"].asString());
+    row->addDesc(award.description);
     engine::Sprite* gold = engine::Sprite::create(kGold);
     gold->setScale(kGoldScale);
     gold->setPosition(kRewardPoint);
     row->addChild(gold);
-    engine::Label* amount = label(Lang::format("+%d", award["award"][0]["number"].asInt()), 18);
+    const int first = award.awardNumbers.empty() ? 0 : award.awardNumbers.front();
+    engine::Label* amount = label(Lang::format("+%d", first), 18);
     amount->setAnchorPoint(engine::Vec2(0, 0.5f));
     amount->setPosition(kRewardPoint.x + 20, kRewardPoint.y);
     row->addChild(amount);
     engine::Sprite* place = engine::Sprite::create(Lang::format(kPlaceBadge, static_cast<int>(getIndex()) + 1));
-    place->setPosition(kBadgePoint.x, kBadgePoint.y + place->getContentSize().height * 0.5f - kCountDrop * 0.5f);
+    // The light digit is inked so that it reads on the light row.
+    place->setColor(kInk);
+    place->setPosition(kBadgePoint.x, kBadgePoint.y - place->getContentSize().height * 0.5f);
     row->addChild(place);
-}
-
-RankItemRenderer* RankItemRenderer::create(const Json::Value& player) {
-    auto* r = engine::makeWith<RankItemRenderer>();
-    r->setJsonValue(player);
-    return r;
 }
 
 std::vector<std::string> RankItemRenderer::digitPictures(int rank) {
@@ -82,22 +75,22 @@ std::vector<std::string> RankItemRenderer::digitPictures(int rank) {
 
 void RankItemRenderer::renderItem() {
     CCBListItem* row = getItem();
-    JsonView player = getJsonValue();
+    const PNDevilRankInfo& player = *m_player;
     const int index = static_cast<int>(getIndex());
     row->addBG(false);
-    row->addIconUser(player["uerPic"].asString(), player["level"].asInt());
-    row->addName(player["name"].asString());
-    JsonView rewards = player["reward"];
-    const int shown = index < kIconRewards ? 2 : 1;
-    for (int k = 0; k < shown && k < rewards.size(); ++k) {
-        const int confId = rewards[k]["confId"].asInt();
+    row->addIconUser(player.pic, player.level);
+    row->addName(player.name);
+    // Rows short of rewards show the ones they have.
+    const std::size_t shown = std::min<std::size_t>(index < kIconRewards ? 2 : 1, player.rewardIds.size());
+    for (std::size_t k = 0; k < shown; ++k) {
+        const int confId = player.rewardIds[k];
         engine::Sprite* icon =
             engine::Sprite::create(Lang::format(index < kIconRewards ? kRewardIcon : kRewardPicture, confId));
         icon->setScale(index < kIconRewards ? 0.5f : 0.2f);
-        icon->setPosition(kRewardPoint.x + kRewardGap * k, kRewardPoint.y);
+        icon->setPosition(kRewardPoint.x + kRewardGap * static_cast<float>(k), kRewardPoint.y);
         row->addChild(icon);
-        engine::Label* count = label(Lang::format("%d", rewards[k]["number"].asInt()), 16);
-        count->setPosition(kRewardPoint.x + kRewardGap * k, kRewardPoint.y - kCountDrop);
+        engine::Label* count = label(Lang::format("%d", player.rewardNumbers[k]), 16);
+        count->setPosition(kRewardPoint.x + kRewardGap * static_cast<float>(k), kRewardPoint.y - kCountDrop);
         row->addChild(count);
     }
     engine::Sprite* strip = engine::Sprite::create(kHighlight);
@@ -105,7 +98,7 @@ void RankItemRenderer::renderItem() {
     strip->setAnchorPoint(engine::Vec2(0, 0.5f));
     strip->setPosition(kHighlightPoint);
     row->addChild(strip, -1);
-    row->addDesc(Lang::format(Lang::getString("995", "hurt"), player["killHp"].asInt()));
+    row->addDesc(Lang::format(Lang::getString("995", "hurt"), player.killHp));
     engine::Sprite* badge = index < kCrowned ? engine::Sprite::create(Lang::format(kCrown, index + 1))
                                              : engine::Sprite::create(kPlainBadge);
     if (index < kCrowned) badge->setScale(kCrownScale);
@@ -118,6 +111,8 @@ void RankItemRenderer::renderItem() {
         if (digits.size() == 2) digit->setScaleX(kTwoDigitScale);
         const float shift = digits.size() == 2 ? (d == 0 ? -quarter : quarter) : 0.0f;
         digit->setPosition(kBadgePoint.x + shift, kBadgePoint.y);
+        // On the light crowns the light digit is inked; the dark badge of the other places keeps it light.
+        if (index < kCrowned) digit->setColor(kInk);
         row->addChild(digit);
     }
     row->setSelectorWithIcon(getSelector(), getIconSelector());
