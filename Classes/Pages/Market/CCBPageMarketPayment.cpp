@@ -51,6 +51,9 @@ void CCBPageMarketPayment::onCCBLoaded() {
         configPageTitle(title, kPageId);
         if (CCBUnitButton* right = title->getRightBtn()) right->config(getLang("btn_rights"));
     }
+    // On a tall screen the title and VIP panel stay under the information bar and the list reaches
+    // down to the menu bar.
+    fillTallScreen(this, kHeaderBottom);
     createList(this, getPageTouchPriority());
     m_firstPay = PNUserData::getInstance()->getFirstPay();
     if (auto* refresh = m_refreshBtn.get())

@@ -40,6 +40,7 @@ public:
     static constexpr int kBadgeTags[] = {10, 11};
     static constexpr int kVipDigitTag = 30;
     static constexpr float kGlitterScale = 0.5f;
+    static constexpr float kHeaderBottom = 548.f;
 
     CCBPageMarketPayment();
     ~CCBPageMarketPayment() override;
