@@ -86,6 +86,9 @@
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
+#include "Pages/Market/CCBPageMarketPayment.h"
+#include "Pages/Market/CCBPageMarketProp.h"
+#include "Pages/Market/CCBPageMarketVipPack.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
@@ -123,10 +126,13 @@
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupPet.h"
 #include "Popup/CCBPagePopupProp.h"
+#include "Popup/CCBPagePopupRecharge.h"
 #include "Popup/CCBPagePopupSkillDetail.h"
 #include "Popup/CCBPagePopupSocialBless.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/CCBPagePopupUser.h"
+#include "Popup/CCBPagePopupVIPDetail.h"
+#include "Popup/CCBPagePopupVipBuy.h"
 #include "Popup/CCBPagePopupYuan.h"
 #include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "Scenes/Login/CCBPropaganda.h"
@@ -247,6 +253,9 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
+        pageRow<CCBPageMarketProp>(520),
+        pageRow<CCBPageMarketVipPack>(530),
+        pageRow<CCBPageMarketPayment>(540),
         pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)
@@ -289,6 +298,10 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupCallGod>(739).sampledBy(&CCBPagePopupCallGod::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPagePopupBuyTimes>(741).sampledBy(&CCBPagePopupBuyTimes::gallerySample),
+        pageRow<CCBPagePopupVipBuy>(742).sampledBy(&CCBPagePopupVipBuy::gallerySample),
+        // Nothing opens the top-up offers; --page and the gallery reach them.
+        pageRow<CCBPagePopupRecharge>(728),
+        pageRow<CCBPagePopupVIPDetail>(731),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
         pageRow<CCBPopupHomeSocialFriendMedal>(744).sampledBy(&CCBPopupHomeSocialFriendMedal::gallerySample),
         pageRow<CCBPagePopupMedalInFor>(745).sampledBy(&CCBPagePopupMedalInFor::gallerySample),
