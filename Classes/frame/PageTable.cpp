@@ -71,6 +71,8 @@
 #include "Pages/Luck/CCBPageHomeLuckTurntable.h"
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
+#include "Pages/Market/CCBPageMarketHero.h"
+#include "Pages/Market/CCBPageMarketHorseHero.h"
 #include "Pages/Market/CCBPageMarketCard.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
@@ -185,8 +187,11 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVENoPower>(399),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
+        // Nothing in the game opens the paper recruiting; --page and the gallery reach it.
+        pageRow<CCBPageMarketHero>(510).sampledBy(&CCBPageMarketHero::gallerySample),
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
+        pageRow<CCBPageMarketHorseHero>(513),
         pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)
