@@ -143,6 +143,9 @@ void CCBPageMarketHero::onCCBLoaded() {
     }
     show(m_blueAward.get(), false);
     show(m_yellowAward.get(), false);
+    if (auto* one = getChildByTag<CCBUnitRadioButton>(kOneItem)) one->config(getLang("one"));
+    if (auto* ten = getChildByTag<CCBUnitRadioButton>(kTenItem)) ten->config(getLang("ten"));
+    if (engine::Label* only = labelAt(kOneOnlyTextTag)) only->setString(getLang("one_only"));
     initProgressBar();
     showTenControls(true);
     requestDetail();
