@@ -188,7 +188,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         // Nothing in the game opens the paper recruiting; --page and the gallery reach it.
-        pageRow<CCBPageMarketHero>(510).sampledBy(&CCBPageMarketHero::gallerySample),
+        pageRow<CCBPageMarketHero>(510),
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
         pageRow<CCBPageMarketHorseHero>(513),

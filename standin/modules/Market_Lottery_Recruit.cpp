@@ -162,8 +162,10 @@ ActionResult paperDraw(ActionContext& context, int kind) {
     account["luck"] = luck;
     for (int bag = 1; bag <= kKinds; ++bag) {
         Json::Value& state = account["luckBags"][bag - 1];
-        if (state.isNull()) state = luck >= kLuckStep[bag] ? 1 : -1;
-        else if (state.asInt() == -1 && luck >= kLuckStep[bag]) state = 1;
+        if (state.isNull())
+            state = luck >= kLuckStep[bag] ? 1 : -1;
+        else if (state.asInt() == -1 && luck >= kLuckStep[bag])
+            state = 1;
     }
     data["heroInfo"] = Json::Value(Json::arrayValue);
     for (const int confId : drawn(context.world(), account, kind, 1)) {

@@ -52,7 +52,6 @@ constexpr float kThresholdRise = 20;
 constexpr float kWordDrop = 30;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.5f;
-constexpr int kPulseTag = 77;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kFlyScale = 0.2f;
 constexpr float kFlyStart = 0.8f;
@@ -266,8 +265,10 @@ void CCBPageMarketHero::placeBags() {
             sprite->setPosition({x, meter->getPositionY() + kBagRise});
             sprite->setVisible(true);
         }
+        // The threshold stands beside its bag, where the bag does not cover it.
+        const float beside = m_bags[bag] ? m_bags[bag]->getContentSize().width / 2 : 0;
         if (engine::Label* label = labelAt(kThresholdTag + bag + 1))
-            label->setPosition({x, meter->getPositionY() + kThresholdRise});
+            label->setPosition({x + beside, meter->getPositionY() + kThresholdRise});
         if (engine::Label* word = m_words[bag].get()) {
             const float y = m_progress ? m_progress->getPositionY() : meter->getPositionY();
             word->setPosition({x, y - kWordDrop});
@@ -467,16 +468,14 @@ void CCBPageMarketHero::Market_Lottery_getLuckyAwardHandler(int code, JsonView r
         playMovie(true);
         if (ReceiveMovie* movie = m_movie.get()) {
             if (CCBUnitButton* button = movie->getBtn()) button->setVisible(false);
-            if (CCBUnitCard* card = m_currentCard.get(); card && card->getParent()) {
-                engine::Sprite* pack = engine::Sprite::create(kPackOpenedPicture);
-                const engine::Vec2 at = card->getParent()->convertToWorldSpace(card->getPosition());
-                const engine::Vec2 local = movie->convertToNodeSpace(at);
-                pack->setPosition({local.x - kPackLeft, local.y - kPackDropShare * pack->getContentSize().height});
-                pack->setScale(kPackStartScale);
-                movie->addChild(pack, kPackZ, kPackOpenedTag);
-                pack->runAction(
-                    engine::Ease::create(engine::ScaleTo::create(kPackSeconds, 1), engine::EaseCurve::ElasticOut));
-            }
+            // The opened pack stands under the card, at the card's place in the show.
+            engine::Sprite* pack = engine::Sprite::create(kPackOpenedPicture);
+            const engine::Vec2 place = ReceiveMovie::getNodePosition();
+            pack->setPosition({place.x - kPackLeft, place.y - kPackDropShare * pack->getContentSize().height});
+            pack->setScale(kPackStartScale);
+            movie->addChild(pack, kPackZ, kPackOpenedTag);
+            pack->runAction(
+                engine::Ease::create(engine::ScaleTo::create(kPackSeconds, 1), engine::EaseCurve::ElasticOut));
         }
     }
     showTheOpenBag(m_luck);
@@ -636,31 +635,4 @@ void CCBPageMarketHero::playLuckWord(int value) {
                                                      engine::EaseCurve::ExponentialOut),
                                 engine::FadeOut::create(kLuckWordSeconds)}),
          engine::RemoveSelf::create()}));
-}
-
-PageBase* CCBPageMarketHero::gallerySample() {
-    auto* page = dynamic_cast<CCBPageMarketHero*>(View::toPage(kPageId));
-    if (!page) return nullptr;
-    Json::Value detail;
-    detail["vipIsOpen"] = 1;
-    detail["firstStoneLotteryAward"] = 1;
-    detail["firstMcashLotteryAward"] = 0;
-    const int times[] = {0, 3725, 86400};
-    for (int kind = 1; kind <= kKinds; ++kind) {
-        Json::Value& info = detail["lotteryInfo"][std::to_string(kind)];
-        info["number"] = 1;
-        info["maxTime"] = 600;
-        info["leftTime"] = times[kind - 1];
-    }
-    detail["lotteryInfo"]["1"]["nowNumber"] = 2;
-    detail["lotteryInfo"]["1"]["maxNumber"] = 5;
-    Json::Value& luck = detail["luckyInfo"];
-    luck["leftTime"] = 5400;
-    luck["topTime"] = 86400;
-    luck["value"] = 240;
-    for (int state : {1, 0, 0}) luck["awardList"].append(state);
-    for (int bag = 0; bag < kBags; ++bag) luck["config"][std::to_string(bag + 1)] = kBagLuck[bag];
-    page->m_detailPending = false;
-    page->applyDetail(JsonView(detail));
-    return page;
 }

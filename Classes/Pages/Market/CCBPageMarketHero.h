@@ -37,6 +37,8 @@ public:
     static constexpr int kMeterFrameTag = 200;
     static constexpr int kOpenedBagTag = 801;
     static constexpr int kPackOpenedTag = 100;
+    /// The claim button's endless pulse while a bag waits.
+    static constexpr int kPulseTag = 77;
     /// The luck at which each bag opens on the meter's pictures; fixed whatever the server's thresholds.
     static constexpr std::array<int, kBags> kBagLuck = {150, 300, 500};
     static constexpr float kTickSeconds = 1.0f;
@@ -44,8 +46,6 @@ public:
     CCBPageMarketHero();
     ~CCBPageMarketHero() override;
     static CCBPageMarketHero* create() { return engine::make<CCBPageMarketHero>(); }
-    /// The page over a sample detail: the luck half way, the first bag claimable.
-    static PageBase* gallerySample();
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;

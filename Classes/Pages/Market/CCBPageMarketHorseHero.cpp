@@ -2,6 +2,7 @@
 
 #include "Data/PNHeroDescInfo.h"
 #include "List/CCBListItem.h"
+#include "Pages/Cards/TitleButtons.h"
 #include "Pages/Market/HorseHeroRenderer.h"
 #include "Popup/BoxOpener.h"
 #include "Popup/CCBPagePopupHero.h"
@@ -21,7 +22,7 @@ void CCBPageMarketHorseHero::onCCBLoaded() {
     createList(this, getPageTouchPriority());
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
-        title->hideRightBtn();
+        TitleButtons::hideHelp(title);
     }
     requestInfo();
 }
