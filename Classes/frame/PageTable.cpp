@@ -48,6 +48,7 @@
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
 #include "Pages/Home/CCBPageExpTower.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeActivity.h"
 #include "Pages/Home/CCBPageHomeBag.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatch.h"
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
@@ -55,8 +56,10 @@
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
+#include "Pages/Home/CCBPageHomeLuckCat.h"
 #include "Pages/Home/CCBPageHomeLuckIncense.h"
 #include "Pages/Home/CCBPageHomeLuckPower.h"
+#include "Pages/Home/CCBPageHomeLuckStone.h"
 #include "Pages/Home/CCBPageHomeLuckTeach.h"
 #include "Pages/Home/CCBPageHomeLuckWealth.h"
 #include "Pages/Home/CCBPageHomePet.h"
@@ -69,6 +72,7 @@
 #include "Pages/Home/CCBPagehomeTowerList.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Luck/CCBPageHomeLuckTurntable.h"
+#include "Pages/Luck/CCBPageHomeLuckTurntableList.h"
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketHero.h"
@@ -77,17 +81,30 @@
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
+#include "Pages/PVP/CCBPagePVP.h"
+#include "Pages/PVP/CCBPagePVPAward.h"
+#include "Pages/PVP/CCBPagePVPFight.h"
+#include "Pages/PVP/CCBPagePVPFightRewardList.h"
+#include "Pages/PVP/CCBPagePVPNoVigour.h"
+#include "Pages/PVP/CCBPagePVPPlay.h"
+#include "Pages/PVP/CCBPagePVPRankFriends.h"
+#include "Pages/PVP/CCBPagePVPRankWorld.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupBuyTimes.h"
+#include "Popup/CCBPagePopupCallGod.h"
 #include "Popup/CCBPagePopupDailyReward.h"
 #include "Popup/CCBPagePopupDailyRewardDetail.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
+#include "Popup/CCBPagePopupDevilLastRank.h"
+#include "Popup/CCBPagePopupExploreResult.h"
 #include "Popup/CCBPagePopupFeedback.h"
 #include "Popup/CCBPagePopupHead.h"
 #include "Popup/CCBPagePopupHelp.h"
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupInput.h"
+#include "Popup/CCBPagePopupLuckCat.h"
 #include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupOpenTurntable.h"
@@ -119,7 +136,12 @@ std::vector<PageRow> builtInRows() {
         // Nothing opens the incense page; --page and the gallery reach it.
         pageRow<CCBPageHomeLuckIncense>(113),
         pageRow<CCBPageHomeLuckTeach>(114),
+        // A request for the stone page shows the fortune hall, whose tabs lack it; --page and the
+        // gallery build it through the loader.
+        pageRow<CCBPageHomeLuckStone>(115).sampledBy(&CCBPageHomeLuckStone::gallerySample),
         pageRow<CCBPageHomeLuckTurntable>(116).sampledBy(&CCBPageHomeLuckTurntable::gallerySample),
+        // Nothing opens the winners list; --page and the gallery reach it.
+        pageRow<CCBPageHomeLuckTurntableList>(117),
         // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
         pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
         pageRow<CCBPageHomePleaseGod>(119)
@@ -129,8 +151,10 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomePet>(120),
         pageRow<CCBPageHomePetInfo>(121).sampledBy(&CCBPageHomePetInfo::gallerySample),
         pageRow<CCBPageHomePetLottery>(122).sampledBy(&CCBPageHomePetLottery::gallerySample),
+        pageRow<CCBPageHomeLuckCat>(123),
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
+        pageRow<CCBPageHomeActivity>(140),
         pageRow<CCBPageHomeReward>(150),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
@@ -185,6 +209,16 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVE>(300),
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
+        pageRow<CCBPagePVP>(400),
+        pageRow<CCBPagePVPFight>(410),
+        pageRow<CCBPagePVPFightRewardList>(411),
+        pageRow<CCBPagePVPPlay>(420),
+        pageRow<CCBPagePVPAward>(430),
+        pageRow<CCBPagePVPRankWorld>(440),
+        // Nothing opens the friends' ranking; --page and the gallery reach it.
+        pageRow<CCBPagePVPRankFriends>(450).named("ccb/page_440", "Page440"),
+        // Nothing opens the arena's no-vigour box; --page and the gallery reach it.
+        pageRow<CCBPagePVPNoVigour>(499),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         // Nothing in the game opens the paper recruiting; --page and the gallery reach it.
@@ -215,14 +249,21 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupFeedback>(724).sampledBy(&CCBPagePopupFeedback::gallerySample),
         pageRow<CCBPagePopupDailyReward>(725).sampledBy(&CCBPagePopupDailyReward::gallerySample),
         pageRow<CCBPagePopupHero>(727).sampledBy(&CCBPagePopupHero::gallerySample),
+        // Nothing opens the exploration, last-ranking, god-calling and luck-cat popups; --page and the
+        // gallery reach them with sample data.
+        pageRow<CCBPagePopupExploreResult>(729).sampledBy(&CCBPagePopupExploreResult::gallerySample),
         pageRow<CCBPagePopupHomeActivity>(730).like(713).sampledBy(&CCBPagePopupHomeActivity::gallerySample),
         pageRow<CCBPagePopupPatchDetail>(732).like(718).sampledBy(&CCBPagePopupPatchDetail::gallerySample),
         pageRow<CCBPagePopupInput>(733).like(722).sampledBy(&CCBPagePopupInput::gallerySample),
         pageRow<CCBPagePopupDailyRewardDetail>(734).sampledBy(&CCBPagePopupDailyRewardDetail::gallerySample),
         pageRow<CCBPagePopupLuckyDetail>(735).like(713),
         pageRow<CCBPagePopupActivityEvents>(737).sampledBy(&CCBPagePopupActivityEvents::gallerySample),
+        pageRow<CCBPagePopupDevilLastRank>(738).like(721).sampledBy(&CCBPagePopupDevilLastRank::gallerySample),
+        pageRow<CCBPagePopupCallGod>(739).sampledBy(&CCBPagePopupCallGod::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
+        pageRow<CCBPagePopupBuyTimes>(741).sampledBy(&CCBPagePopupBuyTimes::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
+        pageRow<CCBPagePopupLuckCat>(746).sampledBy(&CCBPagePopupLuckCat::gallerySample),
         pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.

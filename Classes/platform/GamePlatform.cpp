@@ -20,6 +20,7 @@
 #include "frame/Event.h"
 #include "frame/JsonUtil.h"
 #include "frame/Lang.h"
+#include "frame/LaunchPage.h"
 #include "frame/LocalData.h"
 #include "frame/MessageBox.h"
 #include "frame/QxAudioManager.h"
@@ -256,6 +257,7 @@ void GamePlatform::showNextPage(JsonView reply) {
     } else {
         View::toPage(kHomePage);
         QxAudioManager::playBGMusicGame();
+        LaunchPage::openRequested();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "core/ContentFiles.h"
 #include "core/Envelope.h"
 #include "core/JsonText.h"
 #include "game/AccountTemplates.h"
@@ -58,8 +59,9 @@ GameServer::GameServer(Settings settings, World world, AccountStore accounts, bo
 }
 
 int GameServer::bind(int port) {
-    if (port == 0) return m_http.bind_to_any_port(kHost);
-    return m_http.bind_to_port(kHost, port) ? port : -1;
+    const int bound = port == 0 ? m_http.bind_to_any_port(kHost) : (m_http.bind_to_port(kHost, port) ? port : -1);
+    if (bound > 0) m_settings.usePort(bound);
+    return bound;
 }
 
 bool GameServer::run() {
@@ -93,8 +95,22 @@ void GameServer::onGet(const httplib::Request& request, httplib::Response& respo
         const auto replaced = m_testHooks ? m_hooks.heroTable() : std::nullopt;
         return response.set_content(replaced ? replaced->text : m_world.heroConfigText(), kJson);
     }
+    if (onContentFile(path, response)) return;
     response.status = kNotFound;
     response.set_content("no such path\n", "text/plain");
+}
+
+bool GameServer::onContentFile(const std::string& path, httplib::Response& response) {
+    for (const auto& [folder, function] : ContentRegistry::instance().folders()) {
+        const std::string prefix = m_settings.contentPath(folder);
+        if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) continue;
+        if (m_testHooks) m_hooks.recordFile(path);
+        const auto file = function(path.substr(prefix.size()));
+        if (!file) return false;
+        response.set_content(file->body, file->type);
+        return true;
+    }
+    return false;
 }
 
 void GameServer::onGame(const Params& params, httplib::Response& response) {
@@ -205,6 +221,8 @@ void GameServer::testRoutes() {
     m_http.Get("/_test/requests", [this](const httplib::Request&, httplib::Response& response) {
         sendJson(response, m_hooks.requests());
     });
+    m_http.Get("/_test/files",
+               [this](const httplib::Request&, httplib::Response& response) { sendJson(response, m_hooks.files()); });
     m_http.Get("/_test/reports",
                [this](const httplib::Request&, httplib::Response& response) { sendJson(response, m_hooks.reports()); });
     m_http.Post(R"(/_test/hold/([^/]+)/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {

@@ -33,6 +33,8 @@ private:
     void onGet(const httplib::Request& request, httplib::Response& response);
     void onGame(const Params& params, httplib::Response& response);
     void onReport(const Params& params, httplib::Response& response);
+    /// A file of a content folder that a module fills; false when the path is none of them.
+    bool onContentFile(const std::string& path, httplib::Response& response);
     std::string answer(const Params& params);
     ActionResult dispatch(const Params& params, ActionContext& context);
     ActionResult checkSession(const Params& params, ActionContext& context);

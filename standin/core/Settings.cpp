@@ -1,5 +1,7 @@
 #include "core/Settings.h"
 
+#include <algorithm>
+
 #include "core/JsonText.h"
 
 namespace standin {
@@ -49,6 +51,21 @@ int portOfAddress(const std::string& address) {
     if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
     const int port = std::stoi(digits);
     return port <= kHighestPort ? port : 0;
+}
+
+std::string withPort(const std::string& address, int port) {
+    const std::size_t scheme = address.find("://");
+    const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t hostEnd = std::min(address.find('/', hostStart), address.size());
+    std::string host = address.substr(hostStart, hostEnd - hostStart);
+    if (const auto colon = host.rfind(':'); colon != std::string::npos) host.erase(colon);
+    return address.substr(0, hostStart) + host + ":" + std::to_string(port) + address.substr(hostEnd);
+}
+
+void Settings::usePort(int port) {
+    for (std::string* address : {&gameServer, &contentServer, &reportServer, &buildFolder}) {
+        if (!address->empty()) *address = withPort(*address, port);
+    }
 }
 
 std::optional<Settings> Settings::load(const std::string& path, std::string& error) {

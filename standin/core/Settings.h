@@ -19,6 +19,9 @@ struct Settings {
     /// Reads and checks the file; on failure returns none and puts one line of explanation into error.
     static std::optional<Settings> load(const std::string& path, std::string& error);
 
+    /// Every address now names this port: the one the stand-in serves on, so that addresses it hands out
+    /// (the activity pictures') lead back to it.
+    void usePort(int port);
     /// Port of the game-server address (the stand-in serves every address on that one port).
     int port() const;
     /// Path part of the game-server address, without the trailing "?".
@@ -33,6 +36,8 @@ struct Settings {
 std::string pathOfAddress(const std::string& address);
 /// Port of an "http://host:port/..." address; 0 when it has none.
 int portOfAddress(const std::string& address);
+/// The address with its port replaced (or added).
+std::string withPort(const std::string& address, int port);
 /// Collapses runs of "/" into one.
 std::string collapseSlashes(const std::string& path);
 

@@ -85,6 +85,11 @@ void TestHooks::recordReport(const Params& params) {
     m_reports.append(toJson(params));
 }
 
+void TestHooks::recordFile(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    m_files.append(path);
+}
+
 Json::Value TestHooks::requests() {
     std::lock_guard lock(m_mutex);
     return m_requests;
@@ -93,6 +98,11 @@ Json::Value TestHooks::requests() {
 Json::Value TestHooks::reports() {
     std::lock_guard lock(m_mutex);
     return m_reports;
+}
+
+Json::Value TestHooks::files() {
+    std::lock_guard lock(m_mutex);
+    return m_files;
 }
 
 }  // namespace standin

@@ -40,8 +40,11 @@ public:
 
     void recordRequest(const Params& params);
     void recordReport(const Params& params);
+    /// A content file asked for, by its path.
+    void recordFile(const std::string& path);
     Json::Value requests();
     Json::Value reports();
+    Json::Value files();
 
 private:
     struct Hold {
@@ -58,6 +61,7 @@ private:
     std::optional<HeroTable> m_heroTable;
     Json::Value m_requests{Json::arrayValue};
     Json::Value m_reports{Json::arrayValue};
+    Json::Value m_files{Json::arrayValue};
     bool m_stopping = false;
 };
 

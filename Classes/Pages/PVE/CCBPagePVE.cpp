@@ -136,8 +136,8 @@ void CCBPagePVE::onExit() {
 
 void CCBPagePVE::addCheckPoints(QxEvent*) {
     PNMissionData* store = PNMissionData::getInstance();
-    if (s_autoToCurrent) {
-        s_autoToCurrent = 0;
+    if (StartTabs::getAutoToCurrent()) {
+        StartTabs::clearAutoToCurrent();
         openList(store->getCurrentMission());
     }
     const engine::Vec2 offset = m_scroller->getContentOffset();

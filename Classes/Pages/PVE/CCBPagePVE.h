@@ -21,6 +21,7 @@
 #include "frame/QxEventListener.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/SceneCover.h"
+#include "frame/StartTabs.h"
 
 class QxEvent;
 
@@ -69,8 +70,8 @@ public:
     void oneKeyTaxes(engine::Node* sender);
     /// The button of a map, null when there is none.
     [[nodiscard]] PNMissionBtn* getMissionBtnByConfId(int mapId) const;
-    static void setAutoToCurrent() { s_autoToCurrent = 1; }
-    [[nodiscard]] static int getAutoToCurrent() { return s_autoToCurrent; }
+    static void setAutoToCurrent() { StartTabs::setAutoToCurrent(); }
+    [[nodiscard]] static int getAutoToCurrent() { return StartTabs::getAutoToCurrent(); }
 
     void scrollViewIndex(int) override {}
     void scrollToEnd() override;
@@ -100,8 +101,6 @@ private:
     void presentCollectAll();
     void addOwnTopNode(engine::Node* node);
     void removeOwnTopNodes();
-
-    static inline int s_autoToCurrent = 0;
 
     engine::RefPtr<PNListScrollView> m_scroller;
     /// The map whose button was tapped last (its tax is collected by the reply).

@@ -82,4 +82,6 @@ Json::Value StandIn::requests() const { return getJson("/_test/requests"); }
 
 Json::Value StandIn::reports() const { return getJson("/_test/reports"); }
 
+Json::Value StandIn::files() const { return getJson("/_test/files"); }
+
 }  // namespace game_test

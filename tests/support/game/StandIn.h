@@ -41,6 +41,8 @@ public:
     /// Every game request received, as objects of their parameters.
     [[nodiscard]] Json::Value requests() const;
     [[nodiscard]] Json::Value reports() const;
+    /// The path of every file asked for in a folder the stand-in draws (the activity pictures).
+    [[nodiscard]] Json::Value files() const;
 
 private:
     [[nodiscard]] Json::Value getJson(const std::string& path) const;
