@@ -19,6 +19,8 @@ constexpr const char* kModule = "Activity_NewYearHorseHero";
 void CCBPageMarketHorseHero::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bind("title", m_title); }
 
 void CCBPageMarketHorseHero::onCCBLoaded() {
+    // On a tall screen the title follows the screen's top and the list fills what is below it.
+    fillTallScreen(this, kHeaderBottom);
     createList(this, getPageTouchPriority());
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);

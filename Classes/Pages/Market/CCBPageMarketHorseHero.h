@@ -20,6 +20,8 @@ public:
     static constexpr int kPageId = 513;
     static constexpr int kRecruitPage = 511;
     static constexpr int kHeroPopup = 727;
+    /// The foot of the title bar, above the list.
+    static constexpr float kHeaderBottom = 646;
 
     CCBPageMarketHorseHero() : PageBase(kPageId) { setRendererMode(true); }
     static CCBPageMarketHorseHero* create() { return engine::make<CCBPageMarketHorseHero>(); }
