@@ -67,6 +67,9 @@
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
+#include "Pages/Home/CCBPageHomeSocial.h"
+#include "Pages/Home/CCBPageHomeSocialEnemy.h"
+#include "Pages/Home/CCBPageHomeSocialFriend.h"
 #include "Pages/Home/CCBPageHomeTower.h"
 #include "Pages/Home/CCBPageRebirthTower.h"
 #include "Pages/Home/CCBPagehomeTowerList.h"
@@ -89,6 +92,7 @@
 #include "Pages/PVP/CCBPagePVPPlay.h"
 #include "Pages/PVP/CCBPagePVPRankFriends.h"
 #include "Pages/PVP/CCBPagePVPRankWorld.h"
+#include "Panels/CCBTeamPanelItem.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
@@ -105,17 +109,21 @@
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupInput.h"
 #include "Popup/CCBPagePopupLuckCat.h"
+#include "Popup/CCBPagePopupMedalInFor.h"
 #include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupOpenTurntable.h"
+#include "Popup/CCBPagePopupOtherTeam.h"
 #include "Popup/CCBPagePopupPack.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupPet.h"
 #include "Popup/CCBPagePopupProp.h"
 #include "Popup/CCBPagePopupSkillDetail.h"
+#include "Popup/CCBPagePopupSocialBless.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/CCBPagePopupUser.h"
 #include "Popup/CCBPagePopupYuan.h"
+#include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "Scenes/Login/CCBPropaganda.h"
 #include "Scenes/Login/CCBSceneAvatar.h"
 #include "Scenes/Login/CCBSceneCreate.h"
@@ -156,6 +164,10 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeActivity>(140),
         pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageHomeSocial>(160),
+        pageRow<CCBPageHomeSocialFriend>(161),
+        // Nothing opens the enemies page; --page and the gallery reach it.
+        pageRow<CCBPageHomeSocialEnemy>(162),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
@@ -248,6 +260,12 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
         pageRow<CCBPagePopupFeedback>(724).sampledBy(&CCBPagePopupFeedback::gallerySample),
         pageRow<CCBPagePopupDailyReward>(725).sampledBy(&CCBPagePopupDailyReward::gallerySample),
+        pageRow<CCBPagePopupOtherTeam>(726)
+            .with([](engine::NodeLoaderLibrary& library) {
+                library.registerNodeLoader(CCBTeamPanelItem::kReaderName, PNNodeLoader<CCBTeamPanelItem>::loader());
+                return std::string();
+            })
+            .sampledBy(&CCBPagePopupOtherTeam::gallerySample),
         pageRow<CCBPagePopupHero>(727).sampledBy(&CCBPagePopupHero::gallerySample),
         // Nothing opens the exploration, last-ranking, god-calling and luck-cat popups; --page and the
         // gallery reach them with sample data.
@@ -263,8 +281,11 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
         pageRow<CCBPagePopupBuyTimes>(741).sampledBy(&CCBPagePopupBuyTimes::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
+        pageRow<CCBPopupHomeSocialFriendMedal>(744).sampledBy(&CCBPopupHomeSocialFriendMedal::gallerySample),
+        pageRow<CCBPagePopupMedalInFor>(745).sampledBy(&CCBPagePopupMedalInFor::gallerySample),
         pageRow<CCBPagePopupLuckCat>(746).sampledBy(&CCBPagePopupLuckCat::gallerySample),
         pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
+        pageRow<CCBPagePopupSocialBless>(748).sampledBy(&CCBPagePopupSocialBless::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.
         pageRow<CCBPageTutorialEnterAnimation>(792).with([](engine::NodeLoaderLibrary& library) {

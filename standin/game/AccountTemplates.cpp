@@ -25,6 +25,8 @@ constexpr int kDevilClosed = -1;
 constexpr int kDevilCooldownLeft = 300;
 constexpr int kDevilDamageDone = 1200;
 constexpr int kVeteranFriends = 5;
+constexpr size_t kVeteranBlessings = 2;
+constexpr size_t kVeteranEnemies = 3;
 
 Json::Value envelopeFlags(int value) {
     Json::Value flags;
@@ -150,6 +152,16 @@ void addVeteranCampaign(Json::Value& doc, const World& world, std::int64_t now) 
 void addVeteranNews(Json::Value& doc, const World& world) {
     const auto& players = world.players();
     for (size_t i = 0; i < players.size() && i < kVeteranFriends; ++i) doc["friends"].append(players[i]["userId"]);
+    // Two friends have sent a blessing to collect, and three other players are enemies: one who beat
+    // the player, one who robbed the player and one who still holds the player's scraps.
+    for (size_t i = 0; i < players.size() && i < kVeteranBlessings; ++i)
+        doc["social"]["awards"].append(players[i]["userId"]);
+    for (size_t i = 0; i < kVeteranEnemies && kVeteranFriends + i < players.size(); ++i) {
+        Json::Value enemy;
+        enemy["userId"] = players[kVeteranFriends + i]["userId"];
+        enemy["status"] = static_cast<int>(i) + 1;
+        doc["social"]["enemies"].append(enemy);
+    }
     if (!players.empty()) {
         doc["messages"].append(players[0]["name"].asString() + "在招贤馆招到了孙悟空！");
         doc["messages"].append(players[1 % players.size()]["name"].asString() + "在擂台上连胜十场！");
