@@ -85,6 +85,8 @@
 #include "Pages/Luck/CCBPageHomeLuckTurntableList.h"
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
+#include "Pages/Market/CCBPageMarketHero.h"
+#include "Pages/Market/CCBPageMarketHorseHero.h"
 #include "Pages/Market/CCBPageMarketCard.h"
 #include "Pages/Market/CCBPageMarketPayment.h"
 #include "Pages/Market/CCBPageMarketProp.h"
@@ -251,8 +253,11 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVPNoVigour>(499),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
+        // Nothing in the game opens the paper recruiting; --page and the gallery reach it.
+        pageRow<CCBPageMarketHero>(510),
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
+        pageRow<CCBPageMarketHorseHero>(513),
         pageRow<CCBPageMarketProp>(520),
         pageRow<CCBPageMarketVipPack>(530),
         pageRow<CCBPageMarketPayment>(540),

@@ -104,6 +104,9 @@ void addVeteranThings(Json::Value& doc, const World& world) {
     for (const auto& [id, count] : {std::pair{8101, 3}, {8302, 2}, {8501, 1}}) doc["rebirth"].append(pair(id, count));
     for (int kind = 1; kind <= 6; ++kind) doc["stoneFragments"].append(pair(1600 + kind, 1 + kind % 3));
     doc["stone"] = 2;
+    // The luck meter past its second bag: the first bag claimed, the second waiting.
+    doc["luck"] = 320;
+    for (const int state : {0, 1, -1}) doc["luckBags"].append(state);
     doc["treasurePatch"] = 15;
     for (const auto& [id, count] : {std::pair{7001, 1}, {7002, 3}}) doc["packages"].append(pair(id, count));
     // Scraps towards two treasures: the first set is whole, the second lacks its third scrap.
