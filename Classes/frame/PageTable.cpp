@@ -74,6 +74,14 @@
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
+#include "Pages/Others/CCBPageOtherIllustrations.h"
+#include "Pages/Others/CCBPageOtherIllustrationsDetail.h"
+#include "Pages/Others/CCBPageOtherSkillIllustrations.h"
+#include "Pages/Others/CCBPageOtherSkillIllustrationsDetail.h"
+#include "Pages/Others/CCBPageOthers.h"
+#include "Pages/Others/CCBPageOthersHelp.h"
+#include "Pages/Others/CCBPageOthersMsg.h"
+#include "Pages/Others/CCBPageOthersSetting.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
@@ -189,6 +197,15 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVE>(300),
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
+        pageRow<CCBPageOthers>(600).named(CCBPageOthers::kFile, CCBPageOthers::kReaderName),
+        pageRow<CCBPageOthersSetting>(610).named(CCBPageOthersSetting::kFile, CCBPageOthersSetting::kReaderName),
+        pageRow<CCBPageOthersHelp>(620).named(CCBPageOthersHelp::kFile, CCBPageOthersHelp::kReaderName),
+        pageRow<CCBPageOtherIllustrations>(621),
+        pageRow<CCBPageOtherIllustrationsDetail>(622).sampledBy(&CCBPageOtherIllustrationsDetail::gallerySample),
+        pageRow<CCBPageOtherSkillIllustrations>(623),
+        pageRow<CCBPageOtherSkillIllustrationsDetail>(624).sampledBy(
+            &CCBPageOtherSkillIllustrationsDetail::gallerySample),
+        pageRow<CCBPageOthersMsg>(630).named(CCBPageOthersMsg::kFile, CCBPageOthersMsg::kReaderName),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
