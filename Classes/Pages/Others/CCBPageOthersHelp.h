@@ -31,7 +31,7 @@ public:
     /// Topics that belong to other pages' help and are not listed here.
     static constexpr int kSkippedTopics[] = {5, 7};
 
-    CCBPageOthersHelp() : PageBase(kPageId) {}
+    CCBPageOthersHelp() : PageBase(kPageId) { setRendererMode(true); }
     static CCBPageOthersHelp* create() { return engine::make<CCBPageOthersHelp>(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder&) override {}

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kFile = "ccb/page_others_msg";
     static constexpr const char* kReaderName = "PageOthersMsg";
 
-    CCBPageOthersMsg() : PageBase(kPageId) {}
+    CCBPageOthersMsg() : PageBase(kPageId) { setRendererMode(true); }
     static CCBPageOthersMsg* create() { return engine::make<CCBPageOthersMsg>(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;

@@ -21,7 +21,7 @@ public:
     static constexpr const char* kBoundEvent = "userBound";
     static constexpr const char* kBtnSuffix = "_btn";
 
-    CCBPageOthersSetting() : PageBase(kPageId) {}
+    CCBPageOthersSetting() : PageBase(kPageId) { setRendererMode(true); }
     ~CCBPageOthersSetting() override;
     static CCBPageOthersSetting* create() { return engine::make<CCBPageOthersSetting>(); }
 

@@ -1,5 +1,6 @@
 #include "Pages/Others/CatalogueChooser.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Pages/Others/CatalogueGrid.h"
@@ -34,7 +35,13 @@ CatalogueChooser::CatalogueChooser(const CatalogueTable& table) : PageBase(table
 void CatalogueChooser::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("tabBar", m_tabBar);
     bind("closeBtn", m_closeBtn);
-    for (std::size_t i = 0; i < std::size(CatalogueTables::kNodes); ++i) bind(CatalogueTables::kNodes[i], m_nodes[i]);
+    // Only the nodes this catalogue's kinds show: the hero catalogue has no two-series node.
+    for (std::size_t i = 0; i < std::size(CatalogueTables::kNodes); ++i) {
+        const bool used = std::any_of(m_table.kinds.begin(), m_table.kinds.end(), [i](const CatalogueKind& kind) {
+            return std::strcmp(kind.node, CatalogueTables::kNodes[i]) == 0;
+        });
+        if (used) bind(CatalogueTables::kNodes[i], m_nodes[i]);
+    }
 }
 
 engine::Node* CatalogueChooser::nodeOf(const char* member) const {

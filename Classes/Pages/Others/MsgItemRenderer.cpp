@@ -14,7 +14,9 @@ void MsgItemRenderer::renderItem() {
     JsonView record = getJsonValue();
     row->addBG(false);
     row->setTag(record["mId"].asInt());
-    row->addContent(record["message"].asString());
+    // A row with a second button breaks its text earlier, so that it stays clear of the button.
+    const std::string text = record["message"].asString();
+    row->addContent(isFriendRequest() || isFight() ? Lang::insertEnter(text, kNarrowLine) : text);
     row->addBtn(Lang::getString(kBundle, "list_btn_del"));
     if (isFriendRequest()) {
         row->addIconBtn(kAgreePicture, Lang::getString(kBundle, "list_btn_agree"));

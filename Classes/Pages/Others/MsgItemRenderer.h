@@ -9,6 +9,8 @@ public:
     static constexpr const char* kBundle = "630";
     static constexpr const char* kAgreePicture = "list/btn_163.png";
     static constexpr const char* kReviewPicture = "list/btn_630_1.png";
+    /// Characters a line of text holds beside two buttons.
+    static constexpr int kNarrowLine = 12;
 
     static MsgItemRenderer* create(const Json::Value& record);
 
