@@ -12,6 +12,7 @@
 #include "Pages/Others/CCBPageOthersSetting.h"
 #include "Panels/CCBMenuPanel.h"
 #include "Units/CCBUnitCheckButton.h"
+#include "frame/Event.h"
 #include "frame/LocalData.h"
 #include "frame/View.h"
 
@@ -46,6 +47,28 @@ TEST_F(SettingsJourney, RowsFollowThePlatform) {
     EXPECT_NE(page->rowOf("logout"), nullptr);
     EXPECT_NE(page->rowOf("exit"), nullptr);
     EXPECT_EQ(page->rowOf("bind"), nullptr);
+    EXPECT_EQ(shownTags(page).size(), 4u);
+}
+
+TEST_F(SettingsJourney, AFinishedBindingRemovesTheBindRowAtOnce) {
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(enterOthers());
+    CCBPageOthersSetting* page = settings();
+    ASSERT_NE(page, nullptr);
+    // The row a platform that can bind shows, appended after the page's own rows.
+    page->addBindRow();
+    page->renderList(false);
+    ASSERT_TRUE(listBuilt(page));
+    player.step(kOpening);
+    ASSERT_NE(page->rowOf("bind"), nullptr);
+    ASSERT_EQ(shownTags(page).size(), 5u);
+    Event::post(CCBPageOthersSetting::kBoundEvent);
+    player.step();
+    EXPECT_EQ(shownTags(page).size(), 4u);
+    for (const char* key : {"sound", "BBS", "logout", "exit"}) EXPECT_NE(page->rowOf(key), nullptr) << key;
+    // Only the first report removes a row.
+    Event::post(CCBPageOthersSetting::kBoundEvent);
+    player.step();
     EXPECT_EQ(shownTags(page).size(), 4u);
 }
 

@@ -24,10 +24,7 @@ void CCBPageOthersSetting::addRows() {
                         S(this, &CCBPageOthersSetting::item_soundSelector));
     if (platform->getHasFeedback()) addItemWithBtn("feedback", S(this, &CCBPageOthersSetting::item_feedbackSelector));
     if (platform->getHasBBS()) addItemWithBtn("BBS", S(this, &CCBPageOthersSetting::item_BBSSeleltor));
-    if (platform->getCanBindAccount() && !LocalData::getAccountBound()) {
-        addItemWithBtn("bind", S(this, &CCBPageOthersSetting::item_bindSelector));
-        Event::add(this, &CCBPageOthersSetting::userBoundHandler, kBoundEvent);
-    }
+    if (platform->getCanBindAccount() && !LocalData::getAccountBound()) addBindRow();
     addItemWithBtn("logout", S(this, &CCBPageOthersSetting::item_logoutSelector));
     addItemWithBtn("exit", S(this, &CCBPageOthersSetting::item_exitSelector));
 }
@@ -49,6 +46,11 @@ void CCBPageOthersSetting::addItemWithBtn(const std::string& key, CCNode_Selecto
     row->setBtnMode(true);
     row->setBtnLabel(getLang(key + kBtnSuffix));
     addRenderer(row);
+}
+
+void CCBPageOthersSetting::addBindRow() {
+    addItemWithBtn("bind", CCNode_Selector::Selector(this, &CCBPageOthersSetting::item_bindSelector));
+    Event::add(this, &CCBPageOthersSetting::userBoundHandler, kBoundEvent);
 }
 
 CCBListItem* CCBPageOthersSetting::rowOf(const std::string& key) const {

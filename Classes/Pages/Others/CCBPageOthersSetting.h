@@ -33,6 +33,9 @@ public:
     /// A push row titled by the key, its caption the key's "_btn" text.
     void addItemWithBtn(const std::string& key, CCNode_Selector::Selector selector);
 
+    /// The bind row, which goes again when the platform reports the binding done.
+    void addBindRow();
+
     void item_soundSelector(engine::Node* sender);
     void item_feedbackSelector(engine::Node* sender);
     void item_BBSSeleltor(engine::Node* sender);
