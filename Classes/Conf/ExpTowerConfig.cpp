@@ -14,5 +14,8 @@ void ExpTowerConfig::parseExpTower(JsonView json) {
     const JsonView reward = json["reward"];
     if (reward["exp"]) exp = reward["exp"].asInt();
     if (reward["cash"]) cash = reward["cash"].asInt();
-    for (const JsonView& id : reward["change"].elements()) change.push_back(id.asInt());
+    if (const JsonView items = reward["change"]) {
+        rewardItems.clear();
+        for (const JsonView& id : items.elements()) rewardItems.push_back(id.asInt());
+    }
 }

@@ -14,5 +14,6 @@ public:
 
     int confId = 0, power = 0, userLevel = 0, nowNumber = 0, maxNumber = 0, exp = 0, cash = 0;
     bool isCanEnter = false;
-    std::vector<int> change;
+    /// Item ids of the reward.
+    std::vector<int> rewardItems;
 };

@@ -56,6 +56,7 @@
 #include "Pages/Home/CCBPageHomeGrab.h"
 #include "Pages/Home/CCBPageHomeGrabList.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
+#include "Pages/Home/CCBPageHomeLuckCat.h"
 #include "Pages/Home/CCBPageHomeLuckIncense.h"
 #include "Pages/Home/CCBPageHomeLuckPower.h"
 #include "Pages/Home/CCBPageHomeLuckStone.h"
@@ -66,11 +67,15 @@
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
+#include "Pages/Home/CCBPageHomeSocial.h"
+#include "Pages/Home/CCBPageHomeSocialEnemy.h"
+#include "Pages/Home/CCBPageHomeSocialFriend.h"
 #include "Pages/Home/CCBPageHomeTower.h"
 #include "Pages/Home/CCBPageRebirthTower.h"
 #include "Pages/Home/CCBPagehomeTowerList.h"
 #include "Pages/Loading/CCBPageLoading.h"
 #include "Pages/Luck/CCBPageHomeLuckTurntable.h"
+#include "Pages/Luck/CCBPageHomeLuckTurntableList.h"
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
@@ -85,28 +90,46 @@
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
+#include "Pages/PVP/CCBPagePVP.h"
+#include "Pages/PVP/CCBPagePVPAward.h"
+#include "Pages/PVP/CCBPagePVPFight.h"
+#include "Pages/PVP/CCBPagePVPFightRewardList.h"
+#include "Pages/PVP/CCBPagePVPNoVigour.h"
+#include "Pages/PVP/CCBPagePVPPlay.h"
+#include "Pages/PVP/CCBPagePVPRankFriends.h"
+#include "Pages/PVP/CCBPagePVPRankWorld.h"
+#include "Panels/CCBTeamPanelItem.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupBuyTimes.h"
+#include "Popup/CCBPagePopupCallGod.h"
 #include "Popup/CCBPagePopupDailyReward.h"
 #include "Popup/CCBPagePopupDailyRewardDetail.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
+#include "Popup/CCBPagePopupDevilLastRank.h"
+#include "Popup/CCBPagePopupExploreResult.h"
 #include "Popup/CCBPagePopupFeedback.h"
 #include "Popup/CCBPagePopupHead.h"
 #include "Popup/CCBPagePopupHelp.h"
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupInput.h"
+#include "Popup/CCBPagePopupLuckCat.h"
+#include "Popup/CCBPagePopupMedalInFor.h"
 #include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupOpenTurntable.h"
+#include "Popup/CCBPagePopupOtherTeam.h"
 #include "Popup/CCBPagePopupPack.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupPet.h"
 #include "Popup/CCBPagePopupProp.h"
 #include "Popup/CCBPagePopupSkillDetail.h"
+#include "Popup/CCBPagePopupSocialBless.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/CCBPagePopupUser.h"
 #include "Popup/CCBPagePopupYuan.h"
+#include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "Scenes/Login/CCBPropaganda.h"
 #include "Scenes/Login/CCBSceneAvatar.h"
 #include "Scenes/Login/CCBSceneCreate.h"
@@ -131,6 +154,8 @@ std::vector<PageRow> builtInRows() {
         // gallery build it through the loader.
         pageRow<CCBPageHomeLuckStone>(115).sampledBy(&CCBPageHomeLuckStone::gallerySample),
         pageRow<CCBPageHomeLuckTurntable>(116).sampledBy(&CCBPageHomeLuckTurntable::gallerySample),
+        // Nothing opens the winners list; --page and the gallery reach it.
+        pageRow<CCBPageHomeLuckTurntableList>(117),
         // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
         pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
         pageRow<CCBPageHomePleaseGod>(119)
@@ -140,10 +165,15 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomePet>(120),
         pageRow<CCBPageHomePetInfo>(121).sampledBy(&CCBPageHomePetInfo::gallerySample),
         pageRow<CCBPageHomePetLottery>(122).sampledBy(&CCBPageHomePetLottery::gallerySample),
+        pageRow<CCBPageHomeLuckCat>(123),
         pageRow<CCBPageHomeGrab>(130),
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeActivity>(140),
         pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageHomeSocial>(160),
+        pageRow<CCBPageHomeSocialFriend>(161),
+        // Nothing opens the enemies page; --page and the gallery reach it.
+        pageRow<CCBPageHomeSocialEnemy>(162),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
@@ -197,6 +227,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVE>(300),
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
+<<<<<<< HEAD
         pageRow<CCBPageOthers>(600).named(CCBPageOthers::kFile, CCBPageOthers::kReaderName),
         pageRow<CCBPageOthersSetting>(610).named(CCBPageOthersSetting::kFile, CCBPageOthersSetting::kReaderName),
         pageRow<CCBPageOthersHelp>(620).named(CCBPageOthersHelp::kFile, CCBPageOthersHelp::kReaderName),
@@ -206,6 +237,18 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageOtherSkillIllustrationsDetail>(624).sampledBy(
             &CCBPageOtherSkillIllustrationsDetail::gallerySample),
         pageRow<CCBPageOthersMsg>(630).named(CCBPageOthersMsg::kFile, CCBPageOthersMsg::kReaderName),
+=======
+        pageRow<CCBPagePVP>(400),
+        pageRow<CCBPagePVPFight>(410),
+        pageRow<CCBPagePVPFightRewardList>(411),
+        pageRow<CCBPagePVPPlay>(420),
+        pageRow<CCBPagePVPAward>(430),
+        pageRow<CCBPagePVPRankWorld>(440),
+        // Nothing opens the friends' ranking; --page and the gallery reach it.
+        pageRow<CCBPagePVPRankFriends>(450).named("ccb/page_440", "Page440"),
+        // Nothing opens the arena's no-vigour box; --page and the gallery reach it.
+        pageRow<CCBPagePVPNoVigour>(499),
+>>>>>>> main
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
@@ -232,16 +275,32 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
         pageRow<CCBPagePopupFeedback>(724).sampledBy(&CCBPagePopupFeedback::gallerySample),
         pageRow<CCBPagePopupDailyReward>(725).sampledBy(&CCBPagePopupDailyReward::gallerySample),
+        pageRow<CCBPagePopupOtherTeam>(726)
+            .with([](engine::NodeLoaderLibrary& library) {
+                library.registerNodeLoader(CCBTeamPanelItem::kReaderName, PNNodeLoader<CCBTeamPanelItem>::loader());
+                return std::string();
+            })
+            .sampledBy(&CCBPagePopupOtherTeam::gallerySample),
         pageRow<CCBPagePopupHero>(727).sampledBy(&CCBPagePopupHero::gallerySample),
+        // Nothing opens the exploration, last-ranking, god-calling and luck-cat popups; --page and the
+        // gallery reach them with sample data.
+        pageRow<CCBPagePopupExploreResult>(729).sampledBy(&CCBPagePopupExploreResult::gallerySample),
         pageRow<CCBPagePopupHomeActivity>(730).like(713).sampledBy(&CCBPagePopupHomeActivity::gallerySample),
         pageRow<CCBPagePopupPatchDetail>(732).like(718).sampledBy(&CCBPagePopupPatchDetail::gallerySample),
         pageRow<CCBPagePopupInput>(733).like(722).sampledBy(&CCBPagePopupInput::gallerySample),
         pageRow<CCBPagePopupDailyRewardDetail>(734).sampledBy(&CCBPagePopupDailyRewardDetail::gallerySample),
         pageRow<CCBPagePopupLuckyDetail>(735).like(713),
         pageRow<CCBPagePopupActivityEvents>(737).sampledBy(&CCBPagePopupActivityEvents::gallerySample),
+        pageRow<CCBPagePopupDevilLastRank>(738).like(721).sampledBy(&CCBPagePopupDevilLastRank::gallerySample),
+        pageRow<CCBPagePopupCallGod>(739).sampledBy(&CCBPagePopupCallGod::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
+        pageRow<CCBPagePopupBuyTimes>(741).sampledBy(&CCBPagePopupBuyTimes::gallerySample),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
+        pageRow<CCBPopupHomeSocialFriendMedal>(744).sampledBy(&CCBPopupHomeSocialFriendMedal::gallerySample),
+        pageRow<CCBPagePopupMedalInFor>(745).sampledBy(&CCBPagePopupMedalInFor::gallerySample),
+        pageRow<CCBPagePopupLuckCat>(746).sampledBy(&CCBPagePopupLuckCat::gallerySample),
         pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
+        pageRow<CCBPagePopupSocialBless>(748).sampledBy(&CCBPagePopupSocialBless::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.
         pageRow<CCBPageTutorialEnterAnimation>(792).with([](engine::NodeLoaderLibrary& library) {

@@ -28,6 +28,8 @@ constexpr int kVeteranFriends = 5;
 constexpr int kSystemMessageId = 12;
 constexpr int kFriendRequestId = 15;
 constexpr int kBattleReportId = 20;
+constexpr size_t kVeteranBlessings = 2;
+constexpr size_t kVeteranEnemies = 3;
 
 Json::Value envelopeFlags(int value) {
     Json::Value flags;
@@ -161,8 +163,9 @@ void addVeteranMailbox(Json::Value& doc, const World& world) {
         box.append(m);
     };
     add(kSystemMessageId, "欢迎来到仙界！每日登录可领取丰厚奖励。", 0, 0, Json::Value());
-    if (players.size() > static_cast<size_t>(kVeteranFriends)) {
-        const Json::Value& asking = players[kVeteranFriends];
+    // The one asking is neither a friend nor an enemy yet.
+    if (players.size() > kVeteranFriends + kVeteranEnemies) {
+        const Json::Value& asking = players[kVeteranFriends + kVeteranEnemies];
         add(kFriendRequestId, asking["name"].asString() + "请求加你为好友。", 1, 0, asking["userId"]);
     }
     if (!players.empty()) {
@@ -174,6 +177,16 @@ void addVeteranMailbox(Json::Value& doc, const World& world) {
 void addVeteranNews(Json::Value& doc, const World& world) {
     const auto& players = world.players();
     for (size_t i = 0; i < players.size() && i < kVeteranFriends; ++i) doc["friends"].append(players[i]["userId"]);
+    // Two friends have sent a blessing to collect, and three other players are enemies: one who beat
+    // the player, one who robbed the player and one who still holds the player's scraps.
+    for (size_t i = 0; i < players.size() && i < kVeteranBlessings; ++i)
+        doc["social"]["awards"].append(players[i]["userId"]);
+    for (size_t i = 0; i < kVeteranEnemies && kVeteranFriends + i < players.size(); ++i) {
+        Json::Value enemy;
+        enemy["userId"] = players[kVeteranFriends + i]["userId"];
+        enemy["status"] = static_cast<int>(i) + 1;
+        doc["social"]["enemies"].append(enemy);
+    }
     if (!players.empty()) {
         doc["messages"].append(players[0]["name"].asString() + "在招贤馆招到了孙悟空！");
         doc["messages"].append(players[1 % players.size()]["name"].asString() + "在擂台上连胜十场！");

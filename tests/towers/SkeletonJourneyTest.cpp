@@ -9,15 +9,17 @@
 #include "Data/PNUserData.h"
 #include "Data/SkeletonModel.h"
 #include "LogGuard.h"
+#include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeBitSkeleton.h"
+#include "Pages/Home/CCBPageHomeLuck.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Popup/CCBPagePopupBuy.h"
 #include "TowerFixture.h"
 #include "Units/CCBUnitCard.h"
 #include "Units/CCBUnitSelectorH.h"
+#include "Units/SkillHeads.h"
 #include "engine/Label.h"
 #include "frame/Lang.h"
-#include "frame/PNCCBLoader.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -29,17 +31,43 @@ namespace {
 constexpr int kGodPrice = 100;
 constexpr int kResetPrice = 30;
 constexpr int kCalledGod = 4501;
+constexpr int kHomePage = 100;
+constexpr int kSlideFrames = 40;
 
 class SkeletonJourney : public TowerFixture {
 protected:
-    /// The challenge shown as the fortune hall would show its tab, once its detail has come.
+    /// The town screen's fortune button, then the hall's skeleton tab, once its detail has come.
     bool openChallenge() {
-        engine::RefPtr<PageBase> page = PNCCBLoader::loadPage(CCBPageHomeBitSkeleton::kPageId);
-        if (!page || !View::toPage(page.get())) return false;
-        return player.waitUntil([] { return sentOnce() && !Server::isBusy(); }, kReplyWait, "the detail");
+        if (!player.waitForPage(kHomePage)) return false;
+        if (!player.tap(View::currentPage()->getChildByTag(CCBPageHome::kFortuneBtn))) return false;
+        if (!player.waitForPage(CCBPageHomeLuck::kPageId)) return false;
+        CCBUnitSelectorH* tabs = nullptr;
+        if (!player.waitUntil(
+                [&tabs] {
+                    auto* hall = dynamic_cast<CCBPageHomeLuck*>(View::currentPage());
+                    tabs = hall ? hall->getNaviBar() : nullptr;
+                    return tabs && !tabs->getItems().empty() && !Server::isBusy();
+                },
+                kReplyWait, "the hall's tabs"))
+            return false;
+        player.step(kSlideFrames);
+        engine::Node* tab = nullptr;
+        for (const auto& item : tabs->getItems())
+            if (item->getTag() == CCBPageHomeBitSkeleton::kPageId) tab = item.get();
+        if (!tab || !player.tap(tab)) return false;
+        return player.waitUntil([] { return challenge() && !Server::isBusy(); }, kReplyWait, "the detail");
     }
-    static bool sentOnce() { return challenge() != nullptr; }
-    static CCBPageHomeBitSkeleton* challenge() { return dynamic_cast<CCBPageHomeBitSkeleton*>(View::currentPage()); }
+    /// The challenge as the hall shows it in its tab.
+    static CCBPageHomeBitSkeleton* challenge() {
+        auto* hall = dynamic_cast<CCBPageHomeLuck*>(View::currentPage());
+        return hall ? dynamic_cast<CCBPageHomeBitSkeleton*>(hall->getCurrentSubPage()) : nullptr;
+    }
+    /// The grey lock laid over a skill head of the god page, or null.
+    static engine::Node* lockOver(const char* member) {
+        engine::Node* head = OffscreenGame::findByName(View::currentPage(), member);
+        engine::Node* parent = head ? head->getParent() : nullptr;
+        return parent ? parent->getChildByTag(head->getTag() + SkillHeads::kTopMark) : nullptr;
+    }
     static std::string label(const char* member) {
         auto* l = dynamic_cast<engine::Label*>(OffscreenGame::findByName(View::currentPage(), member));
         return l ? l->getString() : std::string();
@@ -66,15 +94,18 @@ TEST_F(SkeletonJourney, AGodIsCalledAndTheBossFallsToThePoolsOwnTeam) {
     auto* strip = player.find<CCBUnitSelectorH>("naviBar");
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->getItems().size(), 3u);
+    EXPECT_NE(lockOver("skillIcon_22"), nullptr) << "the first god has not reached its second skill";
     ASSERT_TRUE(player.tap(strip->getItems()[1].get()));
     player.step(5);
+    EXPECT_EQ(lockOver("skillIcon_22"), nullptr) << "no lock of the god shown before";
+    EXPECT_TRUE(OffscreenGame::findByName(View::currentPage(), "skillIcon_22")->isVisible());
     ASSERT_NE(gods->getShownGod(), nullptr);
     EXPECT_EQ(gods->getShownGod()->confId, kCalledGod);
     const double goldBefore = PNUserData::getInstance()->getgold();
     const int calls = sent("Operator_Skeleton", "pleaseGod");
     const int details = sent("Operator_Skeleton", "getDetail");
     ASSERT_TRUE(player.tap("pleaseBtn"));
-    ASSERT_TRUE(player.waitForPage(CCBPageHomeBitSkeleton::kPageId)) << "the page goes back at once";
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeLuck::kPageId)) << "the page goes back at once";
     ASSERT_TRUE(player.waitUntil([&] { return sent("Operator_Skeleton", "getDetail") > details && !Server::isBusy(); },
                                  kReplyWait, "the call and the detail after it"));
     player.step(2);
@@ -104,7 +135,7 @@ TEST_F(SkeletonJourney, AGodIsCalledAndTheBossFallsToThePoolsOwnTeam) {
     }
     EXPECT_TRUE(godThere) << "the called god stands in the formation's pool";
     ASSERT_TRUE(fightToVictory("Operator_Skeleton"));
-    ASSERT_TRUE(leaveVictory(CCBPageHomeBitSkeleton::kPageId));
+    ASSERT_TRUE(leaveVictory(CCBPageHomeLuck::kPageId));
     ASSERT_TRUE(player.waitUntil([] { return !Server::isBusy(); }, kReplyWait, "the detail after the fight"));
     player.step(2);
     EXPECT_EQ(label("bitNum"), "1");
@@ -125,7 +156,8 @@ TEST_F(SkeletonJourney, ARefusedFightShowsItsErrorAndThePageStays) {
     EXPECT_EQ(promptText(), Lang::getErrorMsg(1018));
     EXPECT_EQ(View::currentPageTag(), CCBPageBattleTeam::kPageId) << "no battle starts";
     player.back();
-    ASSERT_TRUE(player.waitForPage(CCBPageHomeBitSkeleton::kPageId));
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeLuck::kPageId));
+    EXPECT_EQ(challenge(), page.get()) << "the hall still shows the challenge in its tab";
     EXPECT_TRUE(page->isVisible()) << "the challenge is there to go on with";
     EXPECT_TRUE(page->getEnterBtn()->isVisible());
     EXPECT_EQ(account()["skeleton"]["number"].asInt(), 0);
@@ -183,5 +215,30 @@ TEST_F(SkeletonSecondResetJourney, TheSecondResetGoesThroughThePopupAtCountTwo) 
     EXPECT_EQ(PNUserData::getInstance()->getgold(), goldBefore - kResetPrice);
     EXPECT_TRUE(challenge()->getEnterBtn()->isVisible());
     EXPECT_EQ(label("bitMaxNum"), "7");
+    expectStoresAgree();
+}
+
+class GodForTheWholePurseJourney : public SkeletonJourney {
+protected:
+    // Just the ingots one call costs.
+    Json::Value accountPatch() override {
+        Json::Value patch;
+        patch["userInfo"]["mcash"] = kGodPrice;
+        return patch;
+    }
+};
+
+TEST_F(GodForTheWholePurseJourney, ACallThatTakesEveryIngotLeavesNone) {
+    ASSERT_TRUE(openChallenge());
+    ASSERT_EQ(PNUserData::getInstance()->getgold(), kGodPrice);
+    ASSERT_TRUE(player.tap("helpBtn"));
+    ASSERT_TRUE(player.waitForPage(CCBPageHomePleaseGod::kPageId));
+    const int calls = sent("Operator_Skeleton", "pleaseGod");
+    ASSERT_TRUE(player.tap("pleaseBtn"));
+    ASSERT_TRUE(player.waitUntil([&] { return sent("Operator_Skeleton", "pleaseGod") > calls && !Server::isBusy(); },
+                                 kReplyWait, "the call"));
+    player.step(2);
+    EXPECT_EQ(SkeletonModel::getInstance()->getCallNum(), 1);
+    EXPECT_EQ(PNUserData::getInstance()->getgold(), 0) << "the price is taken also when it is the whole purse";
     expectStoresAgree();
 }

@@ -6,10 +6,8 @@
 #include "Battle/CCBPageBattleVictory.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListContainer.h"
-#include "engine/Label.h"
 #include "frame/CCBPage_ScrollList.h"
 #include "frame/PopupManager.h"
-#include "frame/PromptView.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/SceneCover.h"
@@ -17,7 +15,6 @@
 #include "net/Server.h"
 
 namespace {
-constexpr int kFirstPrompts = 150;
 constexpr int kPromptFrames = 150;
 constexpr int kSlideFrames = 40;
 
@@ -32,18 +29,17 @@ CCBPageBattleField* field() { return dynamic_cast<CCBPageBattleField*>(View::cur
 }  // namespace
 
 void TowerFixture::SetUp() {
-    ASSERT_TRUE(standIn.running());
+    JourneyFixture::SetUp();
     const Json::Value patch = accountPatch();
     if (!patch.isNull()) {
         ASSERT_FALSE(standIn.editAccount(kAccount, patch).isNull());
     }
-    ASSERT_TRUE(player.loginAs(kAccount));
-    player.step(kFirstPrompts);
+    ASSERT_TRUE(login());
 }
 
 void TowerFixture::TearDown() {
-    // The engine lets go of endless actions only when their node stops them.
-    if (engine::Scene* scene = View::scene()) stopActions(scene);
+    JourneyFixture::TearDown();
+    // Off the scene too, the engine lets go of endless actions only when their node stops them.
     stopActions(QxTopLayer::getInstance());
     stopActions(PopupManager::getInstance());
 }
@@ -69,24 +65,7 @@ CCBListItem* TowerFixture::row(int tag) {
     return nullptr;
 }
 
-std::string TowerFixture::promptText() {
-    engine::Scene* scene = View::scene();
-    if (!scene) return {};
-    for (engine::Node* child : scene->getChildren()) {
-        auto* prompt = dynamic_cast<PromptView*>(child);
-        if (prompt && prompt->isVisible() && prompt->label()) return prompt->label()->getString();
-    }
-    return {};
-}
-
 void TowerFixture::clearPrompt() { player.step(kPromptFrames); }
-
-int TowerFixture::sent(const std::string& module, const std::string& action) const {
-    int n = 0;
-    for (const auto& r : standIn.requests())
-        if (r["mod"].asString() == module && r["do"].asString() == action) ++n;
-    return n;
-}
 
 bool TowerFixture::tapAndWait(engine::Node* node, const std::string& module, const std::string& action) {
     const int before = sent(module, action);

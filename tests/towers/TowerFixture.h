@@ -3,19 +3,11 @@
 /// journey needs it, with the steps a player takes through the tower and challenge pages: a list
 /// fully built, a row by tag, a fight from the formation to the victory page, and the prompt.
 
-#include <string>
-
-#include <gtest/gtest.h>
-#include <json/json.h>
-
+#include "JourneyFixture.h"
 #include "List/CCBListItem.h"
-#include "Player.h"
-#include "StandIn.h"
 
-class TowerFixture : public ::testing::Test {
+class TowerFixture : public game_test::JourneyFixture {
 protected:
-    static constexpr const char* kAccount = "veteran";
-    static constexpr int kReplyWait = 300;
     static constexpr int kBattleFrames = 60 * 60;
     static constexpr int kShowFrames = 900;
     static constexpr int kFastest = 3;
@@ -30,10 +22,7 @@ protected:
     bool listRendered();
     /// The row of the current page's list with this tag.
     [[nodiscard]] static CCBListItem* row(int tag);
-    [[nodiscard]] static std::string promptText();
     void clearPrompt();
-    /// Requests of module/action the stand-in received.
-    [[nodiscard]] int sent(const std::string& module, const std::string& action) const;
     /// Taps and waits until the stand-in has answered one more module/action and the reply is in.
     bool tapAndWait(engine::Node* node, const std::string& module, const std::string& action);
     /// From the formation's fight button to the victory page, at the fastest speed; the battle
@@ -41,10 +30,6 @@ protected:
     bool fightToVictory(const std::string& module);
     /// The victory page tapped away; true once `page` shows again.
     bool leaveVictory(int page);
-    [[nodiscard]] Json::Value account() const { return standIn.account(kAccount); }
     /// The player's coins, ingots, level, experience and stamina as the stand-in keeps them.
     void expectStoresAgree();
-
-    game_test::StandIn standIn;
-    game_test::Player player{standIn};
 };

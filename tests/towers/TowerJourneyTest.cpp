@@ -28,6 +28,7 @@ constexpr int kHighGate = 1005;
 constexpr int kFirstMap = 21;
 constexpr int kClosedMap = 22;
 constexpr int kMapGate = 2101;
+constexpr int kSecondMapGate = 2102;
 constexpr int kSweeps = 10;
 constexpr int kGateCash = 600;
 constexpr int kResetPrice = 50;
@@ -48,6 +49,12 @@ protected:
     }
     static CCBListItemPVE* gate(int confId) { return dynamic_cast<CCBListItemPVE*>(row(confId)); }
     static std::string gateText(const char* key) { return Lang::getString("191", key); }
+    /// Attempts used of the gate the page keeps with this id; -1 when it keeps none.
+    static int usedOf(const TowerGates& gates, int confId) {
+        for (const auto& g : gates.all())
+            if (g->confId == confId) return g->nowNumber;
+        return -1;
+    }
     [[nodiscard]] Json::Value lastRequest() const {
         const Json::Value all = standIn.requests();
         return all.empty() ? Json::Value() : all[all.size() - 1];
@@ -62,6 +69,8 @@ TEST_F(TowerJourney, AFightInTheExperienceTowerCountsAnAttemptAndPays) {
     ASSERT_NE(row(CCBPageHomeTower::kRebirthTower), nullptr);
     EXPECT_EQ(row(CCBPageHomeTower::kExpTower)->getNameLabel()->getString(), Lang::getString("190", "tower_1"));
     ASSERT_TRUE(enterRow(CCBPageHomeTower::kExpTower, CCBPageExpTower::kPageId));
+    engine::RefPtr<CCBPageExpTower> tower(dynamic_cast<CCBPageExpTower*>(View::currentPage()));
+    ASSERT_NE(tower, nullptr);
 
     CCBListItemPVE* first = gate(kFirstGate);
     ASSERT_NE(first, nullptr);
@@ -75,6 +84,7 @@ TEST_F(TowerJourney, AFightInTheExperienceTowerCountsAnAttemptAndPays) {
     const double cashBefore = PNUserData::getInstance()->getcash();
     ASSERT_TRUE(player.tap(first->getEnterBtn()));
     ASSERT_TRUE(fightToVictory("Pve_Activity"));
+    EXPECT_EQ(usedOf(tower->getGates(), kFirstGate), 1) << "the reply's count goes to the gate fought";
     EXPECT_EQ(account()["towers"][std::to_string(kFirstGate)]["nowNumber"].asInt(), 1);
     EXPECT_EQ(PNUserData::getInstance()->getcash(), cashBefore + kGateCash);
     ASSERT_TRUE(leaveVictory(CCBPageExpTower::kPageId));
@@ -91,8 +101,14 @@ TEST_F(TowerJourney, ARebirthMapGateIsFoughtAndAClosedMapStaysShut) {
     ASSERT_NE(closed, nullptr);
     EXPECT_TRUE(closed->getLocked()) << "a map the server keeps shut is locked";
     EXPECT_EQ(closed->getBtn(), nullptr);
+    // The map's gates come in another order than their numbers.
+    ASSERT_TRUE(standIn.replace("Pve_Activity", "getMapsInfo", R"({"code":2001,"ts":1,"Pve_Activity":{"getMapsInfo":{
+        "data":{"list":[{"confId":2102,"power":20,"userLevel":30,"nowNumber":0,"maxNumber":3,"isCanEnter":1,
+                         "reward":{"exp":360,"cash":1100,"change":[1102]}},
+                        {"confId":2101,"power":20,"userLevel":30,"nowNumber":0,"maxNumber":3,"isCanEnter":1,
+                         "reward":{"exp":300,"cash":1000,"change":[1101]}}]}}}})"));
     ASSERT_TRUE(enterRow(kFirstMap, CCBPagehomeTowerList::kPageId));
-    auto* map = dynamic_cast<CCBPagehomeTowerList*>(View::currentPage());
+    engine::RefPtr<CCBPagehomeTowerList> map(dynamic_cast<CCBPagehomeTowerList*>(View::currentPage()));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getMapsId(), kFirstMap);
     CCBListItemPVE* first = gate(kMapGate);
@@ -103,6 +119,8 @@ TEST_F(TowerJourney, ARebirthMapGateIsFoughtAndAClosedMapStaysShut) {
     ASSERT_TRUE(player.tap(first->getEnterBtn()));
     ASSERT_TRUE(fightToVictory("Pve_Activity"));
     EXPECT_EQ(map->getNowNumber(), 1);
+    EXPECT_EQ(usedOf(map->getGates(), kMapGate), 1) << "the gate fought, found by its id";
+    EXPECT_EQ(usedOf(map->getGates(), kSecondMapGate), 0);
     ASSERT_TRUE(leaveVictory(CCBPagehomeTowerList::kPageId));
     ASSERT_TRUE(listRendered());
     EXPECT_EQ(account()["towers"][std::to_string(kMapGate)]["nowNumber"].asInt(), 1);
@@ -187,8 +205,31 @@ TEST_F(ResetJourney, AUsedUpGateIsResetForIngotsAndReadsEnterAgain) {
     EXPECT_EQ(PNUserData::getInstance()->getgold(), goldBefore - kResetPrice) << "the ingots shown are lowered";
     ASSERT_TRUE(listRendered());
     EXPECT_EQ(gate(kSecondGate)->getEnterBtn()->getLabel()->getString(), gateText("enter"));
+    ASSERT_NE(tower->getGates().find(kSecondGate), nullptr);
     EXPECT_EQ(tower->getGates().find(kSecondGate)->maxNumber, 6);
     expectStoresAgree();
+}
+
+class ResetsSpentJourney : public TowerJourney {
+protected:
+    // VIP 5 may buy two resets of a gate a day; both are bought and their attempts used too.
+    Json::Value accountPatch() override {
+        Json::Value patch;
+        patch["towers"][std::to_string(kSecondGate)]["nowNumber"] = 7;
+        patch["towers"][std::to_string(kSecondGate)]["bought"] = 2;
+        return patch;
+    }
+};
+
+TEST_F(ResetsSpentJourney, WithEveryResetBoughtTheVipTipShowsInsteadOfThePopup) {
+    ASSERT_TRUE(openHub());
+    ASSERT_TRUE(enterRow(CCBPageHomeTower::kExpTower, CCBPageExpTower::kPageId));
+    const double goldBefore = PNUserData::getInstance()->getgold();
+    ASSERT_TRUE(tapAndWait(gate(kSecondGate)->getEnterBtn(), "Pve_Activity", "getVipStatus"));
+    EXPECT_EQ(PopupManager::getInstance()->getCurrentPopup(), nullptr);
+    EXPECT_EQ(promptText(), Lang::format(gateText("viptip"), 6, 3)) << "the next VIP level and its resets";
+    EXPECT_EQ(sent("Pve_Activity", "buyPlayNumber"), 0);
+    EXPECT_EQ(PNUserData::getInstance()->getgold(), goldBefore);
 }
 
 // --- the hub's list and its level gates ------------------------------------------------------------
@@ -231,4 +272,14 @@ TEST_F(LowLevelJourney, ATowerAboveThePlayersLevelSaysWhenItOpensAndStaysShut) {
     player.step(5);
     EXPECT_EQ(View::currentPageTag(), CCBPageHomeTower::kPageId) << "below its level the tower does not open";
     EXPECT_NE(row(CCBPageHomeTower::kExpTower)->getBtn(), nullptr) << "the experience tower is open at 25";
+}
+
+TEST_F(LowLevelJourney, ATowersLevelIsItsOwnWhateverItsPlaceInTheList) {
+    // The rebirth tower listed first: the experience tower still opens at its own level.
+    ASSERT_TRUE(standIn.replace("Pve_Activity", "getList",
+                                R"({"code":2001,"ts":1,"Pve_Activity":{"getList":{"data":{"list":{
+                                    "0":{"id":2,"userLevel":30},"1":{"id":1,"userLevel":20}}}}}})"));
+    ASSERT_TRUE(openHub());
+    EXPECT_TRUE(row(CCBPageHomeTower::kRebirthTower)->getLocked());
+    ASSERT_TRUE(enterRow(CCBPageHomeTower::kExpTower, CCBPageExpTower::kPageId));
 }

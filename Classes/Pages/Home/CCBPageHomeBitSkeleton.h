@@ -44,7 +44,7 @@ public:
 
     CCBPageHomeBitSkeleton();
     static CCBPageHomeBitSkeleton* create() { return engine::make<CCBPageHomeBitSkeleton>(); }
-    /// The challenge on its own: the fortune hall that holds it as a tab is not part of this build.
+    /// The challenge on its own, out of the fortune hall whose tab it is: the hall opens on another tab.
     static PageBase* gallerySample();
 
     // --- the formation's hero pool -------------------------------------------------------------

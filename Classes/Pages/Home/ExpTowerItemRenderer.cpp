@@ -42,8 +42,8 @@ void ExpTowerItemRenderer::showRewards(CCBListItemPVE* row, const ExpTowerConfig
         if (!head) continue;
         if (mapForm()) {
             head->setVisible(false);
-        } else if (i < static_cast<int>(config.change.size())) {
-            const int id = config.change[static_cast<std::size_t>(i)];
+        } else if (i < static_cast<int>(config.rewardItems.size())) {
+            const int id = config.rewardItems[static_cast<std::size_t>(i)];
             head->addIcon(id, rewardRim(id));
         } else {
             head->addIconNone();
