@@ -227,17 +227,6 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVE>(300),
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
-<<<<<<< HEAD
-        pageRow<CCBPageOthers>(600).named(CCBPageOthers::kFile, CCBPageOthers::kReaderName),
-        pageRow<CCBPageOthersSetting>(610).named(CCBPageOthersSetting::kFile, CCBPageOthersSetting::kReaderName),
-        pageRow<CCBPageOthersHelp>(620).named(CCBPageOthersHelp::kFile, CCBPageOthersHelp::kReaderName),
-        pageRow<CCBPageOtherIllustrations>(621),
-        pageRow<CCBPageOtherIllustrationsDetail>(622).sampledBy(&CCBPageOtherIllustrationsDetail::gallerySample),
-        pageRow<CCBPageOtherSkillIllustrations>(623),
-        pageRow<CCBPageOtherSkillIllustrationsDetail>(624).sampledBy(
-            &CCBPageOtherSkillIllustrationsDetail::gallerySample),
-        pageRow<CCBPageOthersMsg>(630).named(CCBPageOthersMsg::kFile, CCBPageOthersMsg::kReaderName),
-=======
         pageRow<CCBPagePVP>(400),
         pageRow<CCBPagePVPFight>(410),
         pageRow<CCBPagePVPFightRewardList>(411),
@@ -248,7 +237,15 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVPRankFriends>(450).named("ccb/page_440", "Page440"),
         // Nothing opens the arena's no-vigour box; --page and the gallery reach it.
         pageRow<CCBPagePVPNoVigour>(499),
->>>>>>> main
+        pageRow<CCBPageOthers>(600).named(CCBPageOthers::kFile, CCBPageOthers::kReaderName),
+        pageRow<CCBPageOthersSetting>(610).named(CCBPageOthersSetting::kFile, CCBPageOthersSetting::kReaderName),
+        pageRow<CCBPageOthersHelp>(620).named(CCBPageOthersHelp::kFile, CCBPageOthersHelp::kReaderName),
+        pageRow<CCBPageOtherIllustrations>(621),
+        pageRow<CCBPageOtherIllustrationsDetail>(622).sampledBy(&CCBPageOtherIllustrationsDetail::gallerySample),
+        pageRow<CCBPageOtherSkillIllustrations>(623),
+        pageRow<CCBPageOtherSkillIllustrationsDetail>(624).sampledBy(
+            &CCBPageOtherSkillIllustrationsDetail::gallerySample),
+        pageRow<CCBPageOthersMsg>(630).named(CCBPageOthersMsg::kFile, CCBPageOthersMsg::kReaderName),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         pageRow<CCBPageMarketCard>(511),
