@@ -91,6 +91,14 @@
 #include "Pages/Market/CCBPageMarketPayment.h"
 #include "Pages/Market/CCBPageMarketProp.h"
 #include "Pages/Market/CCBPageMarketVipPack.h"
+#include "Pages/Others/CCBPageOtherIllustrations.h"
+#include "Pages/Others/CCBPageOtherIllustrationsDetail.h"
+#include "Pages/Others/CCBPageOtherSkillIllustrations.h"
+#include "Pages/Others/CCBPageOtherSkillIllustrationsDetail.h"
+#include "Pages/Others/CCBPageOthers.h"
+#include "Pages/Others/CCBPageOthersHelp.h"
+#include "Pages/Others/CCBPageOthersMsg.h"
+#include "Pages/Others/CCBPageOthersSetting.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
@@ -251,6 +259,15 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVPRankFriends>(450).named("ccb/page_440", "Page440"),
         // Nothing opens the arena's no-vigour box; --page and the gallery reach it.
         pageRow<CCBPagePVPNoVigour>(499),
+        pageRow<CCBPageOthers>(600).named(CCBPageOthers::kFile, CCBPageOthers::kReaderName),
+        pageRow<CCBPageOthersSetting>(610).named(CCBPageOthersSetting::kFile, CCBPageOthersSetting::kReaderName),
+        pageRow<CCBPageOthersHelp>(620).named(CCBPageOthersHelp::kFile, CCBPageOthersHelp::kReaderName),
+        pageRow<CCBPageOtherIllustrations>(621),
+        pageRow<CCBPageOtherIllustrationsDetail>(622).sampledBy(&CCBPageOtherIllustrationsDetail::gallerySample),
+        pageRow<CCBPageOtherSkillIllustrations>(623),
+        pageRow<CCBPageOtherSkillIllustrationsDetail>(624).sampledBy(
+            &CCBPageOtherSkillIllustrationsDetail::gallerySample),
+        pageRow<CCBPageOthersMsg>(630).named(CCBPageOthersMsg::kFile, CCBPageOthersMsg::kReaderName),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
         // Nothing in the game opens the paper recruiting; --page and the gallery reach it.

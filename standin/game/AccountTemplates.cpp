@@ -25,6 +25,9 @@ constexpr int kDevilClosed = -1;
 constexpr int kDevilCooldownLeft = 300;
 constexpr int kDevilDamageDone = 1200;
 constexpr int kVeteranFriends = 5;
+constexpr int kSystemMessageId = 12;
+constexpr int kFriendRequestId = 15;
+constexpr int kBattleReportId = 20;
 constexpr size_t kVeteranBlessings = 2;
 constexpr size_t kVeteranEnemies = 3;
 constexpr size_t kVeteranRequests = 2;
@@ -151,6 +154,31 @@ void addVeteranCampaign(Json::Value& doc, const World& world, std::int64_t now) 
     doc["stages"][std::to_string(kLimitedStage)]["enter"] = 5;
 }
 
+void addVeteranMailbox(Json::Value& doc, const World& world) {
+    const auto& players = world.players();
+    Json::Value& box = doc["mailbox"];
+    box = Json::Value(Json::arrayValue);
+    auto add = [&box](int mId, const std::string& text, int isFriend, int isFight, const Json::Value& userId) {
+        Json::Value m;
+        m["mId"] = mId;
+        m["message"] = text;
+        m["isfriend"] = isFriend;
+        m["isfight"] = isFight;
+        if (!userId.isNull()) m["userId"] = userId;
+        box.append(m);
+    };
+    add(kSystemMessageId, "欢迎来到仙界！每日登录可领取丰厚奖励。", 0, 0, Json::Value());
+    // The one asking is neither a friend nor an enemy yet.
+    if (players.size() > kVeteranFriends + kVeteranEnemies) {
+        const Json::Value& asking = players[kVeteranFriends + kVeteranEnemies];
+        add(kFriendRequestId, asking["name"].asString() + "请求加你为好友。", 1, 0, asking["userId"]);
+    }
+    if (!players.empty()) {
+        const Json::Value& foe = players[0];
+        add(kBattleReportId, foe["name"].asString() + "向你发起挑战，胜负已分，可观看回放。", 0, 1, foe["userId"]);
+    }
+}
+
 void addVeteranNews(Json::Value& doc, const World& world) {
     const auto& players = world.players();
     for (size_t i = 0; i < players.size() && i < kVeteranFriends; ++i) doc["friends"].append(players[i]["userId"]);
@@ -177,6 +205,7 @@ void addVeteranNews(Json::Value& doc, const World& world) {
         doc["messages"].append(players[0]["name"].asString() + "在招贤馆招到了孙悟空！");
         doc["messages"].append(players[1 % players.size()]["name"].asString() + "在擂台上连胜十场！");
     }
+    addVeteranMailbox(doc, world);
     // The activity notice stays empty: it would stand over every page a veteran opens after login.
     // A test that wants it writes one into the account.
 }
