@@ -304,7 +304,8 @@ PageBase* CCBPageCardsOtherTeamInfo::gallerySample() {
         hero->skill = own->skill;
         hero->skill3 = own->skill3;
         for (const int eId : own->treasureGroup) {
-            const TreasureConfig* config = eId ? PNTreasureGroupData::getInstance()->getTreasureConfigById(eId) : nullptr;
+            const TreasureConfig* config =
+                eId ? PNTreasureGroupData::getInstance()->getTreasureConfigById(eId) : nullptr;
             hero->treasureGroup.push_back(config ? config->tag : 0);
         }
         model->heroes.emplace_back(hero);
