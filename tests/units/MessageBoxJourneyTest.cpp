@@ -88,11 +88,12 @@ TEST_F(MessageBox, PageButtonsWriteTheStartTabOfTheirContainer) {
 TEST_F(MessageBox, APageButtonClosesTheBoxThenGoesToItsPage) {
     PNUserData::getInstance()->setLv(1);
     CCBPagePopupTip* box = open();
-    CCBUnitButton* go = box->addPageBtn("去看看", 510);
+    // A page the table lacks: the navigator says so, and the box has gone first.
+    constexpr int kNoSuchPage = 9999;
+    CCBUnitButton* go = box->addPageBtn("去看看", kNoSuchPage);
     settle();
-    EXPECT_EQ(go->getTag(), 510);
-    // No page 510 is built in these tests: the navigator says so, and the box has gone first.
-    testing_support::LogGuard::expect("no page 510");
+    EXPECT_EQ(go->getTag(), kNoSuchPage);
+    testing_support::LogGuard::expect("no page 9999");
     tapOn(go);
     EXPECT_FALSE(shown());
 }
