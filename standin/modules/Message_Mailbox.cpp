@@ -1,6 +1,7 @@
 // The mailbox of the others area and the two catalogues' series.
-// Module "Message": the list of the player's messages and their deletion. Module "Message_Friend":
-// accepting a friend request from the mailbox. Module "Message_Fight": a battle report's fight
+// Module "Message": the list of the player's messages and their deletion, friend requests of the
+// requests page included. Module "Message_Friend": accepting a friend request, from the mailbox or
+// from the requests page. Module "Message_Fight": a battle report's fight
 // played again; its record carries only the fight, since the client applied the rewards and the
 // player's changes when it was fought. Modules "Illustrations" and "Illustrations_Skill": the heroes
 // and skills of one series of a catalogue, each marked seen ("view" 1) when the player owns it.
@@ -52,39 +53,69 @@ ActionResult getList(ActionContext& context) {
     return ActionResult::ok(data);
 }
 
-/// "mIds": one id or ids joined by ","; every id must be in the mailbox.
+Json::Value& friendRequests(ActionContext& context) {
+    Json::Value& requests = context.account()["social"]["requests"];
+    if (!requests.isArray()) requests = Json::Value(Json::arrayValue);
+    return requests;
+}
+
+const Json::Value* requestOf(ActionContext& context, int mId) {
+    for (const auto& r : friendRequests(context))
+        if (JsonText::toInt(r["mId"]) == mId) return &r;
+    return nullptr;
+}
+
+/// Keeps the entries of `list` whose "mId" is not among `ids`.
+Json::Value without(const Json::Value& list, const std::set<int>& ids) {
+    Json::Value kept(Json::arrayValue);
+    for (const auto& m : list)
+        if (!ids.count(JsonText::toInt(m["mId"]))) kept.append(m);
+    return kept;
+}
+
+/// "mIds": one id or ids joined by ","; every id must be a message of the mailbox or a friend
+/// request of the requests page, which the client deletes through the same action.
 ActionResult del(ActionContext& context) {
     std::set<int> ids;
     std::stringstream list(context.param("mIds"));
     for (std::string part; std::getline(list, part, ',');) {
         const int id = JsonText::toInt(Json::Value(part));
-        if (id <= 0 || !messageOf(context, id)) return ActionResult::error(Code::kBadParameter);
+        if (id <= 0 || (!messageOf(context, id) && !requestOf(context, id)))
+            return ActionResult::error(Code::kBadParameter);
         ids.insert(id);
     }
     if (ids.empty()) return ActionResult::error(Code::kBadParameter);
-    Json::Value kept(Json::arrayValue);
-    for (const auto& m : mailbox(context))
-        if (!ids.count(JsonText::toInt(m["mId"]))) kept.append(m);
-    context.account()["mailbox"] = kept;
+    context.account()["mailbox"] = without(mailbox(context), ids);
+    context.account()["social"]["requests"] = without(friendRequests(context), ids);
     return ActionResult::ok();
 }
 
+/// Accepting a friend request: a request of the requests page, or a mailbox message marked as one.
 ActionResult answerAdd(ActionContext& context) {
-    const Json::Value* message = messageOf(context, context.intParam("mId"));
-    if (!message || JsonText::toInt((*message)["isfriend"]) != 1) return ActionResult::error(Code::kBadParameter);
-    const Json::Value* player = playerOf(context.world(), (*message)["userId"].asString());
+    constexpr int kMaxFriends = 50;
+    const int mId = context.intParam("mId");
+    const Json::Value* request = requestOf(context, mId);
+    const Json::Value* message = request ? nullptr : messageOf(context, mId);
+    if (!request && (!message || JsonText::toInt((*message)["isfriend"]) != 1))
+        return ActionResult::error(Code::kBadParameter);
+    const Json::Value* player =
+        playerOf(context.world(), (request ? (*request)["userId"] : (*message)["userId"]).asString());
     if (!player) return ActionResult::error(Code::kBadParameter);
+    Json::Value& friends = context.account()["friends"];
+    if (!friends.isArray()) friends = Json::Value(Json::arrayValue);
+    bool known = false;
+    for (const auto& f : friends) known = known || f.asString() == (*player)["userId"].asString();
+    if (!known && static_cast<int>(friends.size()) >= kMaxFriends) return ActionResult::error(Code::kNotAllowed);
+    if (!known) friends.append((*player)["userId"]);
     Json::Value data;
     for (const char* key : {"userId", "name", "pic", "level", "fightPower"}) data[key] = (*player)[key];
-    Json::Value& friends = context.account()["friends"];
-    bool known = false;
-    for (const auto& f : friends) known = known || f.asString() == data["userId"].asString();
-    if (!known) friends.append(data["userId"]);
-    const int mId = context.intParam("mId");
-    Json::Value kept(Json::arrayValue);
-    for (const auto& m : mailbox(context))
-        if (JsonText::toInt(m["mId"]) != mId) kept.append(m);
-    context.account()["mailbox"] = kept;
+    const std::set<int> ids{mId};
+    context.account()["mailbox"] = without(mailbox(context), ids);
+    context.account()["social"]["requests"] = without(friendRequests(context), ids);
+    if (request) {
+        data["bless"]["status"] = 1;
+        data["requestMsgNumber"] = static_cast<int>(friendRequests(context).size());
+    }
     return ActionResult::ok(data);
 }
 

@@ -1,6 +1,6 @@
 // Module "Social" with the players proposed as friends, the search by name, the friends won by
 // invitation and the collection of blessings; "Message_Friend" with friend requests sent and
-// received; "Message"/"del" for a received request; "Honor"/"getFirstList" with the first holder
+// listed (accepting and deleting one go through the mailbox's actions); "Honor"/"getFirstList" with the first holder
 // of each medal. The players are the computer-made ones. The account's "social" record keeps
 // "friendsAsked" (players the player asked), "requests" ({"mId", "userId"}: requests received),
 // "invited" (ids) and "bless" (blessings collected today); "friends" lists the friends.
@@ -124,51 +124,7 @@ ActionResult getRequestMsgList(ActionContext& context) {
     return ActionResult::ok(data);
 }
 
-/// Takes the request of that message id out of the list; its sender, or empty when none.
-std::string takeRequest(Json::Value& record, int mId) {
-    std::string sender;
-    Json::Value kept(Json::arrayValue);
-    for (const auto& request : record["requests"]) {
-        if (sender.empty() && JsonText::toInt(request["mId"]) == mId) {
-            sender = request["userId"].asString();
-            continue;
-        }
-        kept.append(request);
-    }
-    if (!sender.empty()) record["requests"] = kept;
-    return sender;
-}
-
 // Agreeing makes the sender a friend; the reply is the new friend's row with the requests left.
-ActionResult answerAdd(ActionContext& context) {
-    Json::Value& account = context.account();
-    Json::Value& record = social(account);
-    const int mId = context.intParam("mId", -1);
-    bool known = false;
-    for (const auto& request : record["requests"]) known = known || JsonText::toInt(request["mId"]) == mId;
-    if (!known) return ActionResult::error(Code::kBadParameter);
-    if (static_cast<int>(account["friends"].size()) >= kMaxFriends) return ActionResult::error(Code::kNotAllowed);
-    const std::string sender = takeRequest(record, mId);
-    const Json::Value* player = playerOf(context.world(), sender);
-    if (!player) return ActionResult::error(Code::kBadParameter);
-    if (!contains(account["friends"], sender)) account["friends"].append(sender);
-    Json::Value data;
-    for (const char* key : {"userId", "name", "pic", "level", "fightPower"}) data[key] = (*player)[key];
-    data["bless"]["status"] = 1;
-    data["requestMsgNumber"] = static_cast<int>(record["requests"].size());
-    return ActionResult::ok(data);
-}
-
-ActionResult deleteMessages(ActionContext& context) {
-    Json::Value& record = social(context.account());
-    const std::vector<std::string> ids = split(context.param("mIds"));
-    if (ids.empty()) return ActionResult::error(Code::kBadParameter);
-    for (const auto& id : ids)
-        if (takeRequest(record, JsonText::toInt(Json::Value(id), -1)).empty())
-            return ActionResult::error(Code::kBadParameter);
-    return ActionResult::ok(Json::Value(Json::objectValue));
-}
-
 ActionResult getInviteFriendList(ActionContext& context) {
     Json::Value& account = context.account();
     Json::Value data;
@@ -228,8 +184,6 @@ const ActionRegistrar kGetInviteFriendList{"Social", "getInviteFriendList", &get
 const ActionRegistrar kGetBlessAward{"Social", "getBlessAward", &getBlessAward};
 const ActionRegistrar kSendRequest{"Message_Friend", "send", &sendRequest};
 const ActionRegistrar kGetRequestMsgList{"Message_Friend", "getRequestMsgList", &getRequestMsgList};
-const ActionRegistrar kAnswerAdd{"Message_Friend", "answerAdd", &answerAdd};
-const ActionRegistrar kDeleteMessages{"Message", "del", &deleteMessages};
 const ActionRegistrar kGetFirstList{"Honor", "getFirstList", &getFirstList};
 
 }  // namespace
