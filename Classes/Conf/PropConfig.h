@@ -16,6 +16,14 @@ public:
     int price = 0;
     int type = 0, bind = 0;
 
+    /// The item shop's price ("money") and discount for this item, read by the purchase box.
+    void setShopValues(int money, int discount) {
+        m_value["money"] = money;
+        m_value["discount"] = discount;
+    }
+    [[nodiscard]] int getShopPrice() const { return getInt("money"); }
+    [[nodiscard]] int getDiscount() const { return getInt("discount"); }
+
 protected:
     void readMembers() override;
 };

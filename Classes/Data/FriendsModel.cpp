@@ -3,7 +3,35 @@
 #include <algorithm>
 #include <charconv>
 
-FriendItem::FriendItem(Json::Value json) : m_json(std::move(json)) { m_userId = JsonView(m_json)["userId"].asString(); }
+#include "engine/Log.h"
+
+FriendItem::FriendItem(Json::Value json) : m_json(std::move(json)) {
+    if (!m_json.isObject()) m_json = Json::Value(Json::objectValue);
+    m_userId = JsonView(m_json)["userId"].asString();
+}
+
+std::string FriendItem::getUserName() const { return JsonView(m_json)["name"].asString(); }
+
+std::string FriendItem::getUserPic() const { return JsonView(m_json)["pic"].asString(); }
+
+int FriendItem::lenientInt(const Json::Value& value) {
+    const JsonView v(value);
+    if (!v.isString()) return v.asInt();
+    const std::string text = v.asString();
+    int n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    return error == std::errc() && end == text.data() + text.size() ? n : 0;
+}
+
+int FriendItem::getBlessState() const {
+    const JsonView bless = JsonView(m_json)["bless"];
+    return bless.isObject() ? lenientInt(bless["status"].value()) : 0;
+}
+
+void FriendItem::markBlessGave() {
+    if (!m_json["bless"].isObject()) m_json["bless"] = Json::Value(Json::objectValue);
+    m_json["bless"]["status"] = kBlessed;
+}
 
 FriendsModel* FriendsModel::getInstance() {
     static auto* instance = [] {
@@ -33,23 +61,19 @@ void FriendsModel::parseBless(JsonView json) {
 
 namespace {
 constexpr int kBlessWaiting = 1;
-
-/// A number, or a number written as text (the server sends either); anything else is 0.
-int lenientInt(JsonView v) {
-    if (!v.isString()) return v.asInt();
-    const std::string text = v.asString();
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
 }  // namespace
 
 void FriendsModel::parseFriends(JsonView list) {
     m_friends.clear();
     m_blesses.clear();
     for (const JsonView& e : list.elements()) {
+        if (!e.isObject()) {
+            engine::logInfo("friend list: a record that is no object is left out");
+            continue;
+        }
         addFriendItem(e.value(), false);
-        if (lenientInt(e["award"]["status"]) == kBlessWaiting) m_blesses.emplace_back(FriendItem::create(e.value()));
+        if (FriendItem::lenientInt(e["award"]["status"].value()) == kBlessWaiting)
+            m_blesses.emplace_back(FriendItem::create(e.value()));
     }
     m_incomeBless = static_cast<int>(m_blesses.size());
 }
@@ -73,8 +97,8 @@ void FriendsModel::removeFriendItem(const std::string& userId, bool changed) {
 }
 
 void FriendsModel::removeBlessItem(const std::string& userId) {
-    removeFirst(m_blesses, userId);
-    --m_incomeBless;
+    // Only a blessing that was waiting lowers the count, so a second removal cannot take it below 0.
+    if (removeFirst(m_blesses, userId) && m_incomeBless > 0) --m_incomeBless;
 }
 
 void FriendsModel::receiveBless(const std::vector<std::string>& userIds) {
@@ -86,8 +110,12 @@ void FriendsModel::receiveBless(const std::vector<std::string>& userIds) {
 void FriendsModel::giveBless(const std::string& userId) {
     ++m_giveValue;
     m_canGive = m_giveValue < m_giveMax;
+    if (FriendItem* item = findFriend(userId)) item->markBlessGave();
+}
+
+FriendItem* FriendsModel::findFriend(const std::string& userId) const {
     auto it = std::find_if(m_friends.begin(), m_friends.end(), [&](auto& f) { return f->getUserId() == userId; });
-    if (it != m_friends.end()) (*it)->markBlessGave();
+    return it == m_friends.end() ? nullptr : it->get();
 }
 
 void FriendsModel::reset() {

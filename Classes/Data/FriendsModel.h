@@ -23,6 +23,8 @@ public:
     void removeBlessItem(const std::string& userId);
     void receiveBless(const std::vector<std::string>& userIds);
     void giveBless(const std::string& userId);
+    /// The friend row of `userId`; null when that player is no longer a friend.
+    [[nodiscard]] FriendItem* findFriend(const std::string& userId) const;
     /// Logout: both lists emptied, counts and flags cleared.
     void reset();
 

@@ -80,6 +80,7 @@ void CCBPage_SubNavi::subNaviSelector(engine::Node* sender) {
         }
     }
     naviToSub(id);
+    if (m_currentSubPageTag != id) reselectShownTab();  // a page not built yet: the shown tab stays chosen
 }
 
 const char* CCBPage_SubNavi::refiningRefusal() {

@@ -34,6 +34,7 @@
 #include "Pages/Cards/CCBPageCardsItemSell.h"
 #include "Pages/Cards/CCBPageCardsItemTreasure.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
+#include "Pages/Cards/CCBPageCardsOtherTeamInfo.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
 #include "Pages/Cards/CCBPageCardsTreasureChoose.h"
 #include "Pages/Cards/CCBPageCardsTreasureCompound.h"
@@ -67,6 +68,15 @@
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Home/CCBPageHomeReward.h"
+#include "Pages/Home/CCBPageHomeSocial.h"
+#include "Pages/Home/CCBPageHomeSocialAdd.h"
+#include "Pages/Home/CCBPageHomeSocialApply.h"
+#include "Pages/Home/CCBPageHomeSocialBless.h"
+#include "Pages/Home/CCBPageHomeSocialEnemy.h"
+#include "Pages/Home/CCBPageHomeSocialFriend.h"
+#include "Pages/Home/CCBPageHomeSocialInfo.h"
+#include "Pages/Home/CCBPageHomeSocialMedal.h"
+#include "Pages/Home/CCBPageHomeSocialMedalList.h"
 #include "Pages/Home/CCBPageHomeTower.h"
 #include "Pages/Home/CCBPageRebirthTower.h"
 #include "Pages/Home/CCBPagehomeTowerList.h"
@@ -76,12 +86,35 @@
 #include "Pages/Market/CCBPageMarket.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
+#include "Pages/Market/CCBPageMarketHero.h"
+#include "Pages/Market/CCBPageMarketHorseHero.h"
+#include "Pages/Market/CCBPageMarketPayment.h"
+#include "Pages/Market/CCBPageMarketProp.h"
+#include "Pages/Market/CCBPageMarketVipPack.h"
+#include "Pages/Others/CCBPageOtherIllustrations.h"
+#include "Pages/Others/CCBPageOtherIllustrationsDetail.h"
+#include "Pages/Others/CCBPageOtherSkillIllustrations.h"
+#include "Pages/Others/CCBPageOtherSkillIllustrationsDetail.h"
+#include "Pages/Others/CCBPageOthers.h"
+#include "Pages/Others/CCBPageOthersHelp.h"
+#include "Pages/Others/CCBPageOthersMsg.h"
+#include "Pages/Others/CCBPageOthersSetting.h"
 #include "Pages/PVE/CCBPagePVE.h"
 #include "Pages/PVE/CCBPagePVEList.h"
 #include "Pages/PVE/CCBPagePVENoPower.h"
+#include "Pages/PVP/CCBPagePVP.h"
+#include "Pages/PVP/CCBPagePVPAward.h"
+#include "Pages/PVP/CCBPagePVPFight.h"
+#include "Pages/PVP/CCBPagePVPFightRewardList.h"
+#include "Pages/PVP/CCBPagePVPNoVigour.h"
+#include "Pages/PVP/CCBPagePVPPlay.h"
+#include "Pages/PVP/CCBPagePVPRankFriends.h"
+#include "Pages/PVP/CCBPagePVPRankWorld.h"
+#include "Panels/CCBTeamPanelItem.h"
 #include "Popup/CCBPagePopupActivityEvents.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupBuyTimes.h"
 #include "Popup/CCBPagePopupCallGod.h"
 #include "Popup/CCBPagePopupDailyReward.h"
 #include "Popup/CCBPagePopupDailyRewardDetail.h"
@@ -94,17 +127,24 @@
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupInput.h"
 #include "Popup/CCBPagePopupLuckCat.h"
+#include "Popup/CCBPagePopupMedalInFor.h"
 #include "Popup/CCBPagePopupName.h"
 #include "Popup/CCBPagePopupOpenLattice.h"
 #include "Popup/CCBPagePopupOpenTurntable.h"
+#include "Popup/CCBPagePopupOtherTeam.h"
 #include "Popup/CCBPagePopupPack.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupPet.h"
 #include "Popup/CCBPagePopupProp.h"
+#include "Popup/CCBPagePopupRecharge.h"
 #include "Popup/CCBPagePopupSkillDetail.h"
+#include "Popup/CCBPagePopupSocialBless.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/CCBPagePopupUser.h"
+#include "Popup/CCBPagePopupVIPDetail.h"
+#include "Popup/CCBPagePopupVipBuy.h"
 #include "Popup/CCBPagePopupYuan.h"
+#include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "Scenes/Login/CCBPropaganda.h"
 #include "Scenes/Login/CCBSceneAvatar.h"
 #include "Scenes/Login/CCBSceneCreate.h"
@@ -145,6 +185,16 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomeGrabList>(131).sampledBy(&CCBPageHomeGrabList::gallerySample),
         pageRow<CCBPageHomeActivity>(140),
         pageRow<CCBPageHomeReward>(150),
+        pageRow<CCBPageHomeSocial>(160),
+        pageRow<CCBPageHomeSocialFriend>(161),
+        // Nothing opens the enemies page; --page and the gallery reach it.
+        pageRow<CCBPageHomeSocialEnemy>(162),
+        pageRow<CCBPageHomeSocialAdd>(163),
+        pageRow<CCBPageHomeSocialBless>(164),
+        pageRow<CCBPageHomeSocialApply>(165),
+        pageRow<CCBPageHomeSocialInfo>(166),
+        pageRow<CCBPageHomeSocialMedal>(167),
+        pageRow<CCBPageHomeSocialMedalList>(168),
         pageRow<CCBPageHomeBag>(180),
         // The bag's furnace button is kept hidden; --page and the gallery reach the furnace.
         pageRow<CCBPageHomeBagNirvanaPatch>(181),
@@ -179,6 +229,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageCardsItemUpgrade>(225).like(211).sampledBy(&CCBPageCardsItemUpgrade::gallerySample),
         pageRow<CCBPageCardsItemFeed>(226).like(216).sampledBy(&CCBPageCardsItemFeed::gallerySample),
         pageRow<CCBPageCardsItemSell>(227).like(217).sampledBy(&CCBPageCardsItemSell::gallerySample),
+        pageRow<CCBPageCardsOtherTeamInfo>(228).sampledBy(&CCBPageCardsOtherTeamInfo::gallerySample),
         pageRow<CCBPageCardsTreasure>(230).sampledBy(&CCBPageCardsTreasure::gallerySample),
         pageRow<CCBPageCardsTreasureReplace>(231).like(234).sampledBy(&CCBPageCardsTreasureReplace::gallerySample),
         pageRow<CCBPageCardsTreasureRemove>(232).sampledBy(&CCBPageCardsTreasureRemove::gallerySample),
@@ -198,10 +249,35 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePVE>(300),
         pageRow<CCBPagePVEList>(310).sampledBy(&CCBPagePVEList::gallerySample),
         pageRow<CCBPagePVENoPower>(399),
+        pageRow<CCBPagePVP>(400),
+        pageRow<CCBPagePVPFight>(410),
+        pageRow<CCBPagePVPFightRewardList>(411),
+        pageRow<CCBPagePVPPlay>(420),
+        pageRow<CCBPagePVPAward>(430),
+        pageRow<CCBPagePVPRankWorld>(440),
+        // Nothing opens the friends' ranking; --page and the gallery reach it.
+        pageRow<CCBPagePVPRankFriends>(450).named("ccb/page_440", "Page440"),
+        // Nothing opens the arena's no-vigour box; --page and the gallery reach it.
+        pageRow<CCBPagePVPNoVigour>(499),
+        pageRow<CCBPageOthers>(600).named(CCBPageOthers::kFile, CCBPageOthers::kReaderName),
+        pageRow<CCBPageOthersSetting>(610).named(CCBPageOthersSetting::kFile, CCBPageOthersSetting::kReaderName),
+        pageRow<CCBPageOthersHelp>(620).named(CCBPageOthersHelp::kFile, CCBPageOthersHelp::kReaderName),
+        pageRow<CCBPageOtherIllustrations>(621),
+        pageRow<CCBPageOtherIllustrationsDetail>(622).sampledBy(&CCBPageOtherIllustrationsDetail::gallerySample),
+        pageRow<CCBPageOtherSkillIllustrations>(623),
+        pageRow<CCBPageOtherSkillIllustrationsDetail>(624).sampledBy(
+            &CCBPageOtherSkillIllustrationsDetail::gallerySample),
+        pageRow<CCBPageOthersMsg>(630).named(CCBPageOthersMsg::kFile, CCBPageOthersMsg::kReaderName),
         pageRow<CCBPageMarket>(500),
         pageRow<CCBPagePopupOpenTurntable>(640),
+        // Nothing in the game opens the paper recruiting; --page and the gallery reach it.
+        pageRow<CCBPageMarketHero>(510),
         pageRow<CCBPageMarketCard>(511),
         pageRow<CCBPageMarketCallCard>(512).sampledBy(&CCBPageMarketCallCard::gallerySample),
+        pageRow<CCBPageMarketHorseHero>(513),
+        pageRow<CCBPageMarketProp>(520),
+        pageRow<CCBPageMarketVipPack>(530),
+        pageRow<CCBPageMarketPayment>(540),
         pageRow<CCBPageBattleTeam>(701),
         pageRow<CCBPageBattleField>(702)
             .sampledBy(&CCBPageBattleField::gallerySample)
@@ -224,6 +300,12 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupAlert>(723).sampledBy(&CCBPagePopupAlert::gallerySample),
         pageRow<CCBPagePopupFeedback>(724).sampledBy(&CCBPagePopupFeedback::gallerySample),
         pageRow<CCBPagePopupDailyReward>(725).sampledBy(&CCBPagePopupDailyReward::gallerySample),
+        pageRow<CCBPagePopupOtherTeam>(726)
+            .with([](engine::NodeLoaderLibrary& library) {
+                library.registerNodeLoader(CCBTeamPanelItem::kReaderName, PNNodeLoader<CCBTeamPanelItem>::loader());
+                return std::string();
+            })
+            .sampledBy(&CCBPagePopupOtherTeam::gallerySample),
         pageRow<CCBPagePopupHero>(727).sampledBy(&CCBPagePopupHero::gallerySample),
         // Nothing opens the exploration, last-ranking, god-calling and luck-cat popups; --page and the
         // gallery reach them with sample data.
@@ -237,9 +319,17 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPagePopupDevilLastRank>(738).like(721).sampledBy(&CCBPagePopupDevilLastRank::gallerySample),
         pageRow<CCBPagePopupCallGod>(739).sampledBy(&CCBPagePopupCallGod::gallerySample),
         pageRow<CCBPagePopupDevilCDTime>(740).like(712).sampledBy(&CCBPagePopupDevilCDTime::gallerySample),
+        pageRow<CCBPagePopupBuyTimes>(741).sampledBy(&CCBPagePopupBuyTimes::gallerySample),
+        pageRow<CCBPagePopupVipBuy>(742).sampledBy(&CCBPagePopupVipBuy::gallerySample),
+        // Nothing opens the top-up offers; --page and the gallery reach them.
+        pageRow<CCBPagePopupRecharge>(728),
+        pageRow<CCBPagePopupVIPDetail>(731),
         pageRow<CCBPagePopupSkillDetail>(743).sampledBy(&CCBPagePopupSkillDetail::gallerySample),
+        pageRow<CCBPopupHomeSocialFriendMedal>(744).sampledBy(&CCBPopupHomeSocialFriendMedal::gallerySample),
+        pageRow<CCBPagePopupMedalInFor>(745).sampledBy(&CCBPagePopupMedalInFor::gallerySample),
         pageRow<CCBPagePopupLuckCat>(746).sampledBy(&CCBPagePopupLuckCat::gallerySample),
         pageRow<CCBPagePopupOpenLattice>(747).sampledBy(&CCBPagePopupOpenLattice::gallerySample),
+        pageRow<CCBPagePopupSocialBless>(748).sampledBy(&CCBPagePopupSocialBless::gallerySample),
         pageRow<CCBPropaganda>(791).named("ccb/layer_guider_propaganda", "LayerPropaganda"),
         // The entrance film also reads the server list and the platform's account scenes.
         pageRow<CCBPageTutorialEnterAnimation>(792).with([](engine::NodeLoaderLibrary& library) {

@@ -25,6 +25,13 @@ constexpr int kDevilClosed = -1;
 constexpr int kDevilCooldownLeft = 300;
 constexpr int kDevilDamageDone = 1200;
 constexpr int kVeteranFriends = 5;
+constexpr int kSystemMessageId = 12;
+constexpr int kFriendRequestId = 15;
+constexpr int kBattleReportId = 20;
+constexpr size_t kVeteranBlessings = 2;
+constexpr size_t kVeteranEnemies = 3;
+constexpr size_t kVeteranRequests = 2;
+constexpr size_t kVeteranInvited = 2;
 
 Json::Value envelopeFlags(int value) {
     Json::Value flags;
@@ -100,6 +107,9 @@ void addVeteranThings(Json::Value& doc, const World& world) {
     for (const auto& [id, count] : {std::pair{8101, 3}, {8302, 2}, {8501, 1}}) doc["rebirth"].append(pair(id, count));
     for (int kind = 1; kind <= 6; ++kind) doc["stoneFragments"].append(pair(1600 + kind, 1 + kind % 3));
     doc["stone"] = 2;
+    // The luck meter past its second bag: the first bag claimed, the second waiting.
+    doc["luck"] = 320;
+    for (const int state : {0, 1, -1}) doc["luckBags"].append(state);
     doc["treasurePatch"] = 15;
     for (const auto& [id, count] : {std::pair{7001, 1}, {7002, 3}}) doc["packages"].append(pair(id, count));
     // Scraps towards two treasures: the first set is whole, the second lacks its third scrap.
@@ -144,13 +154,58 @@ void addVeteranCampaign(Json::Value& doc, const World& world, std::int64_t now) 
     doc["stages"][std::to_string(kLimitedStage)]["enter"] = 5;
 }
 
+void addVeteranMailbox(Json::Value& doc, const World& world) {
+    const auto& players = world.players();
+    Json::Value& box = doc["mailbox"];
+    box = Json::Value(Json::arrayValue);
+    auto add = [&box](int mId, const std::string& text, int isFriend, int isFight, const Json::Value& userId) {
+        Json::Value m;
+        m["mId"] = mId;
+        m["message"] = text;
+        m["isfriend"] = isFriend;
+        m["isfight"] = isFight;
+        if (!userId.isNull()) m["userId"] = userId;
+        box.append(m);
+    };
+    add(kSystemMessageId, "欢迎来到仙界！每日登录可领取丰厚奖励。", 0, 0, Json::Value());
+    // The one asking is neither a friend nor an enemy yet.
+    if (players.size() > kVeteranFriends + kVeteranEnemies) {
+        const Json::Value& asking = players[kVeteranFriends + kVeteranEnemies];
+        add(kFriendRequestId, asking["name"].asString() + "请求加你为好友。", 1, 0, asking["userId"]);
+    }
+    if (!players.empty()) {
+        const Json::Value& foe = players[0];
+        add(kBattleReportId, foe["name"].asString() + "向你发起挑战，胜负已分，可观看回放。", 0, 1, foe["userId"]);
+    }
+}
+
 void addVeteranNews(Json::Value& doc, const World& world) {
     const auto& players = world.players();
     for (size_t i = 0; i < players.size() && i < kVeteranFriends; ++i) doc["friends"].append(players[i]["userId"]);
+    // Two friends have sent a blessing to collect, and three other players are enemies: one who beat
+    // the player, one who robbed the player and one who still holds the player's scraps.
+    for (size_t i = 0; i < players.size() && i < kVeteranBlessings; ++i)
+        doc["social"]["awards"].append(players[i]["userId"]);
+    for (size_t i = 0; i < kVeteranEnemies && kVeteranFriends + i < players.size(); ++i) {
+        Json::Value enemy;
+        enemy["userId"] = players[kVeteranFriends + i]["userId"];
+        enemy["status"] = static_cast<int>(i) + 1;
+        doc["social"]["enemies"].append(enemy);
+    }
+    // Two other players have asked to become friends, and the first two friends came by invitation.
+    for (size_t i = 0; i < kVeteranRequests && kVeteranFriends + kVeteranEnemies + i < players.size(); ++i) {
+        Json::Value request;
+        request["mId"] = static_cast<int>(i) + 1;
+        request["userId"] = players[kVeteranFriends + kVeteranEnemies + i]["userId"];
+        doc["social"]["requests"].append(request);
+    }
+    for (size_t i = 0; i < players.size() && i < kVeteranInvited; ++i)
+        doc["social"]["invited"].append(players[i]["userId"]);
     if (!players.empty()) {
         doc["messages"].append(players[0]["name"].asString() + "在招贤馆招到了孙悟空！");
         doc["messages"].append(players[1 % players.size()]["name"].asString() + "在擂台上连胜十场！");
     }
+    addVeteranMailbox(doc, world);
     // The activity notice stays empty: it would stand over every page a veteran opens after login.
     // A test that wants it writes one into the account.
 }

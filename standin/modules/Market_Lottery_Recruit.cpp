@@ -34,6 +34,7 @@ constexpr int kFreePaperDrawsADay = 5;
 constexpr int kLuckRestart = 86400;
 constexpr std::array<int, kKinds + 1> kLuckStep = {0, 150, 300, 500};
 constexpr int kShownPool = 8;
+constexpr std::array<int, kKinds + 1> kLuckGain = {0, 10, 50, 100};
 
 /// The heroes of stars lowest..highest that can be drawn (feeding heroes never are).
 std::vector<int> poolOf(const World& world, int lowest, int highest) {
@@ -77,7 +78,9 @@ Json::Value luckInfo(const Json::Value& account, std::int64_t now) {
     luck["leftTime"] = static_cast<int>(kLuckRestart - now % kLuckRestart);
     luck["awardList"] = Json::Value(Json::arrayValue);
     for (int bag = 1; bag <= kKinds; ++bag) {
-        luck["awardList"].append(0);
+        // A bag not reached yet reads as claimed: nothing to take.
+        const int state = JsonText::toInt(account["luckBags"][bag - 1]);
+        luck["awardList"].append(state == 1 ? 1 : 0);
         luck["config"][std::to_string(bag)] = kLuckStep[bag];
     }
     return luck;
@@ -120,8 +123,68 @@ std::vector<int> drawn(const World& world, Json::Value& account, int kind, int c
     return heroes;
 }
 
+int heldPapers(const Json::Value& account, int paper) {
+    for (const auto& entry : account["stuff"])
+        if (JsonText::toInt(entry["confId"]) == paper) return JsonText::toInt(entry["number"]);
+    return 0;
+}
+
+void takePaper(Json::Value& account, int paper) {
+    for (auto& entry : account["stuff"])
+        if (JsonText::toInt(entry["confId"]) == paper) entry["number"] = JsonText::toInt(entry["number"]) - 1;
+}
+
+/// A draw on the paper page (an account marked "paperRecruit" draws there): the kind's paper pays
+/// unless the draw is free; every draw raises the luck by the kind's step, and a bag whose
+/// threshold the luck reaches becomes claimable.
+ActionResult paperDraw(ActionContext& context, int kind) {
+    Json::Value& account = context.account();
+    const int room = JsonText::toInt(account["userInfo"]["boxMaxNumber"]) - static_cast<int>(account["heroes"].size());
+    if (room < 1) return ActionResult::error(Code::kNotAllowed);
+    const int paper = 1110 + 100 * kind;
+    const int used = JsonText::toInt(account["paperFreeDraws"]);
+    const bool free = leftTime(account, kind, context.now()) == 0 && (kind != 1 || used < kFreePaperDrawsADay);
+    Json::Value data;
+    data["change"] = Json::Value(Json::arrayValue);
+    if (free) {
+        account["lottery"][std::to_string(kind)] = Json::Int64(context.now() + kFreeEvery[kind]);
+        if (kind == 1) account["paperFreeDraws"] = used + 1;
+    } else {
+        if (heldPapers(account, paper) < kPapersPerDraw) return ActionResult::error(Code::kNotAllowed);
+        takePaper(account, paper);
+        Json::Value spent;
+        spent["confId"] = paper;
+        spent["number"] = -kPapersPerDraw;
+        data["change"].append(spent);
+    }
+    const int gain = kLuckGain[kind];
+    const int luck = JsonText::toInt(account["luck"]) + gain;
+    account["luck"] = luck;
+    for (int bag = 1; bag <= kKinds; ++bag) {
+        Json::Value& state = account["luckBags"][bag - 1];
+        if (state.isNull())
+            state = luck >= kLuckStep[bag] ? 1 : -1;
+        else if (state.asInt() == -1 && luck >= kLuckStep[bag])
+            state = 1;
+    }
+    data["heroInfo"] = Json::Value(Json::arrayValue);
+    for (const int confId : drawn(context.world(), account, kind, 1)) {
+        Json::Value hero = HeroCards::stored(context.nextId(), confId, 1, 0);
+        account["heroes"].append(hero);
+        data["heroInfo"].append(HeroCards::describe(context.world(), hero));
+    }
+    data["luckyInfo"] = luckInfo(account, context.now());
+    data["luckyInfo"]["changeValue"] = gain;
+    data["lottery"] = 1;
+    data["lotteryInfo"]["1"]["nowNumber"] = JsonText::toInt(account["paperFreeDraws"]);
+    data["lotteryInfo"]["1"]["maxNumber"] = kFreePaperDrawsADay;
+    data["isDoubleLuckyValue"] = 0;
+    return ActionResult::ok(data);
+}
+
 ActionResult getAward(ActionContext& context) {
     const int kind = context.intParam("id");
+    if (context.account()["paperRecruit"].asBool() && kind >= 1 && kind <= kKinds) return paperDraw(context, kind);
     if (kind < 1 || kind > kKinds) return ActionResult::error(Code::kBadParameter);
     const bool ten = context.param("isTen") == "1";
     const int count = ten ? kTenDraw : 1;
@@ -150,6 +213,30 @@ ActionResult getAward(ActionContext& context) {
 
 const ActionRegistrar kGetDetail{"Market_Lottery", "getDetail", &getDetail};
 const ActionRegistrar kGetAward{"Market_Lottery", "getAward", &getAward};
+
+/// The first claimable bag pays one hero of its star (3, 4, 5) and is claimed.
+ActionResult getLuckyAward(ActionContext& context) {
+    Json::Value& account = context.account();
+    for (int bag = 1; bag <= kKinds; ++bag) {
+        Json::Value& state = account["luckBags"][bag - 1];
+        if (JsonText::toInt(state) != 1) continue;
+        state = 0;
+        Json::Value data;
+        data["heroInfo"] = Json::Value(Json::arrayValue);
+        const std::vector<int> pool = poolOf(context.world(), bag + 2, bag + 2);
+        if (!pool.empty()) {
+            Json::Value hero = HeroCards::stored(context.nextId(), drawFrom(account, pool), 1, 0);
+            account["heroes"].append(hero);
+            data["heroInfo"].append(HeroCards::describe(context.world(), hero));
+        }
+        data["luckyInfo"] = luckInfo(account, context.now());
+        data["lucky"] = bag;
+        return ActionResult::ok(data);
+    }
+    return ActionResult::error(Code::kNotAllowed);
+}
+
+const ActionRegistrar kGetLuckyAward{"Market_Lottery", "getLuckyAward", &getLuckyAward};
 
 }  // namespace
 

@@ -1,14 +1,17 @@
 // Module "Pay": top-ups. The game asks for an order of a pay item; the publishing platform, once
 // the player has paid, reports the order (the desktop host plays the platform), and the gold of
-// the item is credited to the account that made the order, once.
+// the item is credited to the account that made the order, once: a monthly card also runs for a
+// month, the first gold pack is doubled, and every payment counts towards the VIP level.
 
 #include <map>
 #include <random>
+#include <string>
 #include <utility>
 
 #include "core/AccountStore.h"
 #include "core/Action.h"
 #include "core/JsonText.h"
+#include "game/VipLevels.h"
 
 namespace standin {
 
@@ -16,6 +19,9 @@ namespace {
 
 constexpr int kMonthlyCard = 1;
 constexpr int kOrderDigits = 16;
+constexpr int kMonthlyCardDays = 30;
+/// "firstPay" while the first top-up still doubles a gold pack.
+constexpr int kFirstPayOpen = 1;
 
 /// Gold of each pay item by (price, monthly card), as the game's pay list offers them.
 const std::map<std::pair<int, int>, int> kGoldByPrice = {
@@ -60,7 +66,16 @@ ActionResult platformPaid(ActionContext& context) {
             return ActionResult::error(Code::kNotAllowed);
         order["paid"] = true;
         Json::Value& user = context.account()["userInfo"];
-        user["mcash"] = JsonText::toInt(user["mcash"]) + JsonText::toInt(order["gold"]);
+        int gold = JsonText::toInt(order["gold"]);
+        if (order["monthly"].asBool()) {
+            context.account()["monthCards"][std::to_string(gold)] = kMonthlyCardDays;
+        } else if (JsonText::toInt(user["firstPay"]) == kFirstPayOpen) {
+            // The first top-up adds the pack's gold once more to what the money buys.
+            gold += money * VipLevels::kExpPerMoney;
+            user["firstPay"] = 0;
+        }
+        user["mcash"] = JsonText::toInt(user["mcash"]) + gold;
+        VipLevels::addPayment(user, money);
         Json::Value data;
         data["mcash"] = user["mcash"];
         return ActionResult::ok(data);

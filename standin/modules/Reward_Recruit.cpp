@@ -6,6 +6,7 @@
 
 #include "core/Action.h"
 #include "core/JsonText.h"
+#include "game/Arena.h"
 
 namespace standin {
 
@@ -116,6 +117,8 @@ ActionResult getAward(ActionContext& context) {
     const int awardId = context.intParam("awardId", -1);
     Json::Value kept(Json::arrayValue);
     Json::Value data;
+    // The arena's rank reward is claimed here too.
+    if (Arena::claimReward(context, id, awardId, data)) return ActionResult::ok(data);
     bool paid = false;
     for (const auto& r : account["rewards"]) {
         const bool match = !paid && JsonText::toInt(r["id"]) == id && JsonText::toInt(r["awardId"]) == awardId &&

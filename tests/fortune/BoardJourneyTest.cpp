@@ -139,6 +139,26 @@ TEST_F(BoardJourney, ARefusedListShowsItsErrorAndNothingIsFetched) {
     EXPECT_EQ(pictureRequests(), 0);
 }
 
+TEST_F(BoardJourney, AFailedIconIsToldAndTheStripWaitsForIt) {
+    ASSERT_TRUE(login());
+    // The second event has no picture on the server: its icon cannot be had.
+    const std::string address = "http://127.0.0.1:" + std::to_string(standIn.port()) + "/asset/activity/";
+    ASSERT_TRUE(standIn.replace("Activity", "getList",
+                                R"({"code":2001,"ts":1,"Activity":{"getList":{"data":{"imgUrl":")" + address +
+                                    R"(","list":[{"id":101,"button":[],"text":[]},{"id":999}]}}}})"));
+    auto* board = dynamic_cast<Board*>(open(Board::kPageId));
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(player.waitUntil([] { return !promptText().empty(); }, kReplyWait, "the failure prompt"));
+    EXPECT_EQ(promptText(), board->getLang("alert_fail"));
+    player.step(10);
+    EXPECT_EQ(board->getActivityCount(), 2);
+    EXPECT_FALSE(board->isStripBuilt()) << "the strip needs every icon";
+    EXPECT_EQ(board->getShownItem(), nullptr);
+    EXPECT_EQ(pictureRequests(), 2) << "no picture is asked for before the strip stands";
+    EXPECT_TRUE(engine::FileUtils::get().writableExists("101_icon.png"));
+    EXPECT_FALSE(engine::FileUtils::get().writableExists("999_icon.png")) << "nothing is cached for a failure";
+}
+
 TEST_F(BoardJourney, OnlyAPictureThatDecodesIsCached) {
     ASSERT_TRUE(login());
     const auto& files = engine::FileUtils::get();

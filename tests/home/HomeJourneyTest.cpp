@@ -67,14 +67,6 @@ TEST_F(HomeJourney, LockedAreasPromptAndStay) {
     EXPECT_EQ(box->getBtn()->getTag(), CCBPageHome::kCampaignMap);
 }
 
-TEST_F(HomeJourney, AnAreaNotBuiltYetChangesNothing) {
-    ASSERT_TRUE(showHome());
-    LogGuard::expect("no page 160");
-    ASSERT_TRUE(player.tap(child(CCBPageHome::kSocialBtn)));
-    player.step(2);
-    EXPECT_EQ(View::currentPageTag(), CCBPageHome::kPageId);
-}
-
 TEST_F(HomeJourney, TheDevilKingButtonAppearsWhenTheCountdownEnds) {
     fillStores(10);
     DevilModel::getInstance()->setLeftTime(3);

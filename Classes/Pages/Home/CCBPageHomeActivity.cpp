@@ -55,12 +55,13 @@ void CCBPageHomeActivity::Activity_getListHandler(int code, JsonView reply) {
     m_activityIds.clear();
     m_imgUrls.clear();
     m_loadedCount = 0;
-    for (int i = 0; i < m_activityCount; ++i) {
-        const JsonView element = list[static_cast<std::size_t>(i)];
-        ActivityItem* item = ActivityItem::create(element.value(), i);
+    for (const JsonView& element : list) {
+        // Positions count the activities kept, so the strip, the files and the items stay in step.
+        const int index = static_cast<int>(m_activityIds.size());
+        ActivityItem* item = ActivityItem::create(element.value(), index);
         if (!item) continue;
         item->setTouchPriority(getPageTouchPriority());
-        m_items[i] = item;
+        m_items[index] = item;
         m_activityIds.push_back(element["id"].asInt());
         m_imgUrls.push_back(imgUrl);
     }

@@ -1,0 +1,31 @@
+#pragma once
+/// One proposed or found player on the add-friend page: head, name and power, and either the
+/// make-friend button or a text saying a request was sent or the player is already a friend.
+/// The player's id is known from the record before the row is drawn.
+
+#include <string>
+
+#include "frame/ScrollListItemRenderer.h"
+
+class AddFriendItemRenderer : public ScrollListItemRenderer {
+public:
+    static constexpr const char* kButtonPicture = "list/btn_163.png";
+    static constexpr const char* kBundle = "163";
+
+    static AddFriendItemRenderer* create(const Json::Value& record) {
+        return engine::makeWith<AddFriendItemRenderer>(record);
+    }
+    explicit AddFriendItemRenderer(const Json::Value& record);
+
+    [[nodiscard]] const std::string& getUserId() const { return m_userId; }
+    /// The text that stands in place of the button; empty while the button shows.
+    [[nodiscard]] const std::string& getStateText() const { return m_state; }
+    /// A request was sent from this row or from the player's team page: the text says so, now
+    /// when the row is drawn, or when it is drawn later.
+    void markApplied();
+    void renderItem() override;
+
+private:
+    std::string m_userId;
+    std::string m_state;
+};
