@@ -11,12 +11,14 @@
 #include "JourneyFixture.h"
 #include "List/CCBListContainer.h"
 #include "List/CCBListItem.h"
+#include "LoginRoad.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
 #include "Pages/Market/CCBPageMarketPayment.h"
 #include "Pages/Market/CCBPageMarketProp.h"
 #include "Pages/Market/PaymentConfirmer.h"
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupRecharge.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitHead.h"
@@ -164,6 +166,62 @@ TEST_F(TopUpJourney, AReportWhileAnotherPageIsShownIsStillConfirmed) {
     ASSERT_TRUE(player.tap(box()->getBtn()));
     player.step(kOpening);
     EXPECT_EQ(View::currentPageTag(), 100);
+    EXPECT_EQ(sent("User_Self", "getMcash"), 1);
+    expectPurseAgrees();
+}
+
+TEST_F(TopUpJourney, AfterALogoutDropsACheckTheNextPaymentIsStillConfirmed) {
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(openPayment());
+    ASSERT_TRUE(standIn.hold("User_Self", "getMcash"));
+    ASSERT_TRUE(player.tap(payButton(kPackRow)));
+    ASSERT_TRUE(player.waitUntil([this] { return standIn.heldCount("User_Self", "getMcash") == 1; },
+                                 kConfirmFrames + kReplyWait, "the balance asked for"));
+    View::logout(false);
+    ASSERT_TRUE(player.waitForPage(game_test::Player::kEntryPage));
+    ASSERT_TRUE(standIn.release("User_Self", "getMcash"));
+    ASSERT_EQ(LoginRoad::enter(player.game()), "");
+    player.step(kFirstPrompts);
+    // The login brought the first pack's ingots; the second payment has a check of its own.
+    expectPurseAgrees();
+    ASSERT_TRUE(openPayment());
+    ASSERT_TRUE(player.tap(payButton(kPackRow)));
+    ASSERT_TRUE(player.waitUntil([] { return box() != nullptr; }, kConfirmFrames + kReplyWait, "the success box"));
+    ASSERT_TRUE(player.tap(box()->getBtn()));
+    player.step(kOpening);
+    EXPECT_EQ(sent("User_Self", "getMcash"), 2);
+    expectPurseAgrees();
+}
+
+TEST_F(TopUpJourney, ABalanceThatGrewWithNoPackRememberedIsAppliedWithoutABox) {
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(openPayment());
+    const int credited = account()["userInfo"]["mcash"].asInt() + 300;
+    Json::Value patch;
+    patch["userInfo"]["mcash"] = credited;
+    ASSERT_FALSE(standIn.editAccount(kAccount, patch).isNull());
+    engine::WeakPtr<CCBPageMarketPayment> before(payment());
+    ASSERT_TRUE(player.tap("refreshBtn"));
+    ASSERT_TRUE(waitForReply());
+    player.step(kOpening);
+    EXPECT_EQ(topPopup(), 0);
+    EXPECT_EQ(static_cast<int>(PNUserData::getInstance()->getgold()), credited);
+    EXPECT_FALSE(before) << "the page is rebuilt";
+    ASSERT_NE(payment(), nullptr);
+}
+
+TEST_F(TopUpJourney, APaymentFromTheOffersPopupIsConfirmedOnce) {
+    ASSERT_TRUE(login());
+    View::popup(CCBPagePopupRecharge::kPageId);
+    player.step(kOpening);
+    auto* offers = dynamic_cast<CCBPagePopupRecharge*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(offers->getShownRows(), CCBPagePopupRecharge::kRows);
+    engine::Node* row = offers->getListContainer()->getItems().at(kPackRow).get();
+    ASSERT_TRUE(player.tap(row->getChildByTag(CCBPagePopupRecharge::kButtonTag)));
+    ASSERT_TRUE(player.waitUntil([] { return box() != nullptr; }, kConfirmFrames + kReplyWait, "the success box"));
+    ASSERT_TRUE(player.tap(box()->getBtn()));
+    player.step(kOpening);
     EXPECT_EQ(sent("User_Self", "getMcash"), 1);
     expectPurseAgrees();
 }
