@@ -11,6 +11,7 @@
 #include "JourneyFixture.h"
 #include "List/CCBListContainer.h"
 #include "List/CCBListItem.h"
+#include "LogGuard.h"
 #include "LoginRoad.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
@@ -29,6 +30,7 @@
 namespace {
 
 using game_test::JourneyFixture;
+using testing_support::LogGuard;
 
 constexpr int kPackRow = 3;  // 488 for 6000 ingots
 constexpr int kPackMoney = 488;
@@ -265,6 +267,9 @@ TEST_F(ShopJourney, AnItemBoughtTwiceCountsEachPurchaseOnce) {
     ASSERT_TRUE(settle(500));
     ASSERT_TRUE(player.waitUntil([] { return goodsButton(kItem) != nullptr; }, kReplyWait, "the goods"));
     EXPECT_EQ(bagCount(kItem), 0);
+    auto* head = dynamic_cast<CCBUnitHead*>(goodsButton(kItem)->getParent()->getChildByTag(2));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getCountIcon(), nullptr) << "an item never owned shows no count";
     const double gold = PNUserData::getInstance()->getgold();
     auto buyOne = [&] {
         if (!player.tap(goodsButton(kItem))) return false;
@@ -284,13 +289,39 @@ TEST_F(ShopJourney, AnItemBoughtTwiceCountsEachPurchaseOnce) {
     player.step(150);  // the success prompt goes
     ASSERT_TRUE(buyOne());
     EXPECT_EQ(bagCount(kItem), 2);
-    auto* head = dynamic_cast<CCBUnitHead*>(goodsButton(kItem)->getParent()->getChildByTag(2));
-    ASSERT_NE(head, nullptr);
     ASSERT_NE(head->getCountIcon(), nullptr);
     EXPECT_EQ(head->getCountIcon()->getCount(), 2) << "the row shows the summed count";
     EXPECT_EQ(storedCount(account()["stuff"], kItem), 2);
     EXPECT_EQ(static_cast<int>(PNUserData::getInstance()->getgold()), account()["userInfo"]["mcash"].asInt());
     EXPECT_EQ(static_cast<int>(gold) - 2 * 30, account()["userInfo"]["mcash"].asInt());
+}
+
+TEST_F(ShopJourney, AnItemTheTablesLackIsSkippedAndTheRestArePairedInRows) {
+    LogGuard::expect("no item 999999");
+    ASSERT_TRUE(standIn.replace("Market_Store", "getStuffList",
+                                R"({"code":2001,"ts":1,"fv":[1,1],"Market_Store":{"getStuffList":{"data":[)"
+                                R"({"id":1101,"money":20,"discount":10},{"id":999999,"money":5,"discount":0},)"
+                                R"({"id":1102,"money":60,"discount":10},{"id":1103,"money":30,"discount":0}]}}})"));
+    ASSERT_TRUE(login());
+    View::toPage(CCBPageMarketProp::kPageId);
+    ASSERT_TRUE(settle(500));
+    ASSERT_TRUE(player.waitUntil([] { return goodsButton(1103) != nullptr; }, kReplyWait, "the goods"));
+    std::vector<int> sold;
+    for (const auto& goods : shop()->getGoods()) sold.push_back(goods->tag);
+    EXPECT_EQ(sold, (std::vector<int>{1101, 1102, 1103}));
+    const auto& rows = shop()->getListContainer()->getItems();
+    ASSERT_EQ(rows.size(), 2u);
+    auto goodsOn = [](engine::Node* row) {
+        std::vector<int> tags;
+        for (engine::Node* unit : row->getChildren())
+            if (dynamic_cast<CCBUnitHead*>(unit->getChildByTag(2)))
+                for (engine::Node* part : unit->getChildren())
+                    if (dynamic_cast<CCBUnitButton*>(part) && !dynamic_cast<CCBUnitHead*>(part))
+                        tags.push_back(part->getTag());
+        return tags;
+    };
+    EXPECT_EQ(goodsOn(rows[0].get()), (std::vector<int>{1101, 1102}));
+    EXPECT_EQ(goodsOn(rows[1].get()), (std::vector<int>{1103})) << "the odd one out stands alone on the last row";
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ void CCBPageMarketVipPack::itemSelector(engine::Node* sender) {
         popup->setMax(1);
         return;
     }
-    if (pack->index != kVipList && pack->index != kActivityList) return;
+    // A VIP pack has a level above 0; an event pack any id.
+    if (!(pack->index == kVipList && pack->id > kRedPackageId) && pack->index != kActivityList) return;
     VipPackModel::getInstance()->setVipStage(pack->id);
     Server::request("Market_Store", "getVipBoxInfo", {{"id", Lang::formatInt(pack->id)}}, this,
                     &CCBPageMarketVipPack::Market_Store_getVipBoxInfoHandler);
