@@ -2,8 +2,10 @@
 // box, whose button leads to the top-up page; a refused order changes nothing; a gold pack paid
 // through the desktop host is read back from the server once, announced once, and raises ingots
 // and VIP level once. A payment the platform never reports changes nothing either, and the
-// refresh button with nothing paid shows nothing. Items are bought in the shop with counts that
-// rise exactly once.
+// refresh button with nothing paid shows nothing. A check a logout drops leaves the next payment
+// its own check; a balance that grew with no pack remembered is applied without a box; a payment
+// from the offers popup is confirmed like one from the page. Items are bought in the shop with
+// counts that rise exactly once, and an item the tables lack is not sold.
 #include <gtest/gtest.h>
 
 #include "Data/PNBagData.h"

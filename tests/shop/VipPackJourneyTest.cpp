@@ -1,7 +1,8 @@
 // The VIP packs as a player meets them: a level's pack shown in the VIP box and bought, once the
 // server has refused the first try; what it holds reaches the bag and the purse once and the list
-// comes again without it. The red package is bought in its one-unit box, and its tip then counts
-// the purchase.
+// comes again without it; a list reply with neither list keeps the packs and their buttons. The
+// box pairs its entries and names a festival by its stage. The red package is bought in its
+// one-unit box, and its tip then counts the purchase.
 #include <gtest/gtest.h>
 
 #include "Conf/VipPackConfig.h"
