@@ -1,5 +1,6 @@
 #pragma once
-// The items an account holds ("stuff": {"confId", "number"} records), as the shops add to them.
+// A count list of an account ({"confId", "number"} records: its items in "stuff", its patches), as
+// purchases and rewards add to it.
 
 #include <json/value.h>
 
