@@ -25,6 +25,7 @@
 #include "Pages/Home/CCBPageHomeSocialMedalList.h"
 #include "Popup/CCBPagePopupInput.h"
 #include "Popup/CCBPagePopupMedalInFor.h"
+#include "Popup/CCBPagePopupSocialBless.h"
 #include "SocialFixture.h"
 #include "Units/CCBUnitSelectorItem.h"
 #include "engine/EditBox.h"
@@ -291,7 +292,9 @@ TEST_F(SocialPagesJourney, TheLastBlessingOfTheDayLeavesNoneToCollect) {
     ASSERT_TRUE(tapAndWait(player.find("receiveAllBtn"), "Social", "getBlessAward"));
     EXPECT_EQ(lastSent("Social", "getBlessAward")["userId"].asString(), kFirstFriend);
     EXPECT_EQ(bless->getBlessInLabel()->getString(), "10/10");
-    EXPECT_NE(PopupManager::getInstance()->getCurrentPopup(), nullptr);
+    auto* box = dynamic_cast<CCBPagePopupSocialBless*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTextLabel()->getString(), Lang::getStringWithFormat("748", "text", 0)) << "none left today";
     PopupManager::getInstance()->close();
     player.step(5);
 
@@ -309,6 +312,10 @@ TEST_F(SocialPagesJourney, SeveralBlessingsAreCollectedAtOnce) {
     EXPECT_EQ(lastSent("Social", "getBlessAward")["userId"].asString(),
               std::string(kFirstFriend) + "," + kSecondFriend);
     EXPECT_EQ(PNUserData::getInstance()->getTotalPower(), power + 4);
+    // The box counts what is left after both, not after one.
+    auto* box = dynamic_cast<CCBPagePopupSocialBless*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTextLabel()->getString(), Lang::getStringWithFormat("748", "text", 8));
     player.step(5);
     EXPECT_EQ(rowCount(), 0);
     PopupManager::getInstance()->close();
