@@ -478,6 +478,22 @@ TEST_F(SocialPagesJourney, AFriendFoundByNameOpensAsAFriend) {
     EXPECT_EQ(team->getUserId(), kFirstFriend);
     EXPECT_TRUE(team->getBreakBtn()->isVisible());
     EXPECT_FALSE(team->getAddBtn()->isVisible());
+
+    // Let go there, the former friend can be asked again at once, and the row no longer says friend.
+    ASSERT_TRUE(player.tap("break"));
+    player.step(kPopupFrames);
+    ASSERT_TRUE(tapAndWait(player.find("confirmBtn"), "Social", "delFriend"));
+    EXPECT_EQ(caption(team->getAddBtn()), team->getLang("btn_add"));
+    ASSERT_TRUE(tapAndWait(team->getAddBtn(), "Message_Friend", "send"));
+    EXPECT_EQ(lastSent("Message_Friend", "send")["userId"].asString(), kFirstFriend);
+    EXPECT_TRUE(contains(account()["social"]["friendsAsked"], kFirstFriend));
+    player.back();
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeSocial::kPageId));
+    ASSERT_TRUE(waitIdle());
+    row = rowOf(kFirstFriend);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getStateLabel(), nullptr);
+    EXPECT_TRUE(row->getBtn()->isVisible());
 }
 
 TEST_F(SocialPagesJourney, ASentRequestIsMarkedWhenTheProposalsComeAgain) {
