@@ -94,6 +94,8 @@ ActionResult delFriend(ActionContext& context) {
     removeId(account["friends"], userId);
     removeId(record["awards"], userId);
     removeId(record["blessed"], userId);
+    // Every reply tells the game how many blessings wait.
+    account["envelope"]["blessNumber"] = static_cast<int>(record["awards"].size());
     return ActionResult::ok(Json::Value(Json::objectValue));
 }
 

@@ -143,6 +143,8 @@ ActionResult getBlessAward(ActionContext& context) {
     for (const auto& id : record["awards"])
         if (std::find(ids.begin(), ids.end(), id.asString()) == ids.end()) kept.append(id);
     record["awards"] = kept;
+    // Every reply tells the game how many blessings wait.
+    account["envelope"]["blessNumber"] = static_cast<int>(kept.size());
     const int gained = kPowerPerBless * static_cast<int>(ids.size());
     account["power"]["value"] = JsonText::toInt(account["power"]["value"]) + gained;
     Json::Value data;
