@@ -122,7 +122,10 @@ void CCBPage_ScrollList::fillTallScreen(engine::Node* page, float headerBottom, 
 
 void CCBPage_ScrollList::spreadOverTallScreen(engine::Node* page) {
     const float below = View::pageOrigin().y;
-    const float above = View::designHeight() - below - kPageHeight;
+    spreadOverTallScreen(page, below, View::designHeight() - below - kPageHeight);
+}
+
+void CCBPage_ScrollList::spreadOverTallScreen(engine::Node* page, float below, float above) {
     if (!page || (below <= 0 && above <= 0)) return;
     engine::Node* area = page->getChildByTag(kListAreaTag);
     const float parting = area ? area->getPosition().y : kPageHeight / 2;

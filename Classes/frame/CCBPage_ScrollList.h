@@ -67,6 +67,8 @@ public:
     /// stands over it moves up with the screen's top, and the list fills the room between. A page
     /// without a list area parts at its middle.
     static void spreadOverTallScreen(engine::Node* page);
+    /// The same for a screen reaching `below` design units under the page's foot and `above` over its top.
+    static void spreadOverTallScreen(engine::Node* page, float below, float above);
 
     // --- rows ---------------------------------------------------------------------------------
     CCBListItem* addItem(bool named);
