@@ -2,19 +2,18 @@
 
 #include "core/JsonText.h"
 
-namespace standin {
+namespace standin::Stuff {
 
-Json::Value Stuff::add(Json::Value& account, int confId, int number) {
-    Json::Value added;
-    added["confId"] = confId;
-    added["number"] = number;
-    for (auto& entry : account["stuff"]) {
+void add(Json::Value& stuff, int confId, int number) {
+    for (auto& entry : stuff) {
         if (JsonText::toInt(entry["confId"]) != confId) continue;
         entry["number"] = JsonText::toInt(entry["number"]) + number;
-        return added;
+        return;
     }
-    account["stuff"].append(added);
-    return added;
+    Json::Value entry;
+    entry["confId"] = confId;
+    entry["number"] = number;
+    stuff.append(entry);
 }
 
-}  // namespace standin
+}  // namespace standin::Stuff

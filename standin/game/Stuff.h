@@ -1,15 +1,12 @@
 #pragma once
+// A count list of an account ({"confId", "number"} records: its items in "stuff", its patches), as
+// purchases and rewards add to it.
 
-#include <json/json.h>
+#include <json/value.h>
 
-namespace standin {
+namespace standin::Stuff {
 
-/// The items an account holds: its "stuff", one {"confId", "number"} row per kind of item.
-class Stuff {
-public:
-    /// Adds `number` of the item to its row, or starts a row; returns {"confId", "number"} of what was
-    /// added, as a reply's "change" lists it.
-    static Json::Value add(Json::Value& account, int confId, int number);
-};
+/// Adds `number` of item `confId`: to its record when there is one, else as a new record.
+void add(Json::Value& stuff, int confId, int number);
 
-}  // namespace standin
+}  // namespace standin::Stuff

@@ -85,8 +85,10 @@ Json::Value pay(Json::Value& account, const Json::Value& payout) {
     data["delta"]["cash"] = cash;
     data["delta"]["mcash"] = gold;
     data["change"] = Json::Value(Json::arrayValue);
-    for (const auto& thing : payout["stuff"])
-        data["change"].append(Stuff::add(account, JsonText::toInt(thing["confId"]), JsonText::toInt(thing["number"])));
+    for (const auto& thing : payout["stuff"]) {
+        Stuff::add(account["stuff"], JsonText::toInt(thing["confId"]), JsonText::toInt(thing["number"]));
+        data["change"].append(thing);
+    }
     return data;
 }
 
