@@ -20,7 +20,8 @@ public:
     /// ("loginError" when only the login measure failed).
     ///   launchSeconds, peakResidentMiB
     ///   loginApplyNanos, loginParseNanos (the grown reply: parsed and applied, parsed alone)
-    ///   reopenRatioP95, pagesTimed (a second opening of each page against one drawn frame of it)
+    ///   reopenRatioP95, pagesTimed (a second opening of each page against one drawn frame of it),
+    ///   pagesPlayingOnOpen (left out: their openers play the page's show before returning)
     ///   objectsFirst/objectsLast, texturesFirst/texturesLast, residentFirst/residentLast (KiB)
     ///   backgroundFrames (frames drawn in a second in the background)
     static const Json::Value& figures();
