@@ -285,26 +285,32 @@ const Json::Value& GameRun::figures() {
     return figures;
 }
 
+int GameRun::runAsChild(int fd) {
+    // The game's log would drown the table.
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
+    ::dup2(quiet, STDERR_FILENO);
+    Json::StreamWriterBuilder writer;
+    const std::string text = Json::writeString(writer, run());
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return 1;
+        done += std::size_t(n);
+    }
+    return 0;
+}
+
 Json::Value GameRun::runInChild() {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return Json::Value("no pipe");
     std::fflush(stdout);
     std::fflush(stderr);
+    const std::string option = kChildOption + std::to_string(pipeEnds[1]);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        // The game's log would drown the table.
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDOUT_FILENO);
-        ::dup2(quiet, STDERR_FILENO);
-        Json::StreamWriterBuilder writer;
-        const std::string text = Json::writeString(writer, run());
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t n = ::write(pipeEnds[1], text.data() + done, text.size() - done);
-            if (n <= 0) break;
-            done += std::size_t(n);
-        }
-        ::_exit(0);
+        ::execl("/proc/self/exe", "pelno-bench", option.c_str(), static_cast<char*>(nullptr));
+        ::_exit(1);
     }
     ::close(pipeEnds[1]);
     std::string text;

@@ -1,7 +1,7 @@
 #pragma once
 /// One run of the whole game, logged in as the veteran against a stand-in of its own, in a child
-/// process (the game's singletons keep what one login leaves, and the other measures start games
-/// of their own): the launch to the entry page, the login reply grown to many heroes, every page
+/// process started afresh (the game's singletons keep what one login leaves, and the other
+/// measures start games of their own): the launch to the entry page, the login reply grown to many heroes, every page
 /// opened twice and then in rounds, the background. Its figures are read by the measures that
 /// report them; the run happens once, on the first read.
 
@@ -25,6 +25,12 @@ public:
     ///   objectsFirst/objectsLast, texturesFirst/texturesLast, residentFirst/residentLast (KiB)
     ///   backgroundFrames (frames drawn in a second in the background)
     static const Json::Value& figures();
+
+    /// The option that starts the bench as the child that runs the game ("<option><fd>"): a
+    /// fresh process, whose singletons no other measure has touched before.
+    static constexpr const char* kChildOption = "--game-run-into=";
+    /// Runs the game here and writes its figures to the file descriptor; the exit status.
+    static int runAsChild(int fd);
 
 private:
     static Json::Value runInChild();
