@@ -545,8 +545,10 @@ void CCBPageMarketHero::receiveMovieSelector(engine::Node*) {
     const bool more = m_rewards.size() > 1;
     if (engine::Label* alert = movie->getAlertLabel()) alert->setVisible(more);
     if (engine::Label* back = movie->getreturnLabel()) back->setVisible(!more && getLuckDouble() == 0);
+    // The page is held until the show ends: a reply can start the show after the player has left
+    // the page, and a cover whose target has gone would swallow every touch with no way out.
     if (SceneCover* cover = movie->getSceneCover())
-        cover->setSelector(this, &CCBPageMarketHero::receiveMovie_sceneCoverSelector);
+        cover->setSelector(CCNode_Selector::Selector(this, &CCBPageMarketHero::receiveMovie_sceneCoverSelector).hold());
 }
 
 void CCBPageMarketHero::receiveMovie_sceneCoverSelector(engine::Node*) {
