@@ -4,6 +4,7 @@
 // PELNO_SEED plays a printed seed again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -42,6 +43,11 @@ constexpr long kLongInputs = 50000;
 constexpr long kCheckEvery = 100;
 constexpr long kEscapeEvery = 2500;
 constexpr long kProgressEvery = 5000;
+/// Game time a screen with no control is given to bring one on its own: longer than a battle.
+constexpr int kPatienceSeconds = 150;
+constexpr int kFramesPerSecond = 60;
+/// What the desktop platform notes when the game asks it to quit.
+constexpr const char* kExitNotice = "platform exit";
 /// Trapped screens a run records before it stops.
 constexpr int kMostFaults = 12;
 
@@ -170,10 +176,16 @@ protected:
         const auto started = std::chrono::steady_clock::now();
         const std::size_t framesBefore = engine::Director::get().framesDrawn();
         long played = 0;
-        while (played < inputs && !engine::Director::get().isEnding()) {
+        std::size_t exitsSeen = 0;
+        while (played < inputs) {
             slow.before(played);
             restless.play();
             ++played;
+            // The settings page can quit the game; the player starts it again, at the entry page.
+            if (const std::size_t exits = exitsOf(player); exits > exitsSeen) {
+                exitsSeen = exits;
+                if (!recoverByLogout(restless)) break;
+            }
             const bool trapped = (played % kCheckEvery == 0 && !hasWayOut(restless, played, seed)) ||
                                  (played % kEscapeEvery == 0 && !reachesTown(restless, played, seed));
             // The platform's logout leaves any screen: the run goes on to look for more.
@@ -194,11 +206,17 @@ protected:
         }
         std::cout << fmt::format(
                          "[restless] {}: {} inputs in {:.0f} s, {} frames drawn,{} {} stretches of slow "
-                         "replies; ending on {}\n",
+                         "replies, {} quits, the guide at {}; ending on {}\n",
                          account, restless.total(), seconds, engine::Director::get().framesDrawn() - framesBefore,
-                         counts, slow.stretches(), OffscreenGame::describeScreen())
+                         counts, slow.stretches(), exitsSeen, TutorialManager::getInstance()->getTotalStepIndex(),
+                         OffscreenGame::describeScreen())
                   << "[restless] missing things and errors met:\n"
                   << faults.summary() << std::flush;
+    }
+
+    static std::size_t exitsOf(Player& player) {
+        const auto& notices = player.game().platform()->notices();
+        return static_cast<std::size_t>(std::count(notices.begin(), notices.end(), kExitNotice));
     }
 
     /// Logs out through the platform and waits for the entry page; false when even that is trapped.
@@ -215,10 +233,15 @@ protected:
                                          played, seed, OffscreenGame::describeScreen(), restless.trail());
             return false;
         }
-        const std::string why = WayOut::trapped();
+        // A battle or a show moves on by itself: the screen has a way out if a control comes in time.
+        std::string why = WayOut::trapped();
+        for (int second = 0; !why.empty() && second < kPatienceSeconds; ++second) {
+            player.step(kFramesPerSecond);
+            why = WayOut::trapped();
+        }
         if (why.empty()) return true;
-        ADD_FAILURE() << fmt::format("after input {} (seed {}): {}\nlast inputs:\n{}", played, seed, why,
-                                     restless.trail());
+        ADD_FAILURE() << fmt::format("after input {} (seed {}), and {} s more: {}\nlast inputs:\n{}", played, seed,
+                                     kPatienceSeconds, why, restless.trail());
         return false;
     }
 

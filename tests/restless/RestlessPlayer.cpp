@@ -56,6 +56,8 @@ constexpr std::chrono::seconds kSettleRealTime{90};
 constexpr int kRestFrames = 45;
 constexpr int kEscapeMoves = 30;
 constexpr int kEscapeWait = 60;
+/// Seconds of waiting an escape allows: longer than a battle.
+constexpr int kMostEscapeWaits = 150;
 
 constexpr int kTownButtonTag = 100;
 constexpr std::array<const char*, 5> kCloseNames = {"closeBtn", "leftBtn", "returnBtn", "backBtn", "cancelBtn"};
@@ -244,28 +246,36 @@ engine::Node* RestlessPlayer::closeControl() const {
 std::string RestlessPlayer::escapeToTown() {
     std::string path;
     std::string backKeyFailedOn;  // the back key was taken there and nothing changed
-    for (int move = 0; move < kEscapeMoves; ++move) {
+    int moves = 0, waits = 0;
+    while (moves < kEscapeMoves) {
         settle();
         if (WayOut::atTown() || WayOut::upgradeBoxShown()) return {};
         const std::string screen = OffscreenGame::describeScreen();
-        path += "\n  " + screen + ": ";
+        engine::Node* close = nullptr;
         if (backKeyFailedOn != screen && engine::KeypadDispatcher::get().dispatchBack()) {
-            path += "back key";
+            path += "\n  " + screen + ": back key";
             m_player.step();
             settle();
             if (OffscreenGame::describeScreen() == screen) backKeyFailedOn = screen;
-        } else if (engine::Node* close = closeControl()) {
-            path += "tap " + WayOut::describe(close);
+        } else if ((close = closeControl())) {
+            path += "\n  " + screen + ": tap " + WayOut::describe(close);
             tapAt(TapProbe::centreOf(close), 1);
-        } else {
-            path += "waited";
+        } else if (waits < kMostEscapeWaits) {
+            // A battle or a show moves on by itself: waiting for it is not a move.
+            ++waits;
             m_player.step(kEscapeWait);
+            continue;
+        } else {
+            path += "\n  " + screen + ": nothing to do";
         }
+        ++moves;
     }
     settle();
     if (WayOut::atTown()) return {};
-    return fmt::format("back keys and close buttons did not reach the town in {} moves:{}\n  ending on {}",
-                       kEscapeMoves, path, OffscreenGame::describeScreen());
+    return fmt::format(
+        "back keys and close buttons did not reach the town in {} moves and {} s of waiting:{}\n  "
+        "ending on {}",
+        kEscapeMoves, waits, path, OffscreenGame::describeScreen());
 }
 
 long RestlessPlayer::total() const {

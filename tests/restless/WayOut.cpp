@@ -9,6 +9,7 @@
 #include "TapProbe.h"
 #include "Tutorial/CCBLayerGuilder.h"
 #include "Tutorial/Guider.h"
+#include "engine/Action.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
@@ -95,8 +96,12 @@ std::string WayOut::sceneOutline() {
         for (engine::Node* child : layer->getChildren()) {
             if (!child->isVisible()) continue;
             out += " " + describe(child);
+            if (auto* cover = dynamic_cast<SceneCover*>(child))
+                out += fmt::format(" [a cover, {}, priority {}]", cover->getActive() ? "active" : "inactive",
+                                   engine::TouchDispatcher::get().priorityOf(cover));
+            out += fmt::format(" [{} actions]", engine::ActionManager::get().countFor(child));
             if (auto* movie = dynamic_cast<ReceiveMovie*>(child))
-                out += fmt::format(" [a reward show, {}, {} parts, button {}: {}, a tap there goes to {}]",
+                out += fmt::format(" [a reward show, {}, {} children, button {}: {}, a tap there goes to {}]",
                                    movie->isComplete() ? "over" : "running", movie->getChildren().size(),
                                    describe(movie->getBtn()), TapProbe::whyNotTappable(movie->getBtn()),
                                    movie->getBtn()
