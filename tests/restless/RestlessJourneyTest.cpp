@@ -58,11 +58,6 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 constexpr int kWindowWidth = 240;
 constexpr int kWindowHeight = 400;
 
-int windowSide(int side) {
-    const char* scale = std::getenv("PELNO_RESTLESS_SCALE");
-    return scale && *scale ? int(side * std::strtod(scale, nullptr)) : side;
-}
-
 std::uint64_t seedToPlay() {
     if (const char* given = std::getenv("PELNO_SEED"); given && *given) return std::strtoull(given, nullptr, 10);
     return std::random_device{}();
@@ -257,7 +252,7 @@ protected:
 
     int m_faults = 0;
     StandIn standIn;
-    Player player{standIn, windowSide(kWindowWidth), windowSide(kWindowHeight)};
+    Player player{standIn, kWindowWidth, kWindowHeight};
 };
 
 TEST_F(RestlessJourney, TheVeteranNeverCrashesNorIsTrapped) { playAs("veteran"); }
