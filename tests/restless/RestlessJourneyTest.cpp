@@ -22,6 +22,7 @@
 #include "Tutorial/TutorialManager.h"
 #include "WayOut.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "frame/View.h"
 
@@ -224,8 +225,11 @@ protected:
     /// The screen, once its replies are in, has a control that a tap reaches.
     bool hasWayOut(RestlessPlayer& restless, long played, std::uint64_t seed) {
         if (!restless.settle()) {
-            ADD_FAILURE() << fmt::format("after input {} (seed {}) a reply was still awaited on {}\nlast inputs:\n{}",
-                                         played, seed, OffscreenGame::describeScreen(), restless.trail());
+            ADD_FAILURE() << fmt::format(
+                "after input {} (seed {}) a reply was still awaited on {} ({} requests out)\n"
+                "last inputs:\n{}",
+                played, seed, OffscreenGame::describeScreen(), engine::HttpClient::get().pendingCount(),
+                restless.trail());
             return false;
         }
         // A battle or a show moves on by itself: the screen has a way out if a control comes in time.

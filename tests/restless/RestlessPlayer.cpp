@@ -37,6 +37,7 @@ constexpr std::array<const char*, RestlessPlayer::kInputKinds> kNames = {
 constexpr int kFirstFinger = 501;
 constexpr int kSecondFinger = 502;
 constexpr float kJitter = 6;
+constexpr int kReachablePercent = 70;
 constexpr int kLongPressLow = 40;
 constexpr int kLongPressHigh = 100;
 constexpr int kMostDragMoves = 8;
@@ -128,7 +129,10 @@ void RestlessPlayer::tapAt(engine::Vec2 at, int holdFrames) {
 }
 
 void RestlessPlayer::aimedTap(bool longPress) {
-    const std::vector<engine::Node*> controls = WayOut::controls();
+    // Mostly a control that the tap will reach (on the guide, the guided button), so that the
+    // player gets somewhere; now and then any control shown, covered or not.
+    const bool reachableOnly = between(1, 100) <= kReachablePercent;
+    const std::vector<engine::Node*> controls = reachableOnly ? WayOut::reachable() : WayOut::controls();
     if (controls.empty()) return randomTap();
     engine::Node* aim = controls[static_cast<std::size_t>(between(0, int(controls.size()) - 1))];
     std::uniform_real_distribution<float> jitter(-kJitter, kJitter);
@@ -216,7 +220,8 @@ bool RestlessPlayer::settle() {
     const auto deadline = std::chrono::steady_clock::now() + kSettleRealTime;
     for (int i = 0; busy() && (i < kSettleFrames || std::chrono::steady_clock::now() < deadline); ++i) m_player.step();
     m_player.step(kRestFrames);
-    return !busy();
+    // A download the player does not wait for may still be out; a call the game waits on may not.
+    return !Server::isBusy();
 }
 
 engine::Node* RestlessPlayer::closeControl() const {
