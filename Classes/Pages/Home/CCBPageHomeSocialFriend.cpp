@@ -4,8 +4,10 @@
 #include "Data/OtherTeamModel.h"
 #include "List/CCBListItem.h"
 #include "Pages/Home/CCBPageHomeSocial.h"
+#include "Pages/Home/SocialRows.h"
 #include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
@@ -15,16 +17,6 @@
 
 namespace {
 constexpr const char* kBlessCount = "%d/%d";
-
-/// The request parameters of a row's data: every member of it, as text.
-RequestParams paramsOf(const PageData& data) {
-    RequestParams params;
-    if (const Json::Value* dict = data.get<Json::Value>()) {
-        const JsonView view(*dict);
-        for (const std::string& key : view.memberNames()) params.set(key, view[key].asString());
-    }
-    return params;
-}
 }  // namespace
 
 CCBPageHomeSocialFriend::CCBPageHomeSocialFriend() : PageBase(kPageId) { setRendererMode(true); }
@@ -39,7 +31,7 @@ void CCBPageHomeSocialFriend::onAssignCCBMemberVariable(engine::MemberBinder& bi
 void CCBPageHomeSocialFriend::onCCBLoaded() {
     if (engine::Label* label = m_blessOutLabel.get()) label->setString("");
     Event::post(kMoveButtonBackEvent);
-    CCBPageHomeSocial::fitTallScreen(this);
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     if (CCBUnitCountIcon* badge = m_msgCountIcon.get()) badge->setVisible(false);
     if (CCBUnitButton* msg = m_msgBtn.get())
@@ -128,7 +120,7 @@ void CCBPageHomeSocialFriend::listItem_blessSelector(engine::Node* sender) {
     if (!FriendsModel::getInstance()->getCanGiveBless()) return View::prompt(getLang("error_bless_max"));
     if (!rememberRow(sender)) return;
     if (m_acted->getBlessState() >= FriendItem::kBlessed) return View::prompt(getLang("error_bless_gave"));
-    Server::request("Social", "bless", paramsOf(getActiveItem()->getData()), this,
+    Server::request("Social", "bless", SocialRows::paramsOf(getActiveItem()->getData()), this,
                     &CCBPageHomeSocialFriend::Social_blessHandler);
 }
 
