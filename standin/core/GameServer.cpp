@@ -1,5 +1,6 @@
 #include "core/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -23,6 +24,8 @@ constexpr const char* kReportLog = "reports.log";
 constexpr int kServerThreads = 16;
 constexpr int kNotFound = 404;
 constexpr int kBadRequest = 400;
+/// A time-out holds its reply this long unless released first: far past the game's own time-out.
+constexpr int kLongHoldMs = 300000;
 
 std::int64_t now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -117,13 +120,35 @@ void GameServer::onGame(const Params& params, httplib::Response& response) {
     const std::string module = params.count("mod") ? params.at("mod") : "";
     const std::string action = params.count("do") ? params.at("do") : "";
     std::string body;
+    std::optional<Tampering> tampering;
     if (m_testHooks) {
         m_hooks.recordRequest(params);
-        if (auto replacement = m_hooks.takeReplacement(module, action)) body = *replacement;
+        if (auto replacement = m_hooks.takeReplacement(module, action)) {
+            body = *replacement;
+        } else {
+            tampering = m_hooks.takeTampering(module, action);
+        }
     }
-    if (body.empty()) body = answer(params);
+    if (body.empty())
+        body = tampering && tampering->kind == Tampering::Kind::refuse ? refusal(params, *tampering) : answer(params);
+    if (tampering) body = tampering->apply(module, action, body);
     if (m_testHooks) m_hooks.waitIfHeld(module, action);
-    response.set_content(body, kJson);
+    if (tampering) {
+        deliverTampered(module, action, *tampering, std::move(body), response);
+    } else {
+        response.set_content(body, kJson);
+    }
+}
+
+void GameServer::deliverTampered(const std::string& module, const std::string& action, const Tampering& tampering,
+                                 std::string body, httplib::Response& response) {
+    using Kind = Tampering::Kind;
+    if (tampering.kind == Kind::timeout) m_hooks.holdFor(module, action, tampering.ms > 0 ? tampering.ms : kLongHoldMs);
+    if (tampering.kind == Kind::delay) m_hooks.holdFor(module, action, tampering.ms);
+    if (tampering.kind != Kind::drop) return response.set_content(body, kJson);
+    // The length is announced, then the connection closes before a byte of the body.
+    response.set_content_provider(body.size(), kJson,
+                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
 }
 
 std::string GameServer::answer(const Params& params) {
@@ -131,6 +156,19 @@ std::string GameServer::answer(const Params& params) {
     const std::int64_t time = now();
     ActionContext context(params, m_world, m_settings, m_accounts, time);
     const ActionResult result = dispatch(params, context);
+    return envelopeText(params, context, result, time);
+}
+
+std::string GameServer::refusal(const Params& params, const Tampering& tampering) {
+    std::lock_guard lock(m_gameMutex);
+    const std::int64_t time = now();
+    ActionContext context(params, m_world, m_settings, m_accounts, time);
+    checkSession(params, context);  // the envelope carries the caller's flags when the session holds
+    return envelopeText(params, context, ActionResult::error(tampering.refusalCode()), time);
+}
+
+std::string GameServer::envelopeText(const Params& params, ActionContext& context, const ActionResult& result,
+                                     std::int64_t time) {
     const Json::Value* account = context.bound() ? m_accounts.find(context.accountName()) : nullptr;
     const std::string module = params.count("mod") ? params.at("mod") : "";
     const std::string action = params.count("do") ? params.at("do") : "";
@@ -244,6 +282,23 @@ void GameServer::testRoutes() {
             return response.set_content("version must be a number\n", "text/plain");
         }
         m_hooks.setHeroTable({request.body, std::stoi(version)});
+        response.set_content("{}", kJson);
+    });
+    m_http.Post(R"(/_test/tamper/([^/]+)/([^/]+))", [this, bodyJson](const httplib::Request& request,
+                                                                     httplib::Response& response) {
+        const auto order = bodyJson(request, response);
+        if (!order) return;
+        const auto kind = order->isObject() ? Tampering::kindNamed((*order)["kind"].asString()) : std::nullopt;
+        if (!kind) {
+            response.status = kBadRequest;
+            return response.set_content("no such kind of tampering\n", "text/plain");
+        }
+        Tampering tampering;
+        tampering.kind = *kind;
+        tampering.seed = (*order)["seed"].isUInt64() ? (*order)["seed"].asUInt64() : 0;
+        tampering.ms = (*order)["ms"].isInt() ? std::max(0, (*order)["ms"].asInt()) : 0;
+        const int times = (*order)["times"].isInt() ? (*order)["times"].asInt() : 1;
+        m_hooks.setTampering(request.matches[1], request.matches[2], tampering, times);
         response.set_content("{}", kJson);
     });
     m_http.Post(R"(/_test/replace/([^/]+)/([^/]+))",

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,6 +37,12 @@ private:
     /// A file of a content folder that a module fills; false when the path is none of them.
     bool onContentFile(const std::string& path, httplib::Response& response);
     std::string answer(const Params& params);
+    /// A refusal in a true envelope; the action does not run.
+    std::string refusal(const Params& params, const Tampering& tampering);
+    std::string envelopeText(const Params& params, ActionContext& context, const ActionResult& result,
+                             std::int64_t time);
+    void deliverTampered(const std::string& module, const std::string& action, const Tampering& tampering,
+                         std::string body, httplib::Response& response);
     ActionResult dispatch(const Params& params, ActionContext& context);
     ActionResult checkSession(const Params& params, ActionContext& context);
 

@@ -1,5 +1,7 @@
 #include "core/TestHooks.h"
 
+#include <chrono>
+
 namespace standin {
 
 namespace {
@@ -24,6 +26,36 @@ std::optional<std::string> TestHooks::takeReplacement(const std::string& module,
 void TestHooks::setReplacement(const std::string& module, const std::string& action, const std::string& body) {
     std::lock_guard lock(m_mutex);
     m_replacements[{module, action}].push_back(body);
+}
+
+void TestHooks::setTampering(const std::string& module, const std::string& action, Tampering tampering, int times) {
+    std::lock_guard lock(m_mutex);
+    if (times == 0) {
+        m_tamperings.erase({module, action});
+        return;
+    }
+    m_tamperings[{module, action}] = {tampering, times};
+}
+
+std::optional<Tampering> TestHooks::takeTampering(const std::string& module, const std::string& action) {
+    std::lock_guard lock(m_mutex);
+    for (const Key& key : {Key{module, action}, Key{module, "*"}, Key{"*", "*"}}) {
+        auto it = m_tamperings.find(key);
+        if (it == m_tamperings.end()) continue;
+        const Tampering tampering = it->second.tampering;
+        if (it->second.times > 0 && --it->second.times == 0) m_tamperings.erase(it);
+        return tampering;
+    }
+    return std::nullopt;
+}
+
+void TestHooks::holdFor(const std::string& module, const std::string& action, int ms) {
+    std::unique_lock lock(m_mutex);
+    Hold& hold = m_holds[{module, action}];
+    ++hold.waiting;
+    const unsigned releases = hold.releases;
+    m_released.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_stopping || hold.releases != releases; });
+    --hold.waiting;
 }
 
 void TestHooks::waitIfHeld(const std::string& module, const std::string& action) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Signature.h"
+#include "core/Tampering.h"
 
 namespace standin {
 
@@ -17,6 +18,16 @@ namespace standin {
 /// replace the next reply of an action, and read back what was sent. Safe to call from any server thread.
 class TestHooks {
 public:
+    /// Spoils the next `times` replies of the action (every one when `times` is negative) as `tampering`
+    /// says; "*" as the action, or as both names, stands for every action not named itself. A
+    /// tampering of times 0 takes back what was set for those names.
+    void setTampering(const std::string& module, const std::string& action, Tampering tampering, int times);
+    /// The tampering of this request, counted off; none when nothing was set.
+    std::optional<Tampering> takeTampering(const std::string& module, const std::string& action);
+    /// Blocks the calling server thread until the action is released or `ms` have passed; counts as
+    /// a held reply meanwhile.
+    void holdFor(const std::string& module, const std::string& action, int ms);
+
     /// The reply text that replaces this request's reply, once; none when nothing was set.
     std::optional<std::string> takeReplacement(const std::string& module, const std::string& action);
     void setReplacement(const std::string& module, const std::string& action, const std::string& body);
@@ -58,6 +69,11 @@ private:
     std::condition_variable m_released;
     std::map<Key, std::deque<std::string>> m_replacements;
     std::map<Key, Hold> m_holds;
+    struct Armed {
+        Tampering tampering;
+        int times = 0;
+    };
+    std::map<Key, Armed> m_tamperings;
     std::optional<HeroTable> m_heroTable;
     Json::Value m_requests{Json::arrayValue};
     Json::Value m_reports{Json::arrayValue};

@@ -45,7 +45,12 @@ void CCBPageHomeSocialBless::onCCBLoaded() {
     requestData();
 }
 
-void CCBPageHomeSocialBless::titleLeftBtnHandler(engine::Node*) { View::toPage(kFriendsPage); }
+void CCBPageHomeSocialBless::titleLeftBtnHandler(engine::Node*) {
+    // The friends page takes this page's place: were this page kept below it, the friends page's
+    // close button would come back here, and the two would send the player to and fro.
+    View::back();
+    View::toPage(kFriendsPage);
+}
 
 void CCBPageHomeSocialBless::requestData() {
     Server::request("Social", "getFriendList", {}, this, &CCBPageHomeSocialBless::Social_getFriendListHandler);

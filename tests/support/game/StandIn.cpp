@@ -74,6 +74,17 @@ bool StandIn::replace(const std::string& mod, const std::string& action, const s
     return post(hookPath("replace", mod, action), body);
 }
 
+bool StandIn::tamper(const std::string& mod, const std::string& action, const std::string& kind, std::uint64_t seed,
+                     int ms, int times) {
+    Json::Value order;
+    order["kind"] = kind;
+    order["seed"] = Json::UInt64(seed);
+    order["ms"] = ms;
+    order["times"] = times;
+    Json::StreamWriterBuilder writer;
+    return post(hookPath("tamper", mod, action), Json::writeString(writer, order));
+}
+
 bool StandIn::replaceHeroTable(const std::string& text, int version) {
     return post("/_test/hero-table?version=" + std::to_string(version), text);
 }

@@ -3,6 +3,7 @@
 /// hold, release or replace a reply, list what was sent. A stand-in that does not start fails
 /// the test.
 
+#include <cstdint>
 #include <string>
 
 #include <json/json.h>
@@ -35,6 +36,13 @@ public:
     [[nodiscard]] int heldCount(const std::string& mod, const std::string& action) const;
     /// The next reply of the action is exactly `body`; the action does not run.
     bool replace(const std::string& mod, const std::string& action, const std::string& body);
+    /// The next `times` replies of the action (every one when negative) are spoilt by the stand-in as
+    /// `kind` says ("refuse", "timeout", "drop", "broken", "empty", "dropMembers", "wrongKind",
+    /// "negative", "huge", "emptied", "unknownIds", "formatText", "parentPath"), the seed choosing the
+    /// parts; "delay" sends the true reply `ms` later. "*" as the action (or as both names) stands for
+    /// every action; times 0 takes a tampering back. A held time-out or delay goes on `release`.
+    bool tamper(const std::string& mod, const std::string& action, const std::string& kind, std::uint64_t seed = 0,
+                int ms = 0, int times = 1);
     /// From now on the content server hands out `text` as the hero table and every reply
     /// announces `version` for it.
     bool replaceHeroTable(const std::string& text, int version);

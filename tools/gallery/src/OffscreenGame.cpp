@@ -112,6 +112,20 @@ bool OffscreenGame::waitForPage(int id, int maxFrames) {
     return waitUntil([id] { return View::currentPageTag() == id && View::currentPage(); }, maxFrames);
 }
 
+void OffscreenGame::enterBackground() {
+    if (m_inBackground || !m_app) return;
+    m_inBackground = true;
+    engine::TouchDispatcher::get().cancelAll();
+    m_app->applicationDidEnterBackground();
+}
+
+void OffscreenGame::enterForeground() {
+    if (!m_inBackground || !m_app) return;
+    m_inBackground = false;
+    m_app->applicationWillEnterForeground();
+    engine::Director::get().setNeedsRedraw();
+}
+
 std::string OffscreenGame::tap(engine::Node* node) {
     const std::string name = node ? "\"" + node->getName() + "\"" : "a null node";
     if (std::string why = TapProbe::whyNotTappable(node); !why.empty()) return "cannot tap " + name + ": " + why;

@@ -64,6 +64,12 @@ public:
     [[nodiscard]] static engine::Node* topScreen();
     /// The first node of that name under `root`, depth first; null when there is none.
     [[nodiscard]] static engine::Node* findByName(engine::Node* root, const std::string& name);
+    /// The game going to the background and coming back, as the desktop host passes them on:
+    /// touches in progress are cancelled, and while away no frame moves the game.
+    void enterBackground();
+    void enterForeground();
+    [[nodiscard]] bool inBackground() const { return m_inBackground; }
+
     /// Draws the scene now and writes it as a PNG; false when it could not.
     bool screenshot(const std::filesystem::path& file);
 
@@ -81,4 +87,5 @@ private:
     SDL_Renderer* m_sdl = nullptr;
     std::unique_ptr<DesktopPlatform> m_platform;
     std::unique_ptr<engine::Application> m_app;
+    bool m_inBackground = false;
 };
