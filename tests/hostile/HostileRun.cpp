@@ -186,10 +186,37 @@ void HostileRun::tidy() {
     step();
 }
 
+bool HostileRun::logoutAndEnter() {
+    View::logout(true);
+    const auto entryShown = [] {
+        engine::Node* enter = OffscreenGame::findByName(OffscreenGame::topScreen(), "enterBtn");
+        return View::currentPageTag() == LoginRoad::kEntryPage && enter && TapProbe::whyNotTappable(enter).empty() &&
+               !Server::isBusy();
+    };
+    // A spoilt reply of the entry page's own requests ends the way here.
+    if (!waitUntil([&] { return m_tamperedSerial != 0 || entryShown(); }, LoginRoad::kLoginWait)) return false;
+    if (m_tamperedSerial != 0) return true;
+    step(kQuietFrames);
+    if (!tap(OffscreenGame::findByName(OffscreenGame::topScreen(), "enterBtn"))) return false;
+    if (!m_watched.empty()) return true;
+    return waitUntil([] { return View::currentPageTag() == LoginRoad::kHomePage && View::currentPage(); },
+                     LoginRoad::kLoginWait);
+}
+
 // --- the walk -------------------------------------------------------------------------------------
 
 void HostileRun::walk(const std::vector<int>& pages) {
     for (int page : pages) {
+        if (page == kLoginRoad) {
+            m_watchdog.playing("the walk of the login road");
+            const std::size_t from = m_sent.size();
+            if (logoutAndEnter()) {
+                settle();
+                noteRequests(Road{kLoginRoad, {}, {}}, from);
+            }
+            tidy();
+            continue;
+        }
         if (isRoadPage(page)) continue;
         m_watchdog.playing(fmt::format("the walk of page {}", page));
         walkPage(page);
@@ -246,8 +273,7 @@ void HostileRun::noteRequests(const Road& road, std::size_t from) {
         const bool known =
             std::any_of(m_requests.begin(), m_requests.end(), [&](const Request& r) { return r.name() == name; });
         if (known) continue;
-        m_requests.push_back(
-            {name.substr(0, slash), name.substr(slash + 1), road, i == from, repeated.count(name) > 0});
+        m_requests.push_back({name.substr(0, slash), name.substr(slash + 1), road, i == from, repeated});
     }
 }
 
@@ -268,7 +294,13 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
     };
     Json::Value before;
     std::size_t from = m_sent.size();
-    if (duringOpening) {
+    if (road.page == kLoginRoad) {
+        tidy();
+        before = StoreSnapshot::take();
+        from = m_sent.size();
+        arm();
+        if (!logoutAndEnter() && m_tamperedSerial == 0) return fault("the entry page did not come");
+    } else if (duringOpening) {
         tidy();
         before = StoreSnapshot::take();
         from = m_sent.size();
@@ -342,7 +374,7 @@ void HostileRun::checkRepeats(const Request& request, std::size_t from) {
         const Sent& sent = m_sent[i];
         auto it = last.find(sent.name);
         const bool tooSoon = it != last.end() && sent.seconds - it->second < kLeastRepeatSeconds;
-        if (tooSoon && !(request.repeatsInWalk && sent.name == request.name())) {
+        if (tooSoon && request.repeatedInWalk.count(sent.name) == 0) {
             fault(fmt::format("{} went again {:.2f} s after the last", sent.name, sent.seconds - it->second));
             return;
         }

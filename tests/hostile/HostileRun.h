@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ namespace hostile {
 
 /// The way to a request: the page opened, then the buttons tapped on it in turn (by their place among
 /// the page's tappable buttons, and their names, so that a screen that changed is noticed).
+/// The page a road names when it is the login road: a logout, then the entry page's enter button.
+constexpr int kLoginRoad = 793;
+
 struct Road {
     int page = 0;
     std::vector<int> taps;
@@ -37,8 +41,9 @@ struct Request {
     /// Whether it was the first request of its step (the opening or the last tap of the road), so that
     /// a snapshot before the step shows what the client did on its own before the reply.
     bool firstOfStep = false;
-    /// Whether the walk itself sent it twice within a timer's period (a page that asks twice on opening).
-    bool repeatsInWalk = false;
+    /// What the walk itself sent twice within a timer's period in that step (a page that asks twice
+    /// on opening): not the spoilt reply's doing.
+    std::set<std::string> repeatedInWalk;
 
     [[nodiscard]] std::string name() const { return module + "/" + action; }
     [[nodiscard]] std::string describe() const;
@@ -89,6 +94,10 @@ private:
     bool tapRoad(const Road& road, std::size_t count);
     /// Popups, reward shows and locks put away, and the player logged in again after a logout.
     void tidy();
+
+    /// Logs out and in again through the entry page; true once home is reached, or once the spoilt
+    /// request has gone out on the way.
+    bool logoutAndEnter();
 
     // The walk.
     void walkPage(int page);

@@ -6,7 +6,8 @@
 // The short run (the default) walks a seeded sample of each share's pages and spoils each request met in
 // one way the seed picks; PELNO_LONG=1 walks every page and spoils every request in every way. The seed
 // is printed; PELNO_SEED=N plays the same run again. PELNO_PAGES=190,204 walks only those pages of a
-// share, and PELNO_KIND=huge spoils only in that way, to play one fault again.
+// share, PELNO_KIND=huge spoils only in that way, and PELNO_FROM=N skips the first N replays, to play
+// one fault again or go on after a crash.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -103,9 +104,13 @@ std::vector<int> pagesOf(const Case& c) {
         pages.assign(std::begin(kNewPlayerPages), std::end(kNewPlayerPages));
     } else {
         std::vector<int> ids = PageTable::ids();
+        std::erase_if(ids, [](int id) {
+            return id == LoginRoad::kEntryPage || id == LoginRoad::kLoadingPage || id == LoginRoad::kServerList;
+        });
         std::sort(ids.begin(), ids.end());
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (static_cast<int>(i % kShares) == c.share) pages.push_back(ids[i]);
+        if (c.share == 0) pages.insert(pages.begin(), hostile::kLoginRoad);  // the login road first
     }
     if (const std::vector<int> only = listed("PELNO_PAGES"); !only.empty()) {
         std::erase_if(pages, [&](int id) { return std::find(only.begin(), only.end(), id) == only.end(); });
