@@ -257,15 +257,20 @@ void HostileRun::walkPage(int page) {
     }
 }
 
-void HostileRun::noteRequests(const Road& road, std::size_t from) {
+std::map<std::string, int> HostileRun::fastRepeats(std::size_t from) const {
     std::map<std::string, double> last;
-    std::set<std::string> repeated;
+    std::map<std::string, int> repeats;
     for (std::size_t i = from; i < m_sent.size(); ++i) {
         const Sent& sent = m_sent[i];
         if (auto it = last.find(sent.name); it != last.end() && sent.seconds - it->second < kLeastRepeatSeconds)
-            repeated.insert(sent.name);
+            ++repeats[sent.name];
         last[sent.name] = sent.seconds;
     }
+    return repeats;
+}
+
+void HostileRun::noteRequests(const Road& road, std::size_t from) {
+    const std::map<std::string, int> repeated = fastRepeats(from);
     for (std::size_t i = from; i < m_sent.size(); ++i) {
         const std::string& name = m_sent[i].name;
         const auto slash = name.find('/');
@@ -369,16 +374,12 @@ void HostileRun::checkRefusal(const Json::Value& before) {
 }
 
 void HostileRun::checkRepeats(const Request& request, std::size_t from) {
-    std::map<std::string, double> last;
-    for (std::size_t i = from; i < m_sent.size(); ++i) {
-        const Sent& sent = m_sent[i];
-        auto it = last.find(sent.name);
-        const bool tooSoon = it != last.end() && sent.seconds - it->second < kLeastRepeatSeconds;
-        if (tooSoon && request.repeatedInWalk.count(sent.name) == 0) {
-            fault(fmt::format("{} went again {:.2f} s after the last", sent.name, sent.seconds - it->second));
-            return;
-        }
-        last[sent.name] = sent.seconds;
+    for (const auto& [name, count] : fastRepeats(from)) {
+        const auto walked = request.repeatedInWalk.find(name);
+        const int allowed = walked == request.repeatedInWalk.end() ? 0 : walked->second;
+        if (count > allowed)
+            fault(fmt::format("{} went again within {} s {} times (the walk: {})", name, kLeastRepeatSeconds, count,
+                              allowed));
     }
 }
 

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,9 +41,9 @@ struct Request {
     /// Whether it was the first request of its step (the opening or the last tap of the road), so that
     /// a snapshot before the step shows what the client did on its own before the reply.
     bool firstOfStep = false;
-    /// What the walk itself sent twice within a timer's period in that step (a page that asks twice
-    /// on opening): not the spoilt reply's doing.
-    std::set<std::string> repeatedInWalk;
+    /// How often the walk itself sent a request again within a timer's period in that step (a page
+    /// that asks twice on opening): so many are not the spoilt reply's doing.
+    std::map<std::string, int> repeatedInWalk;
 
     [[nodiscard]] std::string name() const { return module + "/" + action; }
     [[nodiscard]] std::string describe() const;
@@ -102,6 +102,8 @@ private:
     // The walk.
     void walkPage(int page);
     void noteRequests(const Road& road, std::size_t from);
+    /// How often each request went again within a timer's period among the sends since `from`.
+    [[nodiscard]] std::map<std::string, int> fastRepeats(std::size_t from) const;
 
     // The replay.
     void pumpAndCheck(const Request& request, const std::string& kind, std::size_t from, const Json::Value& beforeStep);
