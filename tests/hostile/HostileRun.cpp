@@ -377,9 +377,12 @@ void HostileRun::checkRepeats(const Request& request, std::size_t from) {
     for (const auto& [name, count] : fastRepeats(from)) {
         const auto walked = request.repeatedInWalk.find(name);
         const int allowed = walked == request.repeatedInWalk.end() ? 0 : walked->second;
-        if (count > allowed)
-            fault(fmt::format("{} went again within {} s {} times (the walk: {})", name, kLeastRepeatSeconds, count,
-                              allowed));
+        if (count <= allowed) continue;
+        std::string times;
+        for (std::size_t i = from; i < m_sent.size(); ++i)
+            if (m_sent[i].name == name) times += fmt::format(" {:.2f}", m_sent[i].seconds - m_sent[from].seconds);
+        fault(fmt::format("{} went again within {} s {} times (the walk: {}); sent at{} s", name, kLeastRepeatSeconds,
+                          count, allowed, times));
     }
 }
 

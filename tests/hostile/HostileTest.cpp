@@ -157,10 +157,15 @@ TEST_P(HostileTest, NoSpoiltReplyBreaksTheGame) {
     run.walk(pages);
     const double walked = seconds();
     const std::size_t kindCount = std::size(kKinds);
+    const char* from = std::getenv("PELNO_FROM");
+    const long first = from ? std::strtol(from, nullptr, 10) : 0;
+    long pair = 0;
     for (const hostile::Request& request : run.requests()) {
         const std::uint64_t own = mix(seed, request.name());
         for (std::size_t k = 0; k < kindCount; ++k) {
             if (!kindWanted(kKinds[k]) || (!longRun() && !std::getenv("PELNO_KIND") && k != own % kindCount)) continue;
+            if (pair++ < first) continue;
+            std::cout << "hostile replay " << pair - 1 << ": " << request.describe() << ", " << kKinds[k] << std::endl;
             run.replay(request, kKinds[k], own + k);
         }
     }
