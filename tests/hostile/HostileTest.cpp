@@ -156,6 +156,8 @@ TEST_P(HostileTest, NoSpoiltReplyBreaksTheGame) {
     const std::vector<int> pages = pagesOf(c);
     run.walk(pages);
     const double walked = seconds();
+    std::cout << "hostile walk: " << pages.size() << " pages, " << run.requests().size() << " requests, "
+              << walked - loggedIn << " s" << std::endl;
     const std::size_t kindCount = std::size(kKinds);
     const char* from = std::getenv("PELNO_FROM");
     const long first = from ? std::strtol(from, nullptr, 10) : 0;
