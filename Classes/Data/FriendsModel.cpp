@@ -97,8 +97,10 @@ void FriendsModel::removeFriendItem(const std::string& userId, bool changed) {
 }
 
 void FriendsModel::removeBlessItem(const std::string& userId) {
-    // Only a blessing that was waiting lowers the count, so a second removal cannot take it below 0.
-    if (removeFirst(m_blesses, userId) && m_incomeBless > 0) --m_incomeBless;
+    // Only a blessing that was waiting lowers the count, to the blessings still waiting at most:
+    // the reply that took it may already have brought the server's lowered count.
+    if (!removeFirst(m_blesses, userId)) return;
+    m_incomeBless = std::clamp(m_incomeBless, 0, static_cast<int>(m_blesses.size()));
 }
 
 void FriendsModel::receiveBless(const std::vector<std::string>& userIds) {

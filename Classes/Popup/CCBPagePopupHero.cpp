@@ -3,7 +3,6 @@
 #include "Conf/HeroConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Popup/CCBPagePopupYuan.h"
-#include "Units/SkillHeads.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
@@ -43,15 +42,7 @@ void CCBPagePopupHero::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("experience", m_experience);
     bind("skill", m_skill);
     bind("scrollLabel", m_scrollLabel);
-    bind("skillIcon_1", m_skillIcon1);
-    bind("skillIcon_2", m_skillIcon2);
-    bind("skillIcon_3", m_skillIcon3);
-    bind("skillIcon_11", m_skillIcon11);
-    bind("skillIcon_22", m_skillIcon22);
-    bind("skillIcon_33", m_skillIcon33);
-    bind("skillDescription_11", m_skillDescription11);
-    bind("skillDescription_22", m_skillDescription22);
-    bind("skillDescription_33", m_skillDescription33);
+    m_skills.bind(bind);
     bind("tipLabel", m_tipLabel);
     bind("skillDetailBtn", m_skillDetailBtn);
     bind("backToPowInfo", m_backToPowInfo);
@@ -179,31 +170,7 @@ void CCBPagePopupHero::refreshHeroLockState(bool withLock) {
     show(m_unlock.get(), !hero->lock);
 }
 
-void CCBPagePopupHero::showOneSkill(int skillId, CCBUnitHead* power, CCBUnitHead* detail, engine::Label* text) {
-    SkillHeads::clearMarks(power);
-    SkillHeads::clearMarks(detail);
-    SkillHeads::fill(detail, text, skillId);
-    SkillHeads::show(power, skillId);
-}
-
-void CCBPagePopupHero::showSkill(const PNHeroDescInfo& hero) {
-    const HeroConfig* config = HeroConfig::getByTag(hero.confId);
-    showOneSkill(config ? config->skill1 : 0, m_skillIcon1.get(), m_skillIcon11.get(), m_skillDescription11.get());
-    showOneSkill(config ? config->skill2 : 0, m_skillIcon2.get(), m_skillIcon22.get(), m_skillDescription22.get());
-    if (hero.skill <= 1) {
-        SkillHeads::showLocked(m_skillIcon2.get());
-        SkillHeads::showLocked(m_skillIcon22.get());
-    }
-    if (hero.skill > 2 && hero.skill3 > 0) {
-        showOneSkill(hero.skill3, m_skillIcon3.get(), m_skillIcon33.get(), m_skillDescription33.get());
-        return;
-    }
-    for (auto* head : {m_skillIcon3.get(), m_skillIcon33.get()}) {
-        SkillHeads::clearMarks(head);
-        SkillHeads::showUnknown(head);
-    }
-    if (auto* text = m_skillDescription33.get()) text->setString(getLang("nirvana"));
-}
+void CCBPagePopupHero::showSkill(const PNHeroDescInfo& hero) { m_skills.showHero(hero, getLang("nirvana")); }
 
 void CCBPagePopupHero::showPanel(bool power) {
     m_powerPanel = power;

@@ -11,6 +11,7 @@
 #include "Units/CCBUnitHeroInfo.h"
 #include "Units/CCBUnitHeroValue.h"
 #include "Units/CCBUnitScrollLabel.h"
+#include "Units/SkillHeadSet.h"
 #include "engine/Label.h"
 #include "engine/LayoutOwner.h"
 #include "frame/CCNode_CCBNode.h"
@@ -69,7 +70,6 @@ private:
     void showRanges(const PNHeroDescInfo& hero);
     void refreshHeroLockState(bool withLock);
     void showSkill(const PNHeroDescInfo& hero);
-    void showOneSkill(int skillId, CCBUnitHead* power, CCBUnitHead* detail, engine::Label* text);
     void showPanel(bool power);
 
     int m_hId = 0;
@@ -82,8 +82,8 @@ private:
     engine::WeakPtr<CCBUnitHeroInfo> m_heroInfo;
     engine::WeakPtr<CCBUnitHeroValue> m_fightPower, m_hp, m_attack, m_defense, m_leader, m_price, m_experience, m_skill;
     engine::WeakPtr<CCBUnitScrollLabel> m_scrollLabel;
-    engine::WeakPtr<CCBUnitHead> m_skillIcon1, m_skillIcon2, m_skillIcon3, m_skillIcon11, m_skillIcon22, m_skillIcon33;
-    engine::WeakPtr<engine::Label> m_skillDescription11, m_skillDescription22, m_skillDescription33, m_tipLabel;
+    SkillHeadSet m_skills;
+    engine::WeakPtr<engine::Label> m_tipLabel;
     engine::WeakPtr<CCBUnitButton> m_skillDetailBtn, m_backToPowInfo, m_heroLock, m_lock, m_unlock;
     engine::WeakPtr<engine::Node> m_powInfo, m_skilInfo;
 };

@@ -1,5 +1,6 @@
 #include "Popup/CCBPagePopupOtherTeam.h"
 
+#include "Conf/EquipConfig.h"
 #include "Conf/HeroConfig.h"
 #include "Conf/SkillConfig.h"
 #include "List/PNContainLayer.h"
@@ -155,6 +156,18 @@ void CCBPagePopupOtherTeam::conf(const std::string& label) {
 void CCBPagePopupOtherTeam::conf(const std::string& label1, const std::string& label2) {
     conf(label1);
     if (CCBUnitButton* second = m_btn2.get()) second->config(label2);
+}
+
+void CCBPagePopupOtherTeam::renderItems(int headTag, int equipId) {
+    auto* head = dynamic_cast<CCBUnitHead*>(getChildByTag(headTag));
+    if (!head) return engine::logMissing("other team: no head " + std::to_string(headTag));
+    if (equipId < 1) return head->resetToEmpty(headTag);
+    const EquipConfig* config = EquipConfig::getByTag(equipId);
+    if (!config) {
+        engine::logMissing("other team: no equipment " + std::to_string(equipId));
+        return head->addIconNone();
+    }
+    head->addIcon(config->getIcon(), config->star);
 }
 
 PageBase* CCBPagePopupOtherTeam::gallerySample() {

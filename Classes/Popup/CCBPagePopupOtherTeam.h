@@ -51,6 +51,9 @@ public:
     void refershBtn(CCBUnitButton* button, const std::string& label, CCNode_Selector::Selector selector);
     void conf(const std::string& label);
     void conf(const std::string& label1, const std::string& label2);
+    /// The head tagged `headTag` shows the equipment of configuration `equipId` in its star's rim;
+    /// an id below 1 leaves it as the empty head of that item kind.
+    void renderItems(int headTag, int equipId);
 
     [[nodiscard]] PNHeroDescInfo* heroAt(int slot) const;
     [[nodiscard]] int heroCount() const { return static_cast<int>(m_heroes.size()); }

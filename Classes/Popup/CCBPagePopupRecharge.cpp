@@ -1,6 +1,7 @@
 #include "Popup/CCBPagePopupRecharge.h"
 
 #include "List/CCBListContainer.h"
+#include "Pages/Market/PaymentConfirmer.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/Label.h"
 #include "frame/Lang.h"
@@ -11,6 +12,11 @@ void setText(engine::Node* row, int tag, const std::string& text) {
     if (auto* label = dynamic_cast<engine::Label*>(row->getChildByTag(tag))) label->setString(text);
 }
 }  // namespace
+
+CCBPagePopupRecharge::CCBPagePopupRecharge() : PopupBase(kPageId) {
+    // A payment started here is confirmed like one started on the top-up page.
+    PaymentConfirmer::getInstance();
+}
 
 void CCBPagePopupRecharge::onCCBLoaded() {
     configPopupNode(this, Lang::getPageName(kPageId));

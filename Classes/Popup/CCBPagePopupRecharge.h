@@ -1,6 +1,7 @@
 #pragma once
 /// The top-up offers popup (728): the platform's pay items, one ready-made row each (at most
-/// five), with price, unit, gold and a pay button that starts the platform's payment.
+/// five), with price, unit, gold and a pay button that starts the platform's payment. The
+/// payment confirmer listens from the popup's making on, as it does for the top-up page.
 
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
     static constexpr int kAmountTag = 4;
     static constexpr int kButtonTag = 5;
 
-    CCBPagePopupRecharge() : PopupBase(kPageId) {}
+    CCBPagePopupRecharge();
     static CCBPagePopupRecharge* create() { return engine::make<CCBPagePopupRecharge>(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder&) override {}

@@ -85,7 +85,10 @@ void CCBPopupHomeSocialFriendMedal::Honor_getInfo(int code, JsonView reply) {
 }
 
 void CCBPopupHomeSocialFriendMedal::initUserRander() {
-    // A short rank list fills the first places and leaves the others empty.
+    // A short rank list fills the first places and leaves the others empty; a later reply
+    // replaces what an earlier one drew.
+    for (auto& place : m_nodes)
+        if (place) place->removeAllChildren();
     const int shown = std::min<int>(kRanks, static_cast<int>(m_heroRank.size()));
     for (int i = 0; i < shown; ++i) {
         engine::Node* place = m_nodes[i].get();

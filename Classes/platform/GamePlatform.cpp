@@ -206,6 +206,11 @@ void GamePlatform::enterHandler(int code, JsonView reply) {
     showNextPage(reply);
 }
 
+void GamePlatform::fillLoginStores(JsonView reply) {
+    fillStores(reply);
+    fillOptionalStores(reply);
+}
+
 void GamePlatform::fillStores(JsonView reply) {
     PNUserData* user = PNUserData::getInstance();
     user->parsePositionConfig(reply["positionConfig"]);

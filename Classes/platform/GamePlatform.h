@@ -78,6 +78,9 @@ public:
     virtual void onPayFailure(int code);
 
     virtual void enterHandler(int code, JsonView reply);
+    /// Fills the player's stores from a login reply: profile, heroes, equipment, bag, sign-in,
+    /// events and, when present, gift card and treasures.
+    static void fillLoginStores(JsonView reply);
     virtual void doBindingHandler(int code, JsonView reply);
     virtual void hashKeyHandler(int code, JsonView reply);
 
@@ -107,8 +110,8 @@ protected:
 private:
     /// Sends one of the login requests; false (nothing sent) when no server is picked.
     bool sendLogin(const char* module, const char* action, bool withAccount);
-    void fillStores(JsonView reply);
+    static void fillStores(JsonView reply);
     void startTutorial(JsonView reply);
-    void fillOptionalStores(JsonView reply);
+    static void fillOptionalStores(JsonView reply);
     void showNextPage(JsonView reply);
 };

@@ -14,6 +14,7 @@
 #include "core/JsonText.h"
 #include "core/World.h"
 #include "game/HeroCards.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -220,17 +221,7 @@ int patchCount(const Json::Value& account, int confId) {
     return 0;
 }
 
-void addPatches(Json::Value& account, int confId, int number) {
-    for (auto& entry : account["rebirth"]) {
-        if (JsonText::toInt(entry["confId"]) != confId) continue;
-        entry["number"] = JsonText::toInt(entry["number"]) + number;
-        return;
-    }
-    Json::Value entry;
-    entry["confId"] = confId;
-    entry["number"] = number;
-    account["rebirth"].append(entry);
-}
+void addPatches(Json::Value& account, int confId, int number) { Stuff::add(account["rebirth"], confId, number); }
 
 ActionResult rebirthBefore(ActionContext& context) {
     const Json::Value* hero = findHero(context.account(), context.intParam("hId"));

@@ -129,35 +129,38 @@ int heldPapers(const Json::Value& account, int paper) {
     return 0;
 }
 
-void takePaper(Json::Value& account, int paper) {
+void takePapers(Json::Value& account, int paper, int count) {
     for (auto& entry : account["stuff"])
-        if (JsonText::toInt(entry["confId"]) == paper) entry["number"] = JsonText::toInt(entry["number"]) - 1;
+        if (JsonText::toInt(entry["confId"]) == paper) entry["number"] = JsonText::toInt(entry["number"]) - count;
 }
 
 /// A draw on the paper page (an account marked "paperRecruit" draws there): the kind's paper pays
-/// unless the draw is free; every draw raises the luck by the kind's step, and a bag whose
-/// threshold the luck reaches becomes claimable.
+/// unless the draw is free; every hero drawn raises the luck by the kind's step, and a bag whose
+/// threshold the luck reaches becomes claimable. The third kind draws ten heroes for ten papers
+/// when asked, though not while its draw is free: the page then shows a single free draw.
 ActionResult paperDraw(ActionContext& context, int kind) {
     Json::Value& account = context.account();
-    const int room = JsonText::toInt(account["userInfo"]["boxMaxNumber"]) - static_cast<int>(account["heroes"].size());
-    if (room < 1) return ActionResult::error(Code::kNotAllowed);
     const int paper = 1110 + 100 * kind;
     const int used = JsonText::toInt(account["paperFreeDraws"]);
     const bool free = leftTime(account, kind, context.now()) == 0 && (kind != 1 || used < kFreePaperDrawsADay);
+    const int count = kind == kKinds && !free && context.param("isTen") == "1" ? kTenDraw : 1;
+    const int room = JsonText::toInt(account["userInfo"]["boxMaxNumber"]) - static_cast<int>(account["heroes"].size());
+    if (room < count) return ActionResult::error(Code::kNotAllowed);
     Json::Value data;
     data["change"] = Json::Value(Json::arrayValue);
     if (free) {
         account["lottery"][std::to_string(kind)] = Json::Int64(context.now() + kFreeEvery[kind]);
         if (kind == 1) account["paperFreeDraws"] = used + 1;
     } else {
-        if (heldPapers(account, paper) < kPapersPerDraw) return ActionResult::error(Code::kNotAllowed);
-        takePaper(account, paper);
+        const int price = kPapersPerDraw * count;
+        if (heldPapers(account, paper) < price) return ActionResult::error(Code::kNotAllowed);
+        takePapers(account, paper, price);
         Json::Value spent;
         spent["confId"] = paper;
-        spent["number"] = -kPapersPerDraw;
+        spent["number"] = -price;
         data["change"].append(spent);
     }
-    const int gain = kLuckGain[kind];
+    const int gain = kLuckGain[kind] * count;
     const int luck = JsonText::toInt(account["luck"]) + gain;
     account["luck"] = luck;
     for (int bag = 1; bag <= kKinds; ++bag) {
@@ -168,7 +171,7 @@ ActionResult paperDraw(ActionContext& context, int kind) {
             state = 1;
     }
     data["heroInfo"] = Json::Value(Json::arrayValue);
-    for (const int confId : drawn(context.world(), account, kind, 1)) {
+    for (const int confId : drawn(context.world(), account, kind, count)) {
         Json::Value hero = HeroCards::stored(context.nextId(), confId, 1, 0);
         account["heroes"].append(hero);
         data["heroInfo"].append(HeroCards::describe(context.world(), hero));

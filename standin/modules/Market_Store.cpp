@@ -9,6 +9,7 @@
 #include "core/JsonText.h"
 #include "core/World.h"
 #include "game/Stamina.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -67,18 +68,6 @@ ActionResult buyStamina(ActionContext& context, Stamina::Kind kind) {
 ActionResult buyPower(ActionContext& context) { return buyStamina(context, Stamina::Kind::power); }
 ActionResult buyVigor(ActionContext& context) { return buyStamina(context, Stamina::Kind::vigour); }
 
-void addStuff(Json::Value& stuff, int confId, int number) {
-    for (auto& entry : stuff) {
-        if (JsonText::toInt(entry["confId"]) != confId) continue;
-        entry["number"] = JsonText::toInt(entry["number"]) + number;
-        return;
-    }
-    Json::Value entry;
-    entry["confId"] = confId;
-    entry["number"] = number;
-    stuff.append(entry);
-}
-
 // An item at its configured price for each one bought.
 ActionResult buy(ActionContext& context) {
     const int confId = context.intParam("confId");
@@ -87,7 +76,7 @@ ActionResult buy(ActionContext& context) {
     if (prop == nullptr || number == 0) return ActionResult::error(Code::kBadParameter);
     const int price = JsonText::toInt((*prop)["price"]) * number;
     if (!charge(context, price)) return ActionResult::error(Code::kNoGold);
-    addStuff(context.account()["stuff"], confId, number);
+    Stuff::add(context.account()["stuff"], confId, number);
 
     Json::Value data;
     Json::Value change;

@@ -8,6 +8,7 @@
 #include "core/Action.h"
 #include "core/JsonText.h"
 #include "core/World.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -61,18 +62,6 @@ Json::Value& redPackage(Json::Value& account) {
         red["haveBuyDays"] = 0;
     }
     return red;
-}
-
-void addStuff(Json::Value& stuff, int confId, int number) {
-    for (auto& entry : stuff) {
-        if (JsonText::toInt(entry["confId"]) != confId) continue;
-        entry["number"] = JsonText::toInt(entry["number"]) + number;
-        return;
-    }
-    Json::Value entry;
-    entry["confId"] = confId;
-    entry["number"] = number;
-    stuff.append(entry);
 }
 
 bool charge(Json::Value& user, int price) {
@@ -157,7 +146,7 @@ ActionResult buyCostVipBox(ActionContext& context) {
             coins += e.number;
             continue;
         }
-        addStuff(account["stuff"], e.confId, e.number);
+        Stuff::add(account["stuff"], e.confId, e.number);
         Json::Value change;
         change["confId"] = e.confId;
         change["number"] = e.number;

@@ -11,8 +11,8 @@
 #include "core/JsonText.h"
 #include "core/World.h"
 #include "game/FightSimulator.h"
-#include "game/HeroCards.h"
 #include "game/PlayerLevel.h"
+#include "game/PlayerTeams.h"
 
 namespace standin {
 
@@ -30,18 +30,6 @@ constexpr int kNoScrap = 172;
 constexpr int kFoeHIdBase = 9200;
 constexpr int kMedalKinds = 8;
 constexpr int kRanks = 3;
-
-const Json::Value* playerOf(const World& world, const std::string& userId) {
-    for (const auto& player : world.players())
-        if (player["userId"].asString() == userId) return &player;
-    return nullptr;
-}
-
-bool contains(const Json::Value& list, const std::string& id) {
-    for (const auto& e : list)
-        if (e.asString() == id) return true;
-    return false;
-}
 
 void removeId(Json::Value& list, const std::string& id) {
     Json::Value kept(Json::arrayValue);
@@ -74,11 +62,11 @@ ActionResult getFriendList(ActionContext& context) {
     data["blessInfo"]["maxBless"] = kMaxBless;
     data["friendList"] = Json::Value(Json::arrayValue);
     for (const auto& id : account["friends"]) {
-        const Json::Value* player = playerOf(context.world(), id.asString());
+        const Json::Value* player = PlayerTeams::player(context.world(), id.asString());
         if (!player) continue;
         Json::Value row = playerRow(*player);
-        row["bless"]["status"] = contains(record["blessed"], id.asString()) ? kBlessed : kCanBless;
-        if (contains(record["awards"], id.asString())) row["award"]["status"] = kBlessWaiting;
+        row["bless"]["status"] = PlayerTeams::listed(record["blessed"], id.asString()) ? kBlessed : kCanBless;
+        if (PlayerTeams::listed(record["awards"], id.asString())) row["award"]["status"] = kBlessWaiting;
         data["friendList"].append(row);
     }
     data["requestMsgNumber"] = static_cast<int>(record["requests"].size());
@@ -90,8 +78,8 @@ ActionResult bless(ActionContext& context) {
     Json::Value& account = context.account();
     Json::Value& record = social(account);
     const std::string userId = context.param("userId");
-    if (!contains(account["friends"], userId)) return ActionResult::error(Code::kBadParameter);
-    if (JsonText::toInt(record["dayBless"]) >= kDayMaxBless || contains(record["blessed"], userId))
+    if (!PlayerTeams::listed(account["friends"], userId)) return ActionResult::error(Code::kBadParameter);
+    if (JsonText::toInt(record["dayBless"]) >= kDayMaxBless || PlayerTeams::listed(record["blessed"], userId))
         return ActionResult::error(Code::kNotAllowed);
     record["dayBless"] = JsonText::toInt(record["dayBless"]) + 1;
     record["blessed"].append(userId);
@@ -102,10 +90,12 @@ ActionResult delFriend(ActionContext& context) {
     Json::Value& account = context.account();
     Json::Value& record = social(account);
     const std::string userId = context.param("userId");
-    if (!contains(account["friends"], userId)) return ActionResult::error(Code::kBadParameter);
+    if (!PlayerTeams::listed(account["friends"], userId)) return ActionResult::error(Code::kBadParameter);
     removeId(account["friends"], userId);
     removeId(record["awards"], userId);
     removeId(record["blessed"], userId);
+    // Every reply tells the game how many blessings wait.
+    account["envelope"]["blessNumber"] = static_cast<int>(record["awards"].size());
     return ActionResult::ok(Json::Value(Json::objectValue));
 }
 
@@ -113,24 +103,13 @@ ActionResult getEnemyList(ActionContext& context) {
     Json::Value& record = social(context.account());
     Json::Value data(Json::arrayValue);
     for (const auto& enemy : record["enemies"]) {
-        const Json::Value* player = playerOf(context.world(), enemy["userId"].asString());
+        const Json::Value* player = PlayerTeams::player(context.world(), enemy["userId"].asString());
         if (!player) continue;
         Json::Value row = playerRow(*player);
         row["status"] = JsonText::toInt(enemy["status"]);
         data.append(row);
     }
     return ActionResult::ok(data);
-}
-
-FightSimulator::Team teamOf(const World& world, const Json::Value& player) {
-    FightSimulator::Team team;
-    int slot = 0;
-    for (const auto& confId : player["heroes"]) {
-        ++slot;
-        team.fighters.push_back(HeroCards::fighterOf(HeroCards::describe(
-            world, HeroCards::stored(kFoeHIdBase + slot, confId.asInt(), JsonText::toInt(player["level"]), slot))));
-    }
-    return team;
 }
 
 // Revenge: a won fight settles the score. An enemy who holds scraps then stays as one who beat the
@@ -143,24 +122,19 @@ ActionResult enemyFighting(ActionContext& context) {
     Json::Value* enemy = nullptr;
     for (auto& e : record["enemies"])
         if (e["userId"].asString() == userId) enemy = &e;
-    const Json::Value* player = playerOf(context.world(), userId);
+    const Json::Value* player = PlayerTeams::player(context.world(), userId);
     if (!enemy || !player) return ActionResult::error(Code::kBadParameter);
     const bool snatch = context.param("isSnatch") == "1";
     if (snatch && JsonText::toInt((*enemy)["status"]) != kHoldsScraps && context.param("isHate") != "1")
         return ActionResult::error(kNoScrap);
-    FightSimulator::Team own;
-    for (const auto& stored : account["heroes"]) {
-        const int position = JsonText::toInt(stored["position"]);
-        if (position >= 1 && position <= 6)
-            own.fighters.push_back(HeroCards::fighterOf(HeroCards::describe(context.world(), stored)));
-    }
+    const FightSimulator::Team own = PlayerTeams::own(context.world(), account);
     if (own.fighters.empty()) return ActionResult::error(Code::kNotAllowed);
     record["revenges"] = JsonText::toInt(record["revenges"]) + 1;
     const auto seed = FightSimulator::seedOf({static_cast<std::uint64_t>(JsonText::toInt(account["playerId"])),
                                               static_cast<std::uint64_t>(context.intParam("userId")),
                                               static_cast<std::uint64_t>(record["revenges"].asInt())});
     Json::Value data;
-    data["fightInfo"] = FightSimulator::simulate(own, teamOf(context.world(), *player), seed);
+    data["fightInfo"] = FightSimulator::simulate(own, PlayerTeams::foes(context.world(), *player, kFoeHIdBase), seed);
     if (data["fightInfo"]["isWin"].asBool()) {
         if (JsonText::toInt((*enemy)["status"]) == kHoldsScraps) {
             (*enemy)["status"] = 1;
@@ -197,19 +171,12 @@ ActionResult honorInfo(ActionContext& context) {
 ActionResult heroInfo(ActionContext& context) {
     Json::Value& account = context.account();
     const std::string userId = context.param("userId");
-    const Json::Value* player = playerOf(context.world(), userId);
+    const Json::Value* player = PlayerTeams::player(context.world(), userId);
     if (!player) return ActionResult::error(Code::kBadParameter);
     Json::Value data;
-    data["fightHeroInfo"] = Json::Value(Json::arrayValue);
-    int slot = 0;
-    for (const auto& confId : (*player)["heroes"]) {
-        ++slot;
-        data["fightHeroInfo"].append(HeroCards::describe(
-            context.world(),
-            HeroCards::stored(kFoeHIdBase + slot, confId.asInt(), JsonText::toInt((*player)["level"]), slot)));
-    }
-    if (contains(social(account)["friendsAsked"], userId)) data["isSend"] = 1;
-    if (contains(account["friends"], userId)) data["isFriend"] = 1;
+    data["fightHeroInfo"] = PlayerTeams::cards(context.world(), *player, kFoeHIdBase);
+    if (PlayerTeams::listed(social(account)["friendsAsked"], userId)) data["isSend"] = 1;
+    if (PlayerTeams::listed(account["friends"], userId)) data["isFriend"] = 1;
     return ActionResult::ok(data);
 }
 

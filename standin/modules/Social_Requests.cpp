@@ -13,6 +13,7 @@
 #include "core/Action.h"
 #include "core/JsonText.h"
 #include "core/World.h"
+#include "game/PlayerTeams.h"
 
 namespace standin {
 
@@ -24,18 +25,6 @@ constexpr int kMaxBless = 10;
 constexpr int kPowerPerBless = 2;
 constexpr int kMedalKinds = 8;
 constexpr const char* kRequestText = "%s想和你结为好友。";
-
-const Json::Value* playerOf(const World& world, const std::string& userId) {
-    for (const auto& player : world.players())
-        if (player["userId"].asString() == userId) return &player;
-    return nullptr;
-}
-
-bool contains(const Json::Value& list, const std::string& id) {
-    for (const auto& e : list)
-        if (e.asString() == id) return true;
-    return false;
-}
 
 Json::Value& social(Json::Value& account) {
     Json::Value& record = account["social"];
@@ -50,8 +39,8 @@ Json::Value playerRow(Json::Value& account, const Json::Value& player) {
     Json::Value row;
     for (const char* key : {"userId", "name", "pic", "level", "fightPower"}) row[key] = player[key];
     const std::string id = player["userId"].asString();
-    if (contains(social(account)["friendsAsked"], id)) row["isSend"] = 1;
-    if (contains(account["friends"], id)) row["isFriend"] = 1;
+    if (PlayerTeams::listed(social(account)["friendsAsked"], id)) row["isSend"] = 1;
+    if (PlayerTeams::listed(account["friends"], id)) row["isFriend"] = 1;
     return row;
 }
 
@@ -78,7 +67,7 @@ ActionResult getSendMsgFriendList(ActionContext& context) {
     data["friendList"] = Json::Value(Json::arrayValue);
     for (const auto& player : context.world().players()) {
         if (static_cast<int>(data["friendList"].size()) == kProposals) break;
-        if (contains(account["friends"], player["userId"].asString())) continue;
+        if (PlayerTeams::listed(account["friends"], player["userId"].asString())) continue;
         data["friendList"].append(playerRow(account, player));
     }
     return ActionResult::ok(data);
@@ -102,8 +91,8 @@ ActionResult sendRequest(ActionContext& context) {
     Json::Value& account = context.account();
     Json::Value& record = social(account);
     const std::string userId = context.param("userId");
-    if (!playerOf(context.world(), userId)) return ActionResult::error(Code::kBadParameter);
-    if (contains(account["friends"], userId) || contains(record["friendsAsked"], userId) ||
+    if (!PlayerTeams::player(context.world(), userId)) return ActionResult::error(Code::kBadParameter);
+    if (PlayerTeams::listed(account["friends"], userId) || PlayerTeams::listed(record["friendsAsked"], userId) ||
         static_cast<int>(account["friends"].size()) >= kMaxFriends)
         return ActionResult::error(Code::kNotAllowed);
     record["friendsAsked"].append(userId);
@@ -114,7 +103,7 @@ ActionResult getRequestMsgList(ActionContext& context) {
     Json::Value& record = social(context.account());
     Json::Value data(Json::arrayValue);
     for (const auto& request : record["requests"]) {
-        const Json::Value* player = playerOf(context.world(), request["userId"].asString());
+        const Json::Value* player = PlayerTeams::player(context.world(), request["userId"].asString());
         if (!player) continue;
         Json::Value row;
         row["mId"] = JsonText::toInt(request["mId"]);
@@ -130,7 +119,7 @@ ActionResult getInviteFriendList(ActionContext& context) {
     Json::Value data;
     data["friendList"] = Json::Value(Json::arrayValue);
     for (const auto& id : social(account)["invited"]) {
-        const Json::Value* player = playerOf(context.world(), id.asString());
+        const Json::Value* player = PlayerTeams::player(context.world(), id.asString());
         if (!player) continue;
         Json::Value row;
         for (const char* key : {"userId", "name", "pic", "level", "fightPower"}) row[key] = (*player)[key];
@@ -146,7 +135,7 @@ ActionResult getBlessAward(ActionContext& context) {
     const std::vector<std::string> ids = split(context.param("userId"));
     if (ids.empty()) return ActionResult::error(Code::kBadParameter);
     for (const auto& id : ids)
-        if (!contains(record["awards"], id)) return ActionResult::error(Code::kBadParameter);
+        if (!PlayerTeams::listed(record["awards"], id)) return ActionResult::error(Code::kBadParameter);
     const int collected = JsonText::toInt(record["bless"]);
     if (collected + static_cast<int>(ids.size()) > kMaxBless) return ActionResult::error(Code::kNotAllowed);
     record["bless"] = collected + static_cast<int>(ids.size());
@@ -154,6 +143,8 @@ ActionResult getBlessAward(ActionContext& context) {
     for (const auto& id : record["awards"])
         if (std::find(ids.begin(), ids.end(), id.asString()) == ids.end()) kept.append(id);
     record["awards"] = kept;
+    // Every reply tells the game how many blessings wait.
+    account["envelope"]["blessNumber"] = static_cast<int>(kept.size());
     const int gained = kPowerPerBless * static_cast<int>(ids.size());
     account["power"]["value"] = JsonText::toInt(account["power"]["value"]) + gained;
     Json::Value data;

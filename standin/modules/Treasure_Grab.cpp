@@ -9,8 +9,8 @@
 #include "core/World.h"
 #include "game/EquipmentCards.h"
 #include "game/FightSimulator.h"
-#include "game/HeroCards.h"
 #include "game/PlayerLevel.h"
+#include "game/PlayerTeams.h"
 
 namespace standin {
 
@@ -114,39 +114,21 @@ ActionResult getUserList(ActionContext& context) {
     return ActionResult::ok(data);
 }
 
-FightSimulator::Team teamOf(const World& world, const Json::Value& player) {
-    FightSimulator::Team team;
-    int slot = 0;
-    for (const auto& confId : player["heroes"]) {
-        ++slot;
-        team.fighters.push_back(HeroCards::fighterOf(HeroCards::describe(
-            world, HeroCards::stored(kFoeHIdBase + slot, confId.asInt(), JsonText::toInt(player["level"]), slot))));
-    }
-    return team;
-}
-
 // A fight against the holder; a win takes one of the scrap.
 ActionResult snatch(ActionContext& context) {
     const int scrapId = context.intParam("confId");
     const int treasure = treasureOf(context.world(), scrapId);
-    const Json::Value* holder = nullptr;
-    for (const auto& player : context.world().players())
-        if (player["userId"].asString() == context.param("userId")) holder = &player;
+    const Json::Value* holder = PlayerTeams::player(context.world(), context.param("userId"));
     if (treasure == 0 || !holder) return ActionResult::error(Code::kBadParameter);
     Json::Value& account = context.account();
-    FightSimulator::Team own;
-    for (const auto& stored : account["heroes"]) {
-        const int position = JsonText::toInt(stored["position"]);
-        if (position >= 1 && position <= 6)
-            own.fighters.push_back(HeroCards::fighterOf(HeroCards::describe(context.world(), stored)));
-    }
+    const FightSimulator::Team own = PlayerTeams::own(context.world(), account);
     if (own.fighters.empty()) return ActionResult::error(Code::kNotAllowed);
     account["snatches"] = JsonText::toInt(account["snatches"]) + 1;
     const auto seed = FightSimulator::seedOf({static_cast<std::uint64_t>(JsonText::toInt(account["playerId"])),
                                               static_cast<std::uint64_t>(scrapId),
                                               static_cast<std::uint64_t>(account["snatches"].asInt())});
     Json::Value data;
-    data["fightInfo"] = FightSimulator::simulate(own, teamOf(context.world(), *holder), seed);
+    data["fightInfo"] = FightSimulator::simulate(own, PlayerTeams::foes(context.world(), *holder, kFoeHIdBase), seed);
     const bool win = data["fightInfo"]["isWin"].asBool();
     data["star"] = win ? 3 : 0;
     if (win) {

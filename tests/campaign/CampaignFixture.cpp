@@ -18,12 +18,6 @@ constexpr int kMapPage = 300;
 constexpr int kListPage = 310;
 constexpr int kSlideFrames = 40;
 
-// The scene outlives the test, and the engine lets go of endless actions only when their node
-// stops them: stop them all, so that what remains at exit is no leak.
-void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
 }  // namespace
 
 void CampaignFixture::SetUp() {
@@ -32,9 +26,7 @@ void CampaignFixture::SetUp() {
     player.step(kFirstPrompts);
 }
 
-void CampaignFixture::TearDown() {
-    if (engine::Scene* scene = View::scene()) stopActions(scene);
-}
+void CampaignFixture::TearDown() { game_test::Player::stopActions(); }
 
 CCBPagePVE* CampaignFixture::map() { return dynamic_cast<CCBPagePVE*>(View::currentPage()); }
 CCBPagePVEList* CampaignFixture::list() { return dynamic_cast<CCBPagePVEList*>(View::currentPage()); }

@@ -25,17 +25,8 @@ void HomeFixture::SetUp() {
     fillStores(kVeteranLevel);
 }
 
-namespace {
-// The scene outlives the test, and the engine lets go of endless actions only when their node
-// stops them: stop them all, so that what remains at exit is no leak.
-void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
-}  // namespace
-
 void HomeFixture::TearDown() {
-    if (engine::Scene* scene = View::scene()) stopActions(scene);
+    game_test::Player::stopActions();
     engine::Clock::useSystem();
 }
 

@@ -19,11 +19,6 @@ constexpr int kSettle = 40;
 constexpr int kReplyWait = 300;
 constexpr float kNear = 0.5f;
 
-void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
-
 float worldBottom(const engine::Node* node) { return node->convertToWorldSpace({0, 0}).y; }
 float worldTop(const engine::Node* node) { return node->convertToWorldSpace({0, node->getContentSize().height}).y; }
 
@@ -35,9 +30,7 @@ protected:
         patch["loginSignOpen"] = false;
         ASSERT_TRUE(standIn.editAccount("veteran", patch).isObject());
     }
-    void TearDown() override {
-        if (engine::Scene* scene = View::scene()) stopActions(scene);
-    }
+    void TearDown() override { game_test::Player::stopActions(); }
     bool answered(const std::string& module, const std::string& action) {
         return player.waitUntil(
             [&] {

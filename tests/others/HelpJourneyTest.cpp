@@ -3,10 +3,13 @@
 // entry asks for the hero's card; a refused reply leaves the grid or the screen as it was.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "List/CCBListItem.h"
+#include "List/CellGrid.h"
+#include "LogGuard.h"
 #include "OthersFixture.h"
 #include "Pages/Others/CCBPageOtherIllustrations.h"
 #include "Pages/Others/CCBPageOtherIllustrationsDetail.h"
@@ -143,9 +146,64 @@ TEST_F(HelpJourney, TheHeroCatalogueShowsAHerosCard) {
     EXPECT_EQ(topPopup(), CCBPageOtherIllustrationsDetail::kHeroPopup);
 }
 
+TEST_F(HelpJourney, AGridLeavesOutIdsTheTablesLackAndBreaksRowsByFive) {
+    enterHelp();
+    ASSERT_TRUE(openFromHelp(CCBPageOthersHelp::kSkillRow, CCBPageOtherSkillIllustrations::kPageId));
+    auto* chooser = dynamic_cast<CatalogueChooser*>(View::currentPage());
+    ASSERT_NE(chooser, nullptr);
+    // Eleven skills of the tables, the third not seen, and one id they lack.
+    ASSERT_TRUE(standIn.replace("Illustrations_Skill", "getDetail",
+                                R"({"code":2001,"ts":1,"fv":[1,1],"Illustrations_Skill":{"getDetail":{"data":[)"
+                                R"({"confId":3101,"view":1},{"confId":3102,"view":1},{"confId":3103,"view":0},)"
+                                R"({"confId":3104,"view":1},{"confId":3999,"view":1},{"confId":3105,"view":1},)"
+                                R"({"confId":3106,"view":1},{"confId":3107,"view":1},{"confId":3108,"view":1},)"
+                                R"({"confId":3109,"view":1},{"confId":3110,"view":1},{"confId":3111,"view":1}]}}})"));
+    testing_support::LogGuard::expect("no entry 3999");
+    CatalogueGrid* grid = openSeries(chooser, "sixNode", 1, "Illustrations_Skill");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->getEntries().size(), 11u);
+    EXPECT_EQ(headOf(grid, 3999), nullptr);
+    // Rows of five: 3101-3105, 3106-3110, and 3111 alone under the first column.
+    std::set<float> rows;
+    for (int confId = 3101; confId <= 3111; ++confId) {
+        CCBUnitHead* head = headOf(grid, confId);
+        ASSERT_NE(head, nullptr) << confId;
+        rows.insert(head->getPositionY());
+    }
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_FLOAT_EQ(headOf(grid, 3111)->getPositionX(), headOf(grid, 3101)->getPositionX());
+    EXPECT_FLOAT_EQ(headOf(grid, 3106)->getPositionY(), headOf(grid, 3110)->getPositionY());
+    EXPECT_FLOAT_EQ(headOf(grid, 3105)->getPositionY(), headOf(grid, 3101)->getPositionY());
+
+    // The unseen skill is covered and still shows its detail.
+    CCBUnitHead* unseen = headOf(grid, 3103);
+    EXPECT_NE(unseen->getChildByTag(CatalogueGrid::kCoverTag), nullptr);
+    EXPECT_EQ(headOf(grid, 3102)->getChildByTag(CatalogueGrid::kCoverTag), nullptr);
+    ASSERT_TRUE(player.tap(unseen));
+    player.step(kOpening);
+    EXPECT_EQ(topPopup(), CCBPageOtherSkillIllustrationsDetail::kSkillPopup);
+}
+
+TEST(HelpTopics, ListedUpToTheFirstGapWithoutTheSkippedOnes) {
+    struct Case {
+        std::set<int> keys;
+        std::vector<int> listed;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 6, 8}, {1, 2, 3, 4, 6, 8}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 10}, {1, 2, 3, 4, 6, 8}},  // 5 and 7 never show; 9 ends the list
+        {{1, 2, 3, 6, 8}, {1, 2, 3}},                        // without 4 the list stops after 3
+        {{2, 3}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto has = [&c](int topic) { return c.keys.count(topic) != 0; };
+        EXPECT_EQ(CCBPageOthersHelp::topics(has), c.listed);
+    }
+}
+
 TEST(CatalogueGridRows, FiveEntriesARow) {
-    EXPECT_EQ(CatalogueGrid::rowsFor(0), 0);
-    EXPECT_EQ(CatalogueGrid::rowsFor(4), 1);
-    EXPECT_EQ(CatalogueGrid::rowsFor(10), 2);
-    EXPECT_EQ(CatalogueGrid::rowsFor(11), 3);
+    EXPECT_EQ(CellGrid::rowsFor(0), 0);
+    EXPECT_EQ(CellGrid::rowsFor(4), 1);
+    EXPECT_EQ(CellGrid::rowsFor(10), 2);
+    EXPECT_EQ(CellGrid::rowsFor(11), 3);
 }

@@ -12,6 +12,7 @@
 #include "Pages/Others/CCBPageOthersSetting.h"
 #include "Panels/CCBMenuPanel.h"
 #include "Units/CCBUnitCheckButton.h"
+#include "Units/CCBUnitTabBar.h"
 #include "frame/Event.h"
 #include "frame/LocalData.h"
 #include "frame/View.h"
@@ -48,6 +49,17 @@ TEST_F(SettingsJourney, RowsFollowThePlatform) {
     EXPECT_NE(page->rowOf("exit"), nullptr);
     EXPECT_EQ(page->rowOf("bind"), nullptr);
     EXPECT_EQ(shownTags(page).size(), 4u);
+}
+
+TEST_F(SettingsJourney, TheAreaOpensOnTheSettingsWhicheverTabWasShownLast) {
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(enterOthers());
+    ASSERT_TRUE(showTab(CCBPageOthers::kMessagePage));
+    ASSERT_TRUE(player.tap(View::menuPanel()->getPageBtn(Player::kHomePage)));
+    ASSERT_TRUE(player.waitForPage(Player::kHomePage));
+    player.step(kOpening);
+    ASSERT_TRUE(enterOthers()) << "the settings tab again";
+    EXPECT_EQ(others()->getTabBar()->getSelectedTag(), CCBPageOthers::kSettingPage);
 }
 
 TEST_F(SettingsJourney, AFinishedBindingRemovesTheBindRowAtOnce) {

@@ -3,8 +3,6 @@
 #include "Data/PNUserData.h"
 #include "LogGuard.h"
 #include "Units/CCBUnitButton.h"
-#include "engine/Label.h"
-#include "frame/PromptView.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/SceneCover.h"
@@ -12,11 +10,6 @@
 
 namespace {
 constexpr int kPromptsGo = 150;
-
-void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
 }  // namespace
 
 void RecruitFixture::login(const std::string& account) {
@@ -26,9 +19,7 @@ void RecruitFixture::login(const std::string& account) {
     player.step(kPromptsGo);
 }
 
-void RecruitFixture::TearDown() {
-    if (engine::Scene* scene = View::scene()) stopActions(scene);
-}
+void RecruitFixture::TearDown() { game_test::Player::stopActions(); }
 
 int RecruitFixture::sent(const std::string& mod, const std::string& action) const {
     int n = 0;
@@ -59,15 +50,7 @@ bool RecruitFixture::dismissMovie() {
     return tapped;
 }
 
-std::string RecruitFixture::promptText() {
-    engine::Scene* scene = View::scene();
-    if (!scene) return {};
-    for (engine::Node* child : scene->getChildren()) {
-        auto* prompt = dynamic_cast<PromptView*>(child);
-        if (prompt && prompt->isVisible() && prompt->label()) return prompt->label()->getString();
-    }
-    return {};
-}
+std::string RecruitFixture::promptText() { return game_test::Player::promptText(); }
 
 void RecruitFixture::expectPursesAgree() {
     const Json::Value user = account()["userInfo"];

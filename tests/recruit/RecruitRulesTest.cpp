@@ -40,13 +40,7 @@ public:
 class RecruitRules : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(player.start()); }
-    void TearDown() override {
-        if (engine::Scene* scene = View::scene()) stopActions(scene);
-    }
-    static void stopActions(engine::Node* node) {
-        node->stopAllActions();
-        for (engine::Node* child : node->getChildren()) stopActions(child);
-    }
+    void TearDown() override { game_test::Player::stopActions(); }
     CCBPageMarketCallCard* drawPage() {
         CallCardsModel::getInstance()->settype(1);
         View::toPage(CCBPageMarketCallCard::kPageId);

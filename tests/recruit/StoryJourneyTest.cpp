@@ -26,13 +26,7 @@ constexpr int kStoryWait = 60 * 45;
 class StoryJourney : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(standIn.running()); }
-    void TearDown() override {
-        if (engine::Scene* scene = View::scene()) stopActions(scene);
-    }
-    static void stopActions(engine::Node* node) {
-        node->stopAllActions();
-        for (engine::Node* child : node->getChildren()) stopActions(child);
-    }
+    void TearDown() override { game_test::Player::stopActions(); }
     /// Starts the game as `name` and enters, up to the story.
     bool enterAs(const std::string& name) {
         Player::Options options;

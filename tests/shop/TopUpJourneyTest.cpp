@@ -2,8 +2,10 @@
 // box, whose button leads to the top-up page; a refused order changes nothing; a gold pack paid
 // through the desktop host is read back from the server once, announced once, and raises ingots
 // and VIP level once. A payment the platform never reports changes nothing either, and the
-// refresh button with nothing paid shows nothing. Items are bought in the shop with counts that
-// rise exactly once.
+// refresh button with nothing paid shows nothing. A check a logout drops leaves the next payment
+// its own check; a balance that grew with no pack remembered is applied without a box; a payment
+// from the offers popup is confirmed like one from the page. Items are bought in the shop with
+// counts that rise exactly once, and an item the tables lack is not sold.
 #include <gtest/gtest.h>
 
 #include "Data/PNBagData.h"
@@ -11,12 +13,15 @@
 #include "JourneyFixture.h"
 #include "List/CCBListContainer.h"
 #include "List/CCBListItem.h"
+#include "LogGuard.h"
+#include "LoginRoad.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Market/CCBPageMarketCard.h"
 #include "Pages/Market/CCBPageMarketPayment.h"
 #include "Pages/Market/CCBPageMarketProp.h"
 #include "Pages/Market/PaymentConfirmer.h"
 #include "Popup/CCBPagePopupBuy.h"
+#include "Popup/CCBPagePopupRecharge.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitHead.h"
@@ -27,6 +32,7 @@
 namespace {
 
 using game_test::JourneyFixture;
+using testing_support::LogGuard;
 
 constexpr int kPackRow = 3;  // 488 for 6000 ingots
 constexpr int kPackMoney = 488;
@@ -168,6 +174,62 @@ TEST_F(TopUpJourney, AReportWhileAnotherPageIsShownIsStillConfirmed) {
     expectPurseAgrees();
 }
 
+TEST_F(TopUpJourney, AfterALogoutDropsACheckTheNextPaymentIsStillConfirmed) {
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(openPayment());
+    ASSERT_TRUE(standIn.hold("User_Self", "getMcash"));
+    ASSERT_TRUE(player.tap(payButton(kPackRow)));
+    ASSERT_TRUE(player.waitUntil([this] { return standIn.heldCount("User_Self", "getMcash") == 1; },
+                                 kConfirmFrames + kReplyWait, "the balance asked for"));
+    View::logout(false);
+    ASSERT_TRUE(player.waitForPage(game_test::Player::kEntryPage));
+    ASSERT_TRUE(standIn.release("User_Self", "getMcash"));
+    ASSERT_EQ(LoginRoad::enter(player.game()), "");
+    player.step(kFirstPrompts);
+    // The login brought the first pack's ingots; the second payment has a check of its own.
+    expectPurseAgrees();
+    ASSERT_TRUE(openPayment());
+    ASSERT_TRUE(player.tap(payButton(kPackRow)));
+    ASSERT_TRUE(player.waitUntil([] { return box() != nullptr; }, kConfirmFrames + kReplyWait, "the success box"));
+    ASSERT_TRUE(player.tap(box()->getBtn()));
+    player.step(kOpening);
+    EXPECT_EQ(sent("User_Self", "getMcash"), 2);
+    expectPurseAgrees();
+}
+
+TEST_F(TopUpJourney, ABalanceThatGrewWithNoPackRememberedIsAppliedWithoutABox) {
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(openPayment());
+    const int credited = account()["userInfo"]["mcash"].asInt() + 300;
+    Json::Value patch;
+    patch["userInfo"]["mcash"] = credited;
+    ASSERT_FALSE(standIn.editAccount(kAccount, patch).isNull());
+    engine::WeakPtr<CCBPageMarketPayment> before(payment());
+    ASSERT_TRUE(player.tap("refreshBtn"));
+    ASSERT_TRUE(waitForReply());
+    player.step(kOpening);
+    EXPECT_EQ(topPopup(), 0);
+    EXPECT_EQ(static_cast<int>(PNUserData::getInstance()->getgold()), credited);
+    EXPECT_FALSE(before) << "the page is rebuilt";
+    ASSERT_NE(payment(), nullptr);
+}
+
+TEST_F(TopUpJourney, APaymentFromTheOffersPopupIsConfirmedOnce) {
+    ASSERT_TRUE(login());
+    View::popup(CCBPagePopupRecharge::kPageId);
+    player.step(kOpening);
+    auto* offers = dynamic_cast<CCBPagePopupRecharge*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(offers->getShownRows(), CCBPagePopupRecharge::kRows);
+    engine::Node* row = offers->getListContainer()->getItems().at(kPackRow).get();
+    ASSERT_TRUE(player.tap(row->getChildByTag(CCBPagePopupRecharge::kButtonTag)));
+    ASSERT_TRUE(player.waitUntil([] { return box() != nullptr; }, kConfirmFrames + kReplyWait, "the success box"));
+    ASSERT_TRUE(player.tap(box()->getBtn()));
+    player.step(kOpening);
+    EXPECT_EQ(sent("User_Self", "getMcash"), 1);
+    expectPurseAgrees();
+}
+
 TEST(TopUpNumbers, TheBoxNamesWhatTheMoneyBuysAndTheBonus) {
     struct Case {
         int money, gold;
@@ -207,6 +269,9 @@ TEST_F(ShopJourney, AnItemBoughtTwiceCountsEachPurchaseOnce) {
     ASSERT_TRUE(settle(500));
     ASSERT_TRUE(player.waitUntil([] { return goodsButton(kItem) != nullptr; }, kReplyWait, "the goods"));
     EXPECT_EQ(bagCount(kItem), 0);
+    auto* head = dynamic_cast<CCBUnitHead*>(goodsButton(kItem)->getParent()->getChildByTag(2));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getCountIcon(), nullptr) << "an item never owned shows no count";
     const double gold = PNUserData::getInstance()->getgold();
     auto buyOne = [&] {
         if (!player.tap(goodsButton(kItem))) return false;
@@ -226,13 +291,39 @@ TEST_F(ShopJourney, AnItemBoughtTwiceCountsEachPurchaseOnce) {
     player.step(150);  // the success prompt goes
     ASSERT_TRUE(buyOne());
     EXPECT_EQ(bagCount(kItem), 2);
-    auto* head = dynamic_cast<CCBUnitHead*>(goodsButton(kItem)->getParent()->getChildByTag(2));
-    ASSERT_NE(head, nullptr);
     ASSERT_NE(head->getCountIcon(), nullptr);
     EXPECT_EQ(head->getCountIcon()->getCount(), 2) << "the row shows the summed count";
     EXPECT_EQ(storedCount(account()["stuff"], kItem), 2);
     EXPECT_EQ(static_cast<int>(PNUserData::getInstance()->getgold()), account()["userInfo"]["mcash"].asInt());
     EXPECT_EQ(static_cast<int>(gold) - 2 * 30, account()["userInfo"]["mcash"].asInt());
+}
+
+TEST_F(ShopJourney, AnItemTheTablesLackIsSkippedAndTheRestArePairedInRows) {
+    LogGuard::expect("no item 999999");
+    ASSERT_TRUE(standIn.replace("Market_Store", "getStuffList",
+                                R"({"code":2001,"ts":1,"fv":[1,1],"Market_Store":{"getStuffList":{"data":[)"
+                                R"({"id":1101,"money":20,"discount":10},{"id":999999,"money":5,"discount":0},)"
+                                R"({"id":1102,"money":60,"discount":10},{"id":1103,"money":30,"discount":0}]}}})"));
+    ASSERT_TRUE(login());
+    View::toPage(CCBPageMarketProp::kPageId);
+    ASSERT_TRUE(settle(500));
+    ASSERT_TRUE(player.waitUntil([] { return goodsButton(1103) != nullptr; }, kReplyWait, "the goods"));
+    std::vector<int> sold;
+    for (const auto& goods : shop()->getGoods()) sold.push_back(goods->tag);
+    EXPECT_EQ(sold, (std::vector<int>{1101, 1102, 1103}));
+    const auto& rows = shop()->getListContainer()->getItems();
+    ASSERT_EQ(rows.size(), 2u);
+    auto goodsOn = [](engine::Node* row) {
+        std::vector<int> tags;
+        for (engine::Node* unit : row->getChildren())
+            if (dynamic_cast<CCBUnitHead*>(unit->getChildByTag(2)))
+                for (engine::Node* part : unit->getChildren())
+                    if (dynamic_cast<CCBUnitButton*>(part) && !dynamic_cast<CCBUnitHead*>(part))
+                        tags.push_back(part->getTag());
+        return tags;
+    };
+    EXPECT_EQ(goodsOn(rows[0].get()), (std::vector<int>{1101, 1102}));
+    EXPECT_EQ(goodsOn(rows[1].get()), (std::vector<int>{1103})) << "the odd one out stands alone on the last row";
 }
 
 }  // namespace

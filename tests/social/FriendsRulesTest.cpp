@@ -58,6 +58,20 @@ TEST(FriendsModel, AReplyFillsCountsRowsAndWaitingBlessings) {
     EXPECT_TRUE(model->getFriendsChanged());
 }
 
+TEST(FriendsModel, ACollectedBlessingCountsOnceWhicheverSideLoweredTheCount) {
+    FriendsModel* model = FriendsModel::getInstance();
+    const char* twoWaiting = R"({"blessInfo": {"dayBless": 0, "dayMaxBless": 5, "bless": 0, "maxBless": 5},
+        "friendList": [{"userId": "7", "award": {"status": 1}}, {"userId": "8", "award": {"status": 1}}]})";
+    model->parse(JsonView(reply(twoWaiting)));
+    model->receiveBless({"7"});
+    EXPECT_EQ(model->getIncomeBlessCount(), 1) << "lowered by the game alone";
+
+    model->parse(JsonView(reply(twoWaiting)));
+    model->setIncomeBlessCount(1);  // the collecting reply's envelope, applied before its handler
+    model->receiveBless({"7"});
+    EXPECT_EQ(model->getIncomeBlessCount(), 1) << "lowered by the server already";
+}
+
 TEST(SocialPages, StartTabsTextKeysAndGrids) {
     const std::vector<int> tabs = CCBPageHomeSocial::tabs();
     ASSERT_EQ(tabs, (std::vector<int>{161, 163, 165, 167}));

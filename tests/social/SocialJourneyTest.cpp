@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <set>
 
 #include "Battle/BattleController.h"
 #include "Battle/CCBPageBattleField.h"
 #include "Battle/CCBPageBattleTeam.h"
+#include "Conf/EquipConfig.h"
 #include "Data/FriendsModel.h"
 #include "Data/OtherTeamModel.h"
 #include "List/FriendItemRenderer.h"
@@ -31,12 +34,14 @@
 #include "Units/CCBUnitRadioButton.h"
 #include "engine/Label.h"
 #include "frame/Event.h"
+#include "frame/JsonUtil.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
+#include "frame/WkUtils.h"
 #include "net/Server.h"
 
 using testing_support::LogGuard;
@@ -50,6 +55,8 @@ constexpr const char* kRobbed = "90007";
 constexpr const char* kScrapHolder = "90008";
 constexpr int kBattleFrames = 60 * 60;
 constexpr int kFastest = 3;
+constexpr int kSuccess = 2001;
+constexpr int kPopupFrames = 40;
 
 class SocialJourney : public SocialFixture {
 protected:
@@ -131,8 +138,23 @@ TEST_F(SocialJourney, AFriendIsBlessedOnceADay) {
     ASSERT_NE(row, nullptr);
     EXPECT_NE(pictureOf(row->getBtn()).find(FriendItemRenderer::kBlessPicture), std::string::npos);
 
-    ASSERT_TRUE(tapAndWait(row->getBtn(), "Social", "bless"));
-    const Json::Value sentBless = standIn.requests()[standIn.requests().size() - 1];
+    // The rows are drawn again while the blessing is on its way: the reply finds the new row.
+    ASSERT_TRUE(standIn.hold("Social", "bless"));
+    ASSERT_TRUE(player.tap(row->getBtn()));
+    ASSERT_TRUE(player.waitUntil([&] { return standIn.heldCount("Social", "bless") == 1; }, kReplyWait, "held"));
+    page->renderFriends();
+    const engine::WeakPtr<CCBListItem> before(row);
+    ASSERT_TRUE(player.waitUntil(
+        [&] {
+            CCBListItem* now = rowOf(kFirstFriend);
+            return now && now != before.get();
+        },
+        kReplyWait, "the row drawn again"));
+    ASSERT_TRUE(standIn.release("Social", "bless"));
+    ASSERT_TRUE(listRendered());
+    row = rowOf(kFirstFriend);
+    ASSERT_NE(row, nullptr);
+    const Json::Value sentBless = lastSent("Social", "bless");
     EXPECT_EQ(sentBless["userId"].asString(), kFirstFriend);
     EXPECT_EQ(sentBless["type"].asString(), "0");
     EXPECT_EQ(page->getBlessOutLabel()->getString(), "1/10");
@@ -199,6 +221,21 @@ TEST_F(SocialJourney, ACollectedBlessingIsAnsweredFromTheBlessingBox) {
     EXPECT_EQ(FriendsModel::getInstance()->getGiveBlessValue(), 1);
     EXPECT_TRUE(FriendsModel::getInstance()->findFriend(kSecondFriend)->isBlessGave());
     EXPECT_TRUE(contains(account()["social"]["blessed"], kSecondFriend));
+
+    // Back on the friends tab (the key leads there afresh), that friend's row no longer offers a
+    // blessing.
+    player.back();
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeSocial::kPageId));
+    ASSERT_TRUE(listRendered());
+    CCBListItem* blessed = rowOf(kSecondFriend);
+    ASSERT_NE(blessed, nullptr);
+    EXPECT_NE(pictureOf(blessed->getBtn()).find(FriendItemRenderer::kBlessedPicture), std::string::npos);
+    EXPECT_EQ(friends()->getBlessOutLabel()->getString(), "1/10");
+    clearPrompt();
+    ASSERT_TRUE(player.tap(blessed->getBtn()));
+    player.step(2);
+    EXPECT_EQ(promptText(), friends()->getLang("error_bless_gave"));
+    EXPECT_EQ(sent("Social", "bless"), blesses + 1);
 }
 
 TEST_F(SocialJourney, ARefusedBlessingKeepsTheBoxOpen) {
@@ -407,4 +444,138 @@ TEST_F(SocialJourney, AnotherPlayersTeamShowsTheHeroesItHas) {
     player.step(2);
     EXPECT_EQ(box->getSelectedTag(), 2);
     EXPECT_EQ(value(), "2700");
+}
+
+TEST_F(SocialJourney, AFriendRowDrawsWhatItsRecordHolds) {
+    ASSERT_TRUE(openFriends());
+    std::optional<Json::Value> reply = JsonUtil::parse(R"({"blessInfo": {"dayBless": 0, "dayMaxBless": 10},
+        "friendList": [
+          {"userId": "90001", "name": "甲", "pic": "4101", "level": 5, "fightPower": 100, "bless": {"status": 1}},
+          {"userId": "90002", "name": "乙", "bless": {"status": 2}},
+          {"userId": "90003", "name": "丙", "pic": "4101", "level": 5}
+        ]})");
+    ASSERT_TRUE(reply.has_value());
+    FriendsModel::getInstance()->parse(JsonView(*reply));
+    friends()->renderFriends();
+    ASSERT_TRUE(listRendered());
+    struct Case {
+        const char* userId;
+        const char* firstButton;
+        bool head, power, blessable;
+    };
+    for (const Case& c : {Case{"90001", FriendItemRenderer::kBlessPicture, true, true, true},
+                          Case{"90002", FriendItemRenderer::kBlessedPicture, false, false, false},
+                          Case{"90003", FriendItemRenderer::kMedalPicture, true, false, false}}) {
+        CCBListItem* row = rowOf(c.userId);
+        ASSERT_NE(row, nullptr) << c.userId;
+        EXPECT_NE(pictureOf(row->getBtn()).find(c.firstButton), std::string::npos) << c.userId;
+        EXPECT_EQ(row->getIcon() != nullptr && row->getIcon()->isVisible(), c.head) << c.userId;
+        EXPECT_EQ(row->getDescLabel() != nullptr && !row->getDescLabel()->getString().empty(), c.power) << c.userId;
+        const Json::Value* data = row->getData().get<Json::Value>();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ((*data)["type"].asString() == "0", c.blessable) << c.userId;
+    }
+
+    // A friend without a bless state has the medal button alone, and it answers as the medal button.
+    const int blesses = sent("Social", "bless");
+    ASSERT_TRUE(tapAndWait(rowOf("90003")->getBtn(), "Honor", "getInfo"));
+    EXPECT_NE(dynamic_cast<CCBPopupHomeSocialFriendMedal*>(PopupManager::getInstance()->getCurrentPopup()), nullptr);
+    EXPECT_EQ(lastSent("Honor", "getInfo")["userId"].asString(), "90003");
+    EXPECT_EQ(sent("Social", "bless"), blesses);
+}
+
+TEST_F(SocialJourney, AFriendsHonoursDrawWhatTheReplyHas) {
+    ASSERT_TRUE(openFriends());
+    ASSERT_TRUE(tapAndWait(rowOf(kFirstFriend)->getBtn2(), "Honor", "getInfo"));
+    auto* box = dynamic_cast<CCBPopupHomeSocialFriendMedal*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(box, nullptr);
+    auto marksAt = [this](const char* place) {
+        engine::Node* node = player.find(place);
+        return node ? static_cast<int>(node->getChildren().size()) : -1;
+    };
+
+    // Five medals make two rows, the second with one; a medal of id 0 is grey, one without a
+    // picture is left out; a short ranking fills the first places only.
+    std::optional<Json::Value> reply = JsonUtil::parse(R"({"honorNumList": [
+          {"id": 1, "number": 4}, {"id": 0, "number": 0}, {"id": 2, "number": 1}, {"id": 99, "number": 1},
+          {"id": 3, "number": 2}],
+        "heroRank": [7]})");
+    ASSERT_TRUE(reply.has_value());
+    box->Honor_getInfo(kSuccess, JsonView(*reply));
+    const std::vector<CCBUnitButton*> medals = box->medalButtons();
+    ASSERT_EQ(medals.size(), 4u);
+    std::vector<int> tags;
+    std::set<float> rows;
+    for (CCBUnitButton* medal : medals) {
+        tags.push_back(medal->getTag());
+        rows.insert(medal->getPositionY());
+    }
+    EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 4}));
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(medals[3]->getPositionX(), medals[0]->getPositionX()) << "the fifth opens the second row";
+    EXPECT_EQ(medals[1]->getBG()->getSpriteFrame(), WkUtils::getgaySpriteFrame("p10_home/medal_0.png"));
+    EXPECT_NE(medals[0]->getBG()->getSpriteFrame(), WkUtils::getgaySpriteFrame("p10_home/medal_1.png"));
+    EXPECT_EQ(box->getHeroRank(), std::vector<int>{7});
+    EXPECT_GT(marksAt("node_1"), 0);
+    EXPECT_EQ(marksAt("node_2"), 0);
+    EXPECT_EQ(marksAt("node_3"), 0);
+    player.step(kPopupFrames);
+}
+
+TEST_F(SocialJourney, AFriendsHeadIsDrawnOnlyFromAPlainId) {
+    ASSERT_TRUE(openFriends());
+    for (auto [pic, shown] : {std::pair{"4101", true}, {"../4101", false}, {"", false}}) {
+        auto* box = dynamic_cast<CCBPopupHomeSocialFriendMedal*>(View::popup(CCBPopupHomeSocialFriendMedal::kPageId));
+        ASSERT_NE(box, nullptr);
+        box->initWithFriendInfo("甲", pic, kFirstFriend);
+        ASSERT_TRUE(waitIdle());
+        auto* head = player.find<CCBUnitHead>("head");
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->getIconFile() != CCBUnitHead::kNonePicture, shown) << pic;
+        PopupManager::getInstance()->close();
+        player.step(5);
+    }
+}
+
+TEST_F(SocialJourney, AnEmptyTeamShowsEmptyPlaces) {
+    for (const char* text : {R"({"fightHeroInfo": []})", R"({})", R"({"fightHeroInfo": "none"})"}) {
+        std::optional<Json::Value> reply = JsonUtil::parse(text);
+        ASSERT_TRUE(reply.has_value());
+        auto* box = dynamic_cast<CCBPagePopupOtherTeam*>(View::popup(CCBPagePopupOtherTeam::kPageId, PageData(*reply)));
+        ASSERT_NE(box, nullptr) << text;
+        player.step(kPopupFrames);
+        EXPECT_EQ(box->heroCount(), 0) << text;
+        for (int slot = 1; slot <= CCBPagePopupOtherTeam::kSlots; ++slot)
+            EXPECT_FALSE(box->getItemByTag(slot)->getEnabled()) << text << " " << slot;
+        PopupManager::getInstance()->close();
+        player.step(5);
+    }
+}
+
+TEST_F(SocialJourney, ATeamBoxHeadShowsAnEquipmentOrItsEmptyKind) {
+    Json::Value reply;
+    reply["fightHeroInfo"] = Json::Value(Json::arrayValue);
+    auto* box = dynamic_cast<CCBPagePopupOtherTeam*>(View::popup(CCBPagePopupOtherTeam::kPageId, PageData(reply)));
+    ASSERT_NE(box, nullptr);
+    constexpr int kArmour = 2;
+    CCBUnitHead* head = CCBUnitHead::loadFromCCB();
+    ASSERT_NE(head, nullptr);
+    box->addChild(head, 0, kArmour);
+    constexpr int kPlainArmour = 121;
+    const EquipConfig* armour = EquipConfig::getByTag(kPlainArmour);
+    ASSERT_NE(armour, nullptr);
+    box->renderItems(kArmour, kPlainArmour);
+    EXPECT_EQ(head->getIconFile(), armour->getIcon());
+    box->renderItems(kArmour, 0);
+    ASSERT_NE(head->getEmptyLabel(), nullptr);
+    EXPECT_EQ(head->getEmptyLabel()->getString(), Lang::getString("common", "item_type_2"));
+}
+
+TEST_F(EnemyJourney, ARefusedEnemyListLeavesThePageEmpty) {
+    ASSERT_TRUE(standIn.replace("Social", "getEnemyList", R"({"code":1018,"ts":1})"));
+    View::toPage(CCBPageHomeSocialEnemy::kPageId);
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeSocialEnemy::kPageId));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(promptText(), Lang::getString("error", "1018"));
+    EXPECT_TRUE(enemies()->getItems().empty());
 }

@@ -1,25 +1,31 @@
 // The social pages beyond the friend list, as the veteran plays them against the stand-in: a
 // player searched by name and sent a friend request, a received request agreed to and another
-// deleted, blessings collected, another player's team opened from the first holders of the
-// medals, and the player's own honours. Each journey has one refusal that changes nothing.
+// deleted, blessings collected, a friend let go from the blessings, the invited friends, another
+// player's team opened from the first holders of the medals with its lattices, and the player's
+// own honours. Each journey has one refusal that changes nothing.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "Conf/HeroConfig.h"
+#include "Conf/TreasureConfig.h"
 #include "Data/FriendsModel.h"
 #include "Data/OtherTeamModel.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListContainer.h"
 #include "LogGuard.h"
 #include "Pages/Cards/CCBPageCardsOtherTeamInfo.h"
+#include "Pages/Cards/TreasureLattices.h"
 #include "Pages/Home/CCBPageHomeSocial.h"
 #include "Pages/Home/CCBPageHomeSocialAdd.h"
+#include "Pages/Home/CCBPageHomeSocialApply.h"
 #include "Pages/Home/CCBPageHomeSocialBless.h"
 #include "Pages/Home/CCBPageHomeSocialInfo.h"
 #include "Pages/Home/CCBPageHomeSocialMedal.h"
 #include "Pages/Home/CCBPageHomeSocialMedalList.h"
 #include "Popup/CCBPagePopupInput.h"
 #include "Popup/CCBPagePopupMedalInFor.h"
+#include "Popup/CCBPagePopupSocialBless.h"
 #include "SocialFixture.h"
 #include "Units/CCBUnitSelectorItem.h"
 #include "engine/EditBox.h"
@@ -286,7 +292,9 @@ TEST_F(SocialPagesJourney, TheLastBlessingOfTheDayLeavesNoneToCollect) {
     ASSERT_TRUE(tapAndWait(player.find("receiveAllBtn"), "Social", "getBlessAward"));
     EXPECT_EQ(lastSent("Social", "getBlessAward")["userId"].asString(), kFirstFriend);
     EXPECT_EQ(bless->getBlessInLabel()->getString(), "10/10");
-    EXPECT_NE(PopupManager::getInstance()->getCurrentPopup(), nullptr);
+    auto* box = dynamic_cast<CCBPagePopupSocialBless*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTextLabel()->getString(), Lang::getStringWithFormat("748", "text", 0)) << "none left today";
     PopupManager::getInstance()->close();
     player.step(5);
 
@@ -304,6 +312,10 @@ TEST_F(SocialPagesJourney, SeveralBlessingsAreCollectedAtOnce) {
     EXPECT_EQ(lastSent("Social", "getBlessAward")["userId"].asString(),
               std::string(kFirstFriend) + "," + kSecondFriend);
     EXPECT_EQ(PNUserData::getInstance()->getTotalPower(), power + 4);
+    // The box counts what is left after both, not after one.
+    auto* box = dynamic_cast<CCBPagePopupSocialBless*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTextLabel()->getString(), Lang::getStringWithFormat("748", "text", 8));
     player.step(5);
     EXPECT_EQ(rowCount(), 0);
     PopupManager::getInstance()->close();
@@ -438,4 +450,222 @@ TEST_F(SocialPagesJourney, TheHonourGridHoldsWhatTheReplyHas) {
     medals->Honor_getInfo(kSuccess, JsonView(reply));
     EXPECT_EQ(medals->getGrid()->getChildByTag(4), nullptr);
     EXPECT_NE(medals->getGrid()->getChildByTag(5), nullptr);
+}
+
+TEST_F(SocialPagesJourney, AFriendFoundByNameOpensAsAFriend) {
+    ASSERT_TRUE(openTab(CCBPageHomeSocial::kFriendsPage));
+    ASSERT_TRUE(listRendered());
+    ASSERT_NE(rowOf(kFirstFriend), nullptr);
+    const std::string name = rowOf(kFirstFriend)->getNameLabel()->getString();
+    View::toPage(kTownPage);
+    ASSERT_TRUE(player.waitForPage(kTownPage));
+    ASSERT_TRUE(openTab(CCBPageHomeSocial::kAddFriendPage));
+    ASSERT_TRUE(listRendered());
+    // A stranger's team was shown before, with a request sent.
+    OtherTeamModel::getInstance()->isSent = true;
+    searchBox(name);
+    ASSERT_TRUE(tapAndWait(player.find("sureBtn"), "Social", "searchFriend"));
+    ASSERT_TRUE(listRendered());
+    CCBListItem* row = rowOf(kFirstFriend);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getStateLabel(), nullptr);
+    EXPECT_EQ(row->getStateLabel()->getString(), Lang::getString("163", "friendState_2"));
+    EXPECT_FALSE(row->getBtn()->isVisible());
+
+    ASSERT_TRUE(tapAndWait(row->getIcon(), "Hero", "getInfo"));
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsOtherTeamInfo::kPageId));
+    auto* team = page<CCBPageCardsOtherTeamInfo>();
+    EXPECT_EQ(team->getUserId(), kFirstFriend);
+    EXPECT_TRUE(team->getBreakBtn()->isVisible());
+    EXPECT_FALSE(team->getAddBtn()->isVisible());
+
+    // Let go there, the former friend can be asked again at once, and the row no longer says friend.
+    ASSERT_TRUE(player.tap("break"));
+    player.step(kPopupFrames);
+    ASSERT_TRUE(tapAndWait(player.find("confirmBtn"), "Social", "delFriend"));
+    EXPECT_EQ(caption(team->getAddBtn()), team->getLang("btn_add"));
+    ASSERT_TRUE(tapAndWait(team->getAddBtn(), "Message_Friend", "send"));
+    EXPECT_EQ(lastSent("Message_Friend", "send")["userId"].asString(), kFirstFriend);
+    EXPECT_TRUE(contains(account()["social"]["friendsAsked"], kFirstFriend));
+    player.back();
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeSocial::kPageId));
+    ASSERT_TRUE(waitIdle());
+    row = rowOf(kFirstFriend);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getStateLabel(), nullptr);
+    EXPECT_TRUE(row->getBtn()->isVisible());
+}
+
+TEST_F(SocialPagesJourney, ASentRequestIsMarkedWhenTheProposalsComeAgain) {
+    ASSERT_TRUE(openTab(CCBPageHomeSocial::kAddFriendPage));
+    ASSERT_TRUE(listRendered());
+    ASSERT_TRUE(tapAndWait(rowOf(kStranger)->getBtn(), "Message_Friend", "send"));
+    const int lists = sent("Social", "getSendMsgFriendList");
+    ASSERT_TRUE(tapAndWait(player.find("refreshBtn"), "Social", "getSendMsgFriendList"));
+    EXPECT_EQ(sent("Social", "getSendMsgFriendList"), lists + 1);
+    ASSERT_TRUE(listRendered());
+    CCBListItem* row = rowOf(kStranger);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getStateLabel(), nullptr);
+    EXPECT_EQ(row->getStateLabel()->getString(), Lang::getString("163", "friendState_1"));
+    EXPECT_FALSE(row->getBtn()->isVisible());
+}
+
+TEST_F(SocialPagesJourney, AFriendLetGoFromTheBlessingsLeavesThemAndCallsBackOnce) {
+    ASSERT_TRUE(openPage(CCBPageHomeSocialBless::kPageId));
+    ASSERT_EQ(rowCount(), 2);
+    const int lists = sent("Social", "getFriendList");
+    // A stranger's team was shown before, with a request sent.
+    OtherTeamModel::getInstance()->isSent = true;
+    ASSERT_TRUE(tapAndWait(rowOf(kFirstFriend)->getIcon(), "Hero", "getInfo"));
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsOtherTeamInfo::kPageId));
+    auto* team = page<CCBPageCardsOtherTeamInfo>();
+    EXPECT_EQ(lastSent("Hero", "getInfo")["userId"].asString(), kFirstFriend);
+    EXPECT_TRUE(team->getBreakBtn()->isVisible());
+    EXPECT_FALSE(team->getAddBtn()->isVisible());
+
+    // A refused break keeps the friend and the buttons.
+    ASSERT_TRUE(player.tap("break"));
+    player.step(kPopupFrames);
+    refuseNext("Social", "delFriend");
+    ASSERT_TRUE(tapAndWait(player.find("confirmBtn"), "Social", "delFriend"));
+    EXPECT_TRUE(team->getBreakBtn()->isVisible());
+    EXPECT_NE(FriendsModel::getInstance()->findFriend(kFirstFriend), nullptr);
+    clearPrompt();
+
+    ASSERT_TRUE(player.tap("break"));
+    player.step(kPopupFrames);
+    ASSERT_TRUE(tapAndWait(player.find("confirmBtn"), "Social", "delFriend"));
+    EXPECT_FALSE(team->getBreakBtn()->isVisible());
+    EXPECT_EQ(caption(team->getAddBtn()), team->getLang("btn_add"));
+    EXPECT_EQ(FriendsModel::getInstance()->findFriend(kFirstFriend), nullptr);
+    EXPECT_EQ(FriendsModel::getInstance()->getIncomeBlessCount(), 1) << "the friend's blessing no longer waits";
+    EXPECT_FALSE(contains(account()["friends"], kFirstFriend));
+
+    // Asked again to be a friend from here: the page that opened it is not called a second time.
+    int calls = 0;
+    team->setSelector(CCNode_Selector::Selector::function([&calls](engine::Node*) { ++calls; }));
+    ASSERT_TRUE(tapAndWait(team->getAddBtn(), "Message_Friend", "send"));
+    EXPECT_EQ(caption(team->getAddBtn()), team->getLang("btn_apply"));
+    EXPECT_EQ(calls, 0);
+
+    player.back();
+    ASSERT_TRUE(player.waitForPage(CCBPageHomeSocialBless::kPageId));
+    player.step(5);
+    EXPECT_EQ(sent("Social", "getFriendList"), lists) << "the row goes without a new list";
+    EXPECT_EQ(rowOf(kFirstFriend), nullptr);
+    EXPECT_NE(rowOf(kSecondFriend), nullptr);
+}
+
+TEST_F(SocialPagesJourney, TheInvitedFriendsOpenAsFriends) {
+    ASSERT_TRUE(openTab(CCBPageHomeSocial::kInvitedPage));
+    ASSERT_TRUE(listRendered());
+    auto* invited = tab<CCBPageHomeSocialApply>();
+    ASSERT_NE(invited, nullptr);
+    EXPECT_EQ(invited->getListContainer()->getItems().size(), account()["social"]["invited"].size());
+    CCBListItem* row = rowOf(kSecondFriend);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->getDescLabel()->getString().find("总战力"), std::string::npos);
+
+    // A refused team request stays on the tab.
+    refuseNext("Hero", "getInfo");
+    ASSERT_TRUE(tapAndWait(row->getIcon(), "Hero", "getInfo"));
+    EXPECT_EQ(View::currentPageTag(), CCBPageHomeSocial::kPageId);
+    clearPrompt();
+
+    OtherTeamModel::getInstance()->isSent = true;
+    ASSERT_TRUE(tapAndWait(rowOf(kSecondFriend)->getIcon(), "Hero", "getInfo"));
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsOtherTeamInfo::kPageId));
+    auto* team = page<CCBPageCardsOtherTeamInfo>();
+    EXPECT_EQ(team->getUserId(), kSecondFriend);
+    EXPECT_TRUE(team->getBreakBtn()->isVisible());
+    EXPECT_FALSE(team->getAddBtn()->isVisible());
+    EXPECT_FALSE(team->getFightBtn()->isVisible());
+
+    // Nobody invited: an empty list.
+    Json::Value patch;
+    patch["social"]["invited"] = Json::Value(Json::arrayValue);
+    ASSERT_FALSE(standIn.editAccount(kAccount, patch).isNull());
+    View::toPage(kTownPage);
+    ASSERT_TRUE(player.waitForPage(kTownPage));
+    ASSERT_TRUE(openTab(CCBPageHomeSocial::kInvitedPage));
+    invited = tab<CCBPageHomeSocialApply>();
+    ASSERT_NE(invited, nullptr);
+    ASSERT_NE(invited->getListContainer(), nullptr);
+    EXPECT_TRUE(invited->getListContainer()->getItems().empty());
+}
+
+TEST_F(SocialPagesJourney, AnotherPlayersLatticesFollowTheHerosStarAndSlots) {
+    auto heroOfStar = [](int star) {
+        for (const auto& [tag, config] : HeroConfig::getHeroMap())
+            if (config && config->star == star) return tag;
+        return 0;
+    };
+    const int oneStar = heroOfStar(1);
+    const int fiveStar = heroOfStar(5);
+    ASSERT_NE(oneStar, 0);
+    ASSERT_NE(fiveStar, 0);
+    constexpr int kTreasure = 2101;
+    constexpr int kUnknownTreasure = 77777;
+    ASSERT_NE(TreasureConfig::getByTag(kTreasure), nullptr);
+    auto heroWith = [](int confId, std::vector<int> slots) {
+        PNHeroDescInfo* hero = PNHeroDescInfo::create();
+        hero->confId = confId;
+        hero->level = 10;
+        hero->treasureGroup = std::move(slots);
+        return engine::RefPtr<PNHeroDescInfo>(hero);
+    };
+    OtherTeamModel* model = OtherTeamModel::getInstance();
+    model->heroes = {heroWith(oneStar, {kTreasure, 0}), heroWith(fiveStar, {0, 0, kUnknownTreasure})};
+    model->isFriend = false;
+    model->isSent = false;
+    Json::Value data;
+    data["userId"] = kStranger;
+    View::toPage(CCBPageCardsOtherTeamInfo::kPageId, PageData(data));
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsOtherTeamInfo::kPageId));
+    player.step(5);
+    auto* team = page<CCBPageCardsOtherTeamInfo>();
+    auto locked = [team](int n) { return team->lattice(n)->getChildByTag(n + TreasureLattices::kLockTagOffset); };
+
+    // One star: two lattices, the first holding a treasure that opens its detail.
+    EXPECT_TRUE(team->lattice(1)->isVisible());
+    EXPECT_TRUE(team->lattice(2)->isVisible());
+    EXPECT_FALSE(team->lattice(3)->isVisible());
+    EXPECT_FALSE(team->lattice(4)->isVisible());
+    EXPECT_TRUE(team->lattice(1)->getEnabled());
+    EXPECT_EQ(team->lattice(1)->getTag_2(), kTreasure);
+    EXPECT_FALSE(team->lattice(2)->getEnabled()) << "an empty open lattice takes no tap";
+    EXPECT_EQ(locked(2), nullptr);
+    ASSERT_TRUE(player.tap(team->lattice(1)));
+    player.step(kPopupFrames);
+    EXPECT_EQ(topPopup(), CCBPageCardsOtherTeamInfo::kPatchPopup);
+    PopupManager::getInstance()->close();
+    player.step(5);
+
+    // Five stars: four lattices, the fourth beyond the hero's slots under a lock; a treasure the
+    // tables lack leaves its lattice empty.
+    LogGuard::expect("Treasure info is Null, treasure id = 77777");
+    ASSERT_TRUE(player.tap(team->getNaviBar()->getItems()[1].get()));
+    EXPECT_EQ(team->getShownHero(), model->heroes[1].get());
+    for (int n = 1; n <= TreasureLattices::kLattices; ++n) {
+        EXPECT_TRUE(team->lattice(n)->isVisible()) << n;
+        EXPECT_FALSE(team->lattice(n)->getEnabled()) << n;
+    }
+    EXPECT_NE(locked(4), nullptr);
+    EXPECT_EQ(locked(3), nullptr);
+    EXPECT_EQ(locked(2), nullptr) << "no lock left from the hero shown before";
+    EXPECT_FALSE(team->getFightBtn()->isVisible());
+
+    // An empty team shows the page with nothing chosen.
+    model->heroes.clear();
+    View::toPage(kTownPage);
+    ASSERT_TRUE(player.waitForPage(kTownPage));
+    View::toPage(CCBPageCardsOtherTeamInfo::kPageId, PageData(data));
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsOtherTeamInfo::kPageId));
+    player.step(5);
+    team = page<CCBPageCardsOtherTeamInfo>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->getShownHero(), nullptr);
+    EXPECT_TRUE(team->getNaviBar()->getItems().empty());
+    EXPECT_TRUE(team->getAddBtn()->isVisible());
 }

@@ -7,7 +7,6 @@
 #include "Data/PNUserData.h"
 #include "List/CCBListContainer.h"
 #include "frame/CCBPage_ScrollList.h"
-#include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/SceneCover.h"
@@ -17,12 +16,6 @@
 namespace {
 constexpr int kPromptFrames = 150;
 constexpr int kSlideFrames = 40;
-
-void stopActions(engine::Node* node) {
-    if (!node) return;
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
 
 CCBPage_ScrollList* currentList() { return dynamic_cast<CCBPage_ScrollList*>(View::currentPage()); }
 CCBPageBattleField* field() { return dynamic_cast<CCBPageBattleField*>(View::currentPage()); }
@@ -35,13 +28,6 @@ void TowerFixture::SetUp() {
         ASSERT_FALSE(standIn.editAccount(kAccount, patch).isNull());
     }
     ASSERT_TRUE(login());
-}
-
-void TowerFixture::TearDown() {
-    JourneyFixture::TearDown();
-    // Off the scene too, the engine lets go of endless actions only when their node stops them.
-    stopActions(QxTopLayer::getInstance());
-    stopActions(PopupManager::getInstance());
 }
 
 bool TowerFixture::listRendered() {

@@ -16,7 +16,6 @@ protected:
     virtual Json::Value accountPatch() { return Json::Value(); }
 
     void SetUp() override;
-    void TearDown() override;
 
     /// Waits until the current page's list has built every row and the rows have slid in.
     bool listRendered();

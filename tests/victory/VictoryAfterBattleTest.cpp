@@ -34,15 +34,7 @@ protected:
         player.step(150);                                    // the first prompts go
         Guider::getInstance()->setAnimationComplete(false);  // straight into the fight
     }
-    void TearDown() override {
-        for (engine::Node* root :
-             {static_cast<engine::Node*>(View::scene()), static_cast<engine::Node*>(QxTopLayer::getInstance())})
-            if (root) stopActions(root);
-    }
-    static void stopActions(engine::Node* node) {
-        node->stopAllActions();
-        for (engine::Node* child : node->getChildren()) stopActions(child);
-    }
+    void TearDown() override { game_test::Player::stopActions(); }
     /// The campaign's fight reply, as the stand-in wraps it: a win of one level with an item.
     static std::string fightReply() {
         Json::Value data;

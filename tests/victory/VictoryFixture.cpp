@@ -13,13 +13,6 @@ constexpr int kSettleFrames = 5;
 constexpr int kLongestShow = 900;
 constexpr int kPositionLevels[] = {1, 5, 10, 15, 20, 30};
 
-// The scene outlives the test, and the engine lets go of endless actions only when their node
-// stops them: stop them all, so that what remains at exit is no leak.
-void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
-
 }  // namespace
 
 void VictoryFixture::SetUp() {
@@ -30,9 +23,7 @@ void VictoryFixture::SetUp() {
     CampaignCounters::lastMissionId = 0;
 }
 
-void VictoryFixture::TearDown() {
-    if (engine::Scene* scene = View::scene()) stopActions(scene);
-}
+void VictoryFixture::TearDown() { game_test::Player::stopActions(); }
 
 void VictoryFixture::fillStores(const Fight& fight) {
     Json::Value info;

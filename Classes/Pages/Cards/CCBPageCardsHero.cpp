@@ -12,7 +12,6 @@
 #include "Panels/CCBTeamPanel.h"
 #include "Popup/CCBPagePopupYuan.h"
 #include "Units/CCBUnitYuanItem.h"
-#include "Units/SkillHeads.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "engine/Scale9Sprite.h"
@@ -79,15 +78,7 @@ void CCBPageCardsHero::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("yuanback", m_yuanback);
     bind("skillDetailBtn", m_skillDetailBtn);
     bind("backToPowInfo", m_backToPowInfo);
-    bind("skillIcon_1", m_skillIcon1);
-    bind("skillIcon_2", m_skillIcon2);
-    bind("skillIcon_3", m_skillIcon3);
-    bind("skillIcon_11", m_skillIcon11);
-    bind("skillIcon_22", m_skillIcon22);
-    bind("skillIcon_33", m_skillIcon33);
-    bind("skillDescription_11", m_skillDescription11);
-    bind("skillDescription_22", m_skillDescription22);
-    bind("skillDescription_33", m_skillDescription33);
+    m_skills.bind(bind);
     bind("fightPower", m_fightPower);
     bind("hp", m_hp);
     bind("attack", m_attack);
@@ -263,34 +254,13 @@ void CCBPageCardsHero::refreshFates(const PNHeroDescInfo& hero) {
 }
 
 void CCBPageCardsHero::showSkill(const PNHeroDescInfo& hero) {
-    for (auto* head : {m_skillIcon1.get(), m_skillIcon2.get(), m_skillIcon3.get(), m_skillIcon11.get(),
-                       m_skillIcon22.get(), m_skillIcon33.get()}) {
-        SkillHeads::clearMarks(head);
+    m_skills.showHero(hero, getLang("alert_click"));
+    if (hero.skill > 1) return;
+    // The layout's stage mark on the second head follows the third-skill value.
+    for (auto* head : {m_skills.head(2), m_skills.detailHead(2)}) {
+        if (engine::Node* mark = head ? head->getChildByTag(kStageMarkTag) : nullptr)
+            mark->setVisible(hero.skill3 == 0);
     }
-    const HeroConfig* config = HeroConfig::getByTag(hero.confId);
-    const int first = config ? config->skill1 : 0;
-    const int second = config ? config->skill2 : 0;
-    SkillHeads::show(m_skillIcon1.get(), first);
-    SkillHeads::fill(m_skillIcon11.get(), m_skillDescription11.get(), first);
-    SkillHeads::show(m_skillIcon2.get(), second);
-    SkillHeads::fill(m_skillIcon22.get(), m_skillDescription22.get(), second);
-    if (hero.skill <= 1) {
-        SkillHeads::showLocked(m_skillIcon2.get());
-        SkillHeads::showLocked(m_skillIcon22.get());
-        // The layout's stage mark on the second head follows the third-skill value.
-        for (auto* head : {m_skillIcon2.get(), m_skillIcon22.get()}) {
-            if (engine::Node* mark = head ? head->getChildByTag(kStageMarkTag) : nullptr)
-                mark->setVisible(hero.skill3 == 0);
-        }
-    }
-    if (thirdSkillOpen(hero)) {
-        SkillHeads::show(m_skillIcon3.get(), hero.skill3);
-        SkillHeads::fill(m_skillIcon33.get(), m_skillDescription33.get(), hero.skill3);
-        return;
-    }
-    SkillHeads::showUnknown(m_skillIcon3.get());
-    SkillHeads::showUnknown(m_skillIcon33.get());
-    if (auto* text = m_skillDescription33.get()) text->setString(getLang("alert_click"));
 }
 
 // --- buttons ----------------------------------------------------------------------------------------

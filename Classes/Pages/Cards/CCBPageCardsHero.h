@@ -11,6 +11,7 @@
 #include "Units/CCBUnitHeroInfo.h"
 #include "Units/CCBUnitHeroValue.h"
 #include "Units/CCBUnitScrollLabel.h"
+#include "Units/SkillHeadSet.h"
 #include "engine/Label.h"
 #include "engine/LayoutOwner.h"
 #include "frame/CCNode_CCBNode.h"
@@ -87,7 +88,7 @@ private:
     void refreshFates(const PNHeroDescInfo& hero);
     void showSkill(const PNHeroDescInfo& hero);
     void showFateButton();
-    [[nodiscard]] static bool thirdSkillOpen(const PNHeroDescInfo& hero) { return hero.skill > 2 && hero.skill3 > 0; }
+    [[nodiscard]] static bool thirdSkillOpen(const PNHeroDescInfo& hero) { return SkillHeadSet::thirdSkillOpen(hero); }
 
     int m_hId = 0;
     int m_position = 0;
@@ -95,8 +96,7 @@ private:
     bool m_requesting = false;
     engine::WeakPtr<CCBUnitButton> m_upgradeBtn, m_cultureBtn, m_listBtn, m_pickBtn, m_nirvana, m_changeSkillBtn,
         m_soaring, m_yuanDetailBtn, m_yuanback, m_skillDetailBtn, m_backToPowInfo;
-    engine::WeakPtr<CCBUnitHead> m_skillIcon1, m_skillIcon2, m_skillIcon3, m_skillIcon11, m_skillIcon22, m_skillIcon33;
-    engine::WeakPtr<engine::Label> m_skillDescription11, m_skillDescription22, m_skillDescription33;
+    SkillHeadSet m_skills;
     engine::WeakPtr<CCBUnitHeroValue> m_fightPower, m_hp, m_attack, m_defense, m_leader, m_price, m_skill,
         m_recommendTitle, m_yuanTitle;
     engine::WeakPtr<CCBUnitHeroInfo> m_heroInfo;

@@ -8,7 +8,6 @@
 #include "Pages/Cards/TreasureLattices.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Units/CCBUnitSelectorItem.h"
-#include "Units/SkillHeads.h"
 #include "engine/ActionsFlow.h"
 #include "engine/ActionsLook.h"
 #include "engine/Log.h"
@@ -29,8 +28,6 @@ constexpr float kFadeSeconds = 1.0f;
 constexpr int kFadedOpacity = 100;
 constexpr int kFullOpacity = 255;
 constexpr int kBarIconSize = 60;
-/// From this skill stage, with a third skill set, a hero shows its second picture.
-constexpr int kAltPictureStage = 3;
 constexpr const char* kMissingTreasure = "Treasure info is Null, treasure id = %d";
 
 void show(engine::Node* node, bool shown) {
@@ -42,8 +39,6 @@ void setRow(CCBUnitHeroValue* row, const char* titleKey, int value) {
     row->setTitle(Lang::getString(CCBPageCardsOtherTeamInfo::kValueBundle, titleKey));
     row->setValue(Lang::formatInt(value));
 }
-
-bool thirdSkillOpen(const PNHeroDescInfo& hero) { return hero.skill > 2 && hero.skill3 > 0; }
 
 }  // namespace
 
@@ -68,15 +63,7 @@ void CCBPageCardsOtherTeamInfo::onAssignCCBMemberVariable(engine::MemberBinder& 
     bind("attack", m_attack);
     bind("skill", m_skill);
     bind("treasure", m_treasure);
-    bind("skillIcon_1", m_skillIcon1);
-    bind("skillIcon_2", m_skillIcon2);
-    bind("skillIcon_3", m_skillIcon3);
-    bind("skillIcon_11", m_skillIcon11);
-    bind("skillIcon_22", m_skillIcon22);
-    bind("skillIcon_33", m_skillIcon33);
-    bind("skillDescription_11", m_skillDescription11);
-    bind("skillDescription_22", m_skillDescription22);
-    bind("skillDescription_33", m_skillDescription33);
+    m_skills.bind(bind);
     bind("skillDetailBtn", m_skillDetailBtn);
     bind("backToPowInfo", m_backToPowInfo);
     bind("add", m_add);
@@ -129,7 +116,8 @@ void CCBPageCardsOtherTeamInfo::buildBar() {
         const int tag = index++;
         if (!hero) continue;
         const HeroConfig* config = HeroConfig::getByTag(hero->confId);
-        const bool alt = hero->skill >= kAltPictureStage && hero->skill3 >= 1;
+        // A hero whose third skill is open shows its second picture.
+        const bool alt = SkillHeadSet::thirdSkillOpen(*hero);
         const std::string icon = config ? FileUtil::heroIcon(hero->confId, alt) : std::string(FileUtil::kFallbackIcon);
         if (!config) engine::logMissing(fmt::format("team page: no hero configuration {}", hero->confId));
         if (auto* item = CCBUnitSelectorItem::createWithSize(bar->getItemSize(), tag, config ? config->star : 0, icon,
@@ -167,32 +155,7 @@ void CCBPageCardsOtherTeamInfo::renderScreen() {
     if (CCBUnitHeroInfo* info = m_heroInfo.get()) info->changeHeroInfo(hero, false);
     if (CCBUnitHeroValue* row = m_skill.get()) row->setTitle(Lang::getString(kValueBundle, "skill"));
     if (CCBUnitHeroValue* row = m_treasure.get()) row->setTitle(Lang::getString(kValueBundle, "treasure"));
-    showSkills(*hero);
-}
-
-void CCBPageCardsOtherTeamInfo::showSkills(const PNHeroDescInfo& hero) {
-    for (auto* head : {m_skillIcon1.get(), m_skillIcon2.get(), m_skillIcon3.get(), m_skillIcon11.get(),
-                       m_skillIcon22.get(), m_skillIcon33.get()})
-        SkillHeads::clearMarks(head);
-    const HeroConfig* config = HeroConfig::getByTag(hero.confId);
-    const int first = config ? config->skill1 : 0;
-    const int second = config ? config->skill2 : 0;
-    SkillHeads::show(m_skillIcon1.get(), first);
-    SkillHeads::fill(m_skillIcon11.get(), m_skillDescription11.get(), first);
-    SkillHeads::show(m_skillIcon2.get(), second);
-    SkillHeads::fill(m_skillIcon22.get(), m_skillDescription22.get(), second);
-    if (hero.skill <= 1) {
-        SkillHeads::showLocked(m_skillIcon2.get());
-        SkillHeads::showLocked(m_skillIcon22.get());
-    }
-    if (thirdSkillOpen(hero)) {
-        SkillHeads::show(m_skillIcon3.get(), hero.skill3);
-        SkillHeads::fill(m_skillIcon33.get(), m_skillDescription33.get(), hero.skill3);
-        return;
-    }
-    SkillHeads::showUnknown(m_skillIcon3.get());
-    SkillHeads::showUnknown(m_skillIcon33.get());
-    if (engine::Label* text = m_skillDescription33.get()) text->setString(getLang("desc_nirvana"));
+    m_skills.showHero(*hero, getLang("desc_nirvana"));
 }
 
 void CCBPageCardsOtherTeamInfo::changeInfo() {

@@ -2,29 +2,10 @@
 
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
 #include "Units/CCBUnitTabButton.h"
-#include "engine/Actions.h"
+#include "Units/RingMotion.h"
 #include "engine/MemberBinder.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
-
-namespace {
-
-constexpr float kTurnSeconds = 10.f;
-constexpr float kTurnDegrees = 180.f;
-constexpr float kFadeSeconds = 1.f;
-constexpr int kFaded = 100;
-constexpr int kFull = 255;
-
-engine::RepeatForever* fading(int first, int second) {
-    return engine::RepeatForever::create(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, first),
-                                                                  engine::FadeTo::create(kFadeSeconds, second)));
-}
-
-engine::RepeatForever* turning(float degrees) {
-    return engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, degrees));
-}
-
-}  // namespace
 
 void CCBPageTreasureIllustrations::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("tabBar", m_tabBar);
@@ -47,15 +28,11 @@ void CCBPageTreasureIllustrations::onCCBLoaded() {
 }
 
 void CCBPageTreasureIllustrations::animateDecorations() {
-    if (engine::Node* outer = getChildByTag(kFirstDecorationTag)) {
-        outer->runAction(turning(kTurnDegrees));
-        outer->runAction(fading(kFull, kFaded));
-    }
-    if (engine::Node* inner = getChildByTag(kFirstDecorationTag + 1)) {
-        inner->runAction(turning(-kTurnDegrees));
-        inner->runAction(fading(kFaded, kFull));
-    }
-    if (engine::Node* glow = getChildByTag(kFirstDecorationTag + 2)) glow->runAction(fading(kFaded, kFull));
+    RingMotion::turnAndFade(getChildByTag(kFirstDecorationTag), RingMotion::kTurnDegrees, RingMotion::kFull,
+                            RingMotion::kFaded);
+    RingMotion::turnAndFade(getChildByTag(kFirstDecorationTag + 1), -RingMotion::kTurnDegrees, RingMotion::kFaded,
+                            RingMotion::kFull);
+    RingMotion::fade(getChildByTag(kFirstDecorationTag + 2), RingMotion::kFaded, RingMotion::kFull);
 }
 
 void CCBPageTreasureIllustrations::seriesBtnSelector(engine::Node* sender) {

@@ -8,13 +8,24 @@ AddFriendItemRenderer::AddFriendItemRenderer(const Json::Value& record) {
     const JsonView view = getJsonValue();
     m_userId = view["userId"].asString();
     // Both flags count by their presence; a friend's text wins over a sent request's.
-    if (view.has("isSend")) m_state = Lang::getString(kBundle, "friendState_1");
-    if (view.has("isFriend")) m_state = Lang::getString(kBundle, "friendState_2");
+    m_sent = view.has("isSend");
+    m_friend = view.has("isFriend");
+    if (m_sent) m_state = Lang::getString(kBundle, "friendState_1");
+    if (m_friend) m_state = Lang::getString(kBundle, "friendState_2");
 }
 
 void AddFriendItemRenderer::markApplied() {
+    m_sent = true;
+    m_friend = false;
     m_state = Lang::getString(kBundle, "desc_apply");
     if (CCBListItem* row = getItem()) row->addState(m_state);
+}
+
+void AddFriendItemRenderer::markStranger() {
+    m_sent = false;
+    m_friend = false;
+    m_state.clear();
+    if (CCBListItem* row = getItem()) row->removeState();
 }
 
 void AddFriendItemRenderer::renderItem() {

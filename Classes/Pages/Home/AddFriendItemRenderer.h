@@ -23,9 +23,15 @@ public:
     /// A request was sent from this row or from the player's team page: the text says so, now
     /// when the row is drawn, or when it is drawn later.
     void markApplied();
+    /// The friendship ended on the player's team page: the make-friend button is back.
+    void markStranger();
+    [[nodiscard]] bool isRequestSent() const { return m_sent; }
+    [[nodiscard]] bool isFriend() const { return m_friend; }
     void renderItem() override;
 
 private:
     std::string m_userId;
     std::string m_state;
+    bool m_sent = false;
+    bool m_friend = false;
 };

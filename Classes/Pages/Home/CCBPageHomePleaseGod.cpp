@@ -66,15 +66,7 @@ void CCBPageHomePleaseGod::onAssignCCBMemberVariable(engine::MemberBinder& bind)
     bind("skill", m_skill);
     bind("leader", m_leader);
     bind("price", m_price);
-    bind("skillIcon_1", m_skillIcon1);
-    bind("skillIcon_2", m_skillIcon2);
-    bind("skillIcon_3", m_skillIcon3);
-    bind("skillIcon_11", m_skillIcon11);
-    bind("skillIcon_22", m_skillIcon22);
-    bind("skillIcon_33", m_skillIcon33);
-    bind("skillDescription_11", m_skillDescription11);
-    bind("skillDescription_22", m_skillDescription22);
-    bind("skillDescription_33", m_skillDescription33);
+    m_skills.bind(bind);
     bind("pleaseGodNum", m_pleaseGodNum);
     bind("pleaseGodGold", m_pleaseGodGold);
 }
@@ -149,30 +141,24 @@ void CCBPageHomePleaseGod::renderScreen() {
 void CCBPageHomePleaseGod::showSkill() {
     PNHeroDescInfo* god = m_god.get();
     if (!god) return;
-    for (CCBUnitHead* head : {m_skillIcon1.get(), m_skillIcon2.get(), m_skillIcon3.get(), m_skillIcon11.get(),
-                              m_skillIcon22.get(), m_skillIcon33.get()}) {
-        SkillHeads::clearMarks(head);
-        if (head) head->setVisible(true);
+    m_skills.clearMarks();
+    for (int place = 1; place <= SkillHeadSet::kPlaces; ++place) {
+        for (CCBUnitHead* head : {m_skills.head(place), m_skills.detailHead(place)})
+            if (head) head->setVisible(true);
     }
     const HeroConfig* config = HeroConfig::getByTag(god->confId);
     const int first = config ? config->skill1 : 0;
     const int second = config ? config->skill2 : 0;
-    SkillHeads::show(m_skillIcon1.get(), first);
-    SkillHeads::fill(m_skillIcon11.get(), m_skillDescription11.get(), first);
+    m_skills.showSkill(1, first);
     if (god->skill >= kSecondSkillStage) {
-        SkillHeads::show(m_skillIcon2.get(), second);
-        SkillHeads::fill(m_skillIcon22.get(), m_skillDescription22.get(), second);
+        m_skills.showSkill(2, second);
     } else {
-        showSkillGray(second, m_skillIcon2.get(), m_skillIcon22.get(), m_skillDescription22.get());
+        showSkillGray(second, m_skills.head(2), m_skills.detailHead(2), m_skills.text(2));
     }
-    if (god->skill > kSecondSkillStage && god->skill3 > 0) {
-        SkillHeads::show(m_skillIcon3.get(), god->skill3);
-        SkillHeads::fill(m_skillIcon33.get(), m_skillDescription33.get(), god->skill3);
-        return;
-    }
-    showSkillUnknown(m_skillIcon3.get());
-    showSkillUnknown(m_skillIcon33.get());
-    if (engine::Label* text = m_skillDescription33.get()) text->setString(getLang("text"));
+    if (god->skill > kSecondSkillStage && god->skill3 > 0) return m_skills.showSkill(3, god->skill3);
+    showSkillUnknown(m_skills.head(3));
+    showSkillUnknown(m_skills.detailHead(3));
+    if (engine::Label* text = m_skills.text(3)) text->setString(getLang("text"));
 }
 
 // A skill the god has not reached: its text, and each head hidden under a grey rim, the grey

@@ -9,6 +9,7 @@
 #include "Units/CCBUnitHeroValue.h"
 #include "Units/CCBUnitPageTitle.h"
 #include "Units/CCBUnitSelectorH.h"
+#include "Units/SkillHeadSet.h"
 #include "engine/Label.h"
 #include "engine/LayoutOwner.h"
 #include "frame/CCBPage_Title.h"
@@ -58,8 +59,7 @@ private:
     engine::WeakPtr<CCBUnitSelectorH> m_naviBar;
     engine::WeakPtr<CCBUnitHeroInfo> m_heroInfo;
     engine::WeakPtr<CCBUnitHeroValue> m_fightPower, m_hp, m_defense, m_attack, m_skill, m_leader, m_price;
-    engine::WeakPtr<CCBUnitHead> m_skillIcon1, m_skillIcon2, m_skillIcon3, m_skillIcon11, m_skillIcon22, m_skillIcon33;
-    engine::WeakPtr<engine::Label> m_skillDescription11, m_skillDescription22, m_skillDescription33;
+    SkillHeadSet m_skills;
     engine::WeakPtr<engine::Label> m_pleaseGodNum, m_pleaseGodGold;
     engine::RefPtr<PNHeroDescInfo> m_god;
     int m_panelState = 1;

@@ -1,5 +1,6 @@
 #include "Pages/Home/CCBPageHomeSocialAdd.h"
 
+#include "Data/OtherTeamModel.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
 #include "Pages/Home/CCBPageHomeSocial.h"
@@ -88,12 +89,21 @@ void CCBPageHomeSocialAdd::listItemSelector(engine::Node* sender) {
 
 void CCBPageHomeSocialAdd::Message_Friend_sendHandler(int code, JsonView) {
     if (!Server::succeeded(code)) return View::error(code);
-    applyFriend();
+    if (AddFriendItemRenderer* row = rendererOf(m_actedUserId)) row->markApplied();
 }
 
 void CCBPageHomeSocialAdd::applyFriend(engine::Node*) {
-    // The list may have been drawn again meanwhile: the row is looked up by the player's id.
-    if (AddFriendItemRenderer* row = rendererOf(m_actedUserId)) row->markApplied();
+    // The list may have been drawn again meanwhile: the row is looked up by the player's id. The
+    // team page calls back after a request sent there and after a friendship ended there; the row
+    // follows what the page left.
+    AddFriendItemRenderer* row = rendererOf(m_actedUserId);
+    if (!row) return;
+    const OtherTeamModel* team = OtherTeamModel::getInstance();
+    if (team->isSent) {
+        row->markApplied();
+    } else if (!team->isFriend) {
+        row->markStranger();
+    }
 }
 
 void CCBPageHomeSocialAdd::itemIconSelector(engine::Node* sender) {
@@ -105,10 +115,10 @@ void CCBPageHomeSocialAdd::itemIconSelector(engine::Node* sender) {
 void CCBPageHomeSocialAdd::Hero_getInfoHandler(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     const AddFriendItemRenderer* row = rendererOf(m_actedUserId);
-    const JsonView record = row ? row->getJsonValue() : JsonView();
-    // Both flags are set for this player: nothing left from a team shown before may count.
-    const bool isFriend = reply.has("isFriend") || record.has("isFriend");
-    const bool isSent = reply.has("isSend") || (row && !row->getStateText().empty());
+    // Both flags are set for this player: nothing left from a team shown before may count. A
+    // friend's row counts as no request sent, so that after the friendship ends one can be.
+    const bool isFriend = reply.has("isFriend") || (row && row->isFriend());
+    const bool isSent = reply.has("isSend") || (row && row->isRequestSent());
     if (auto* opened = dynamic_cast<CCNode_Selector*>(SocialRows::showTeam(reply, m_actedUserId, isFriend, isSent)))
         opened->setSelector(this, &CCBPageHomeSocialAdd::applyFriend);
 }

@@ -4,6 +4,7 @@
 #include "Data/OtherTeamModel.h"
 #include "List/CCBListItem.h"
 #include "Pages/Home/CCBPageHomeSocial.h"
+#include "Pages/Home/SocialRows.h"
 #include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "engine/MemberBinder.h"
 #include "frame/Event.h"
@@ -15,16 +16,6 @@
 
 namespace {
 constexpr const char* kBlessCount = "%d/%d";
-
-/// The request parameters of a row's data: every member of it, as text.
-RequestParams paramsOf(const PageData& data) {
-    RequestParams params;
-    if (const Json::Value* dict = data.get<Json::Value>()) {
-        const JsonView view(*dict);
-        for (const std::string& key : view.memberNames()) params.set(key, view[key].asString());
-    }
-    return params;
-}
 }  // namespace
 
 CCBPageHomeSocialFriend::CCBPageHomeSocialFriend() : PageBase(kPageId) { setRendererMode(true); }
@@ -128,7 +119,7 @@ void CCBPageHomeSocialFriend::listItem_blessSelector(engine::Node* sender) {
     if (!FriendsModel::getInstance()->getCanGiveBless()) return View::prompt(getLang("error_bless_max"));
     if (!rememberRow(sender)) return;
     if (m_acted->getBlessState() >= FriendItem::kBlessed) return View::prompt(getLang("error_bless_gave"));
-    Server::request("Social", "bless", paramsOf(getActiveItem()->getData()), this,
+    Server::request("Social", "bless", SocialRows::paramsOf(getActiveItem()->getData()), this,
                     &CCBPageHomeSocialFriend::Social_blessHandler);
 }
 

@@ -3,6 +3,7 @@
 #include "List/CCBListItem.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/UnitPicture.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "frame/Lang.h"
@@ -30,5 +31,9 @@ void MedalItemRender::renderItem() {
     row->addTip(kFirstText);
     row->addStone(
         Lang::format(kCountFormat, Lang::getStringWithKeyFormat(kBundle, "medal_%d", id), record["number"].asInt()));
+    // The count stands on the "NO.1" line, after it: on the power's line it would run into the power.
+    engine::Label* tip = row->getTipLabel();
+    if (engine::Label* count = row->getStoneLabel(); count && tip)
+        count->setPosition(tip->getPositionX() + tip->getContentSize().width + kCountGap, tip->getPositionY());
     row->setSelectorWithIcon(getSelector(), getIconSelector());
 }

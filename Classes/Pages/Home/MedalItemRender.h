@@ -11,6 +11,8 @@ public:
     static constexpr const char* kFirstText = "NO.1";
     static constexpr const char* kCountFormat = "%s勋章数%d";
     static constexpr const char* kBundle = "medal";
+    /// Between "NO.1" and the medal count after it.
+    static constexpr float kCountGap = 16;
 
     static MedalItemRender* create(const Json::Value& record) { return engine::makeWith<MedalItemRender>(record); }
     explicit MedalItemRender(const Json::Value& record) { setJsonValue(record); }

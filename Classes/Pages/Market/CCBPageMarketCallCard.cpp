@@ -9,7 +9,6 @@
 #include "Data/PNUserData.h"
 #include "Data/VipPackModel.h"
 #include "List/PNScrollView.h"
-#include "Panels/CCBMenuPanel.h"
 #include "Popup/NoIngotBox.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
@@ -19,9 +18,6 @@
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNCCBUtil.h"
-#include "frame/QxAudioManager.h"
-#include "frame/QxTopLayer.h"
-#include "frame/SceneCover.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -29,9 +25,6 @@ namespace {
 
 constexpr const char* kMarketEvent = "tutorialMarketComplete";
 constexpr const char* kRecruitEvent = "tutorialRecruitComplete";
-constexpr const char* kClickSound = "sound/music_click.wav";
-constexpr const char* kShinePicture = "p01_common/cardanimation.png";
-constexpr int kHeroesPage = 200;
 constexpr int kLastPermanentKind = 3;
 constexpr int kLastPricedKind = 4;
 constexpr int kSecondsPerDay = 86400;
@@ -39,13 +32,6 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 constexpr float kCardScale = 0.85f;
 constexpr float kSecondsPerCard = 3.0f;
-constexpr float kFlySeconds = 0.5f;
-constexpr float kFlyScale = 0.2f;
-constexpr float kFlyStart = 0.8f;
-constexpr int kFlyZ = 500;
-constexpr float kShineSeconds = 0.25f;
-constexpr float kShineDefaultDelay = 0.2f;
-constexpr int kShineStar = 3;
 
 std::string hms(int seconds) {
     seconds = std::max(0, seconds);
@@ -54,6 +40,10 @@ std::string hms(int seconds) {
 }
 
 }  // namespace
+
+CCBPageMarketCallCard::CCBPageMarketCallCard() : PageBase(kPageId), m_show(RecruitCardShow::create()) {
+    m_show->setSoulRims(true);
+}
 
 int CCBPageMarketCallCard::onePrice(int kind) {
     switch (kind) {
@@ -282,130 +272,7 @@ void CCBPageMarketCallCard::Market_Lottery_getAwardHandler(int code, JsonView re
     if (!TutorialManager::playerGuideComplete()) Event::post(kMarketEvent);
 }
 
-std::string CCBPageMarketCallCard::receiveLabelText() const {
-    const int id = m_rewardIndex < static_cast<int>(m_rewards.size()) ? m_rewards[m_rewardIndex] : 0;
-    return Lang::getString("common", "receive") + " " + Lang::format("%s x 1", Lang::getName(id));
-}
-
-CCBUnitCard* CCBPageMarketCallCard::rewardCard(int index) const {
-    if (index < 0 || index >= static_cast<int>(m_rewards.size())) return nullptr;
-    const int id = m_rewards[index];
-    CCBUnitCard* card = CCBUnitCard::loadHeroFromCCB(id, false, true);
-    if (!card) return nullptr;
-    if (id > ObjectConfig::getPatchTag()) card->addRim(5, false);
-    if (id == kPurpleSoul) {
-        card->addRim(CCBUnitCard::kPurpleSoulRim, false);
-    } else if (id == kGoldSoul) {
-        card->addRim(CCBUnitCard::kGoldSoulRim, false);
-    } else {
-        card->addLevel(m_rewardLevel);
-    }
-    return card;
-}
-
-void CCBPageMarketCallCard::playMovie(bool) {
-    m_rewardIndex = 0;
-    // The first card is the plain reward at the reward level; the rims come with the cards after it.
-    CCBUnitCard* card = m_rewards.empty() ? nullptr : CCBUnitCard::loadHeroFromCCB(m_rewards[0], false, true);
-    if (!card) return;
-    card->addLevel(m_rewardLevel);
-    m_currentCard = card;
-    ReceiveMovie* movie = ReceiveMovie::createWithBtnSelector(
-        card, receiveLabelText(), Lang::btnConfirm(), {this, &CCBPageMarketCallCard::receiveMovie_btnSelector},
-        engine::Callback<engine::Node*>(this, &CCBPageMarketCallCard::receiveMovieSelector).hold(), false);
-    if (!movie) return;
-    m_movie = movie;
-    QxTopLayer::getInstance()->addChild(movie);
-}
-
-void CCBPageMarketCallCard::receiveMovieSelector(engine::Node*) {
-    ReceiveMovie* movie = m_movie.get();
-    if (!movie) return;
-    if (CCBUnitButton* button = movie->getBtn()) button->setVisible(false);
-    const bool more = m_rewards.size() > 1;
-    if (engine::Label* alert = movie->getAlertLabel()) alert->setVisible(more);
-    if (engine::Label* back = movie->getreturnLabel()) back->setVisible(!more);
-    if (SceneCover* cover = movie->getSceneCover())
-        cover->setSelector(this, &CCBPageMarketCallCard::receiveMovie_sceneCoverSelector);
-    playCardAnimation(0, 0);
-}
-
-void CCBPageMarketCallCard::receiveMovie_sceneCoverSelector(engine::Node*) {
-    QxAudioManager::playEffect(kClickSound);
-    while (engine::Node* shine = QxTopLayer::getInstance()->getChildByTag(kShineTag)) shine->removeFromParent(true);
-    ++m_rewardIndex;
-    if (m_rewardIndex >= static_cast<int>(m_rewards.size())) {
-        careAction(true, 1);
-        return endPresentation();
-    }
-    CCBUnitCard* old = m_currentCard.get();
-    CCBUnitCard* next = rewardCard(m_rewardIndex);
-    if (!next || !old || !old->getParent()) return;
-    next->setPosition(old->getPosition());
-    next->setScale(old->getScale());
-    next->setTag(m_rewardIndex);
-    old->getParent()->addChild(next, old->getLocalZOrder());
-    careAction(false, 1);
-    old->removeFromParent(true);
-    m_currentCard = next;
-    if (ReceiveMovie* movie = m_movie.get()) {
-        if (engine::Label* caption = movie->getLabel()) caption->setString(receiveLabelText());
-        const bool last = m_rewardIndex + 1 >= static_cast<int>(m_rewards.size());
-        if (engine::Label* alert = movie->getAlertLabel()) alert->setVisible(!last);
-        if (engine::Label* back = movie->getreturnLabel()) back->setVisible(last);
-    }
-    playCardAnimation(0, 0);
-}
-
-void CCBPageMarketCallCard::receiveMovie_btnSelector(engine::Node*) {
-    careAction(true, 0);
-    endPresentation();
-}
-
-void CCBPageMarketCallCard::endPresentation() {
-    if (ReceiveMovie* movie = m_movie.get()) movie->removeFromParent(true);
-    m_movie = nullptr;
-    if (!TutorialManager::playerGuideComplete()) Event::post(kRecruitEvent);
-}
-
-void CCBPageMarketCallCard::careAction(bool onScene, int back) {
-    CCBUnitCard* current = m_currentCard.get();
-    CCBUnitCard* copy = rewardCard(m_rewardIndex - back);
-    if (!current || !copy || !current->getParent()) return;
-    const engine::Vec2 at = current->getParent()->convertToWorldSpace(current->getPosition());
-    copy->setScale(kFlyStart);
-    engine::Node* parent = onScene ? static_cast<engine::Node*>(View::scene()) : QxTopLayer::getInstance();
-    if (!parent) return;
-    copy->setPosition(parent->convertToNodeSpace(at));
-    parent->addChild(copy, onScene ? kFlyZ : 0);
-    engine::Vec2 target = copy->getPosition();
-    if (CCBMenuPanel* menu = View::menuPanel()) {
-        if (CCBUnitButton* heroes = menu->getPageBtn(kHeroesPage); heroes && heroes->getParent())
-            target = parent->convertToNodeSpace(heroes->getParent()->convertToWorldSpace(heroes->getPosition()));
-    }
-    copy->runAction(engine::Sequence::create({engine::Spawn::create({engine::MoveTo::create(kFlySeconds, target),
-                                                                     engine::ScaleTo::create(kFlySeconds, kFlyScale)}),
-                                              engine::RemoveSelf::create()}));
-}
-
-void CCBPageMarketCallCard::playCardAnimation(int back, float delay) {
-    const int index = m_rewardIndex - back;
-    if (index < 0 || index >= static_cast<int>(m_rewards.size())) return;
-    const ObjectConfig* config = ObjectConfig::getByTag(m_rewards[index]);
-    CCBUnitCard* card = m_currentCard.get();
-    if (!config || config->star <= kShineStar || !card) return;
-    engine::Sprite* shine = engine::Sprite::create(kShinePicture);
-    const engine::Size size = card->getContentSize();
-    if (shine->getContentSize().height > 0) shine->setScale(size.height / shine->getContentSize().height);
-    shine->setPosition({size.width / 2, size.height / 2});
-    shine->setVisible(false);
-    card->addChild(shine, 20, kShineTag);
-    engine::Action* action = engine::Sequence::create(
-        {engine::DelayTime::create(delay == 0 ? kShineDefaultDelay : delay), engine::Show::create(),
-         engine::MoveBy::create(kShineSeconds, {-0.75f * size.width + 10, 0}), engine::RemoveSelf::create()});
-    action->setTag(kShineTag);
-    shine->runAction(action);
-}
+void CCBPageMarketCallCard::playMovie(bool) { m_show->start(m_rewards, m_rewardLevel); }
 
 PageBase* CCBPageMarketCallCard::gallerySample() {
     CallCardsModel* model = CallCardsModel::getInstance();

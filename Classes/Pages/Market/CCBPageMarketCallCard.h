@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Pages/Market/RecruitCardShow.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitCard.h"
 #include "Units/CCBUnitPageTitle.h"
@@ -29,12 +30,9 @@ public:
     static constexpr int kHeroListPage = 218;
     static constexpr int kTenVipLevel = 6;
     static constexpr int kTenDraws = 10;
-    static constexpr int kShineTag = 259;
-    static constexpr int kPurpleSoul = 1409;
-    static constexpr int kGoldSoul = 1509;
     static constexpr float kTickSeconds = 1.0f;
 
-    CCBPageMarketCallCard() : PageBase(kPageId) {}
+    CCBPageMarketCallCard();
     static CCBPageMarketCallCard* create() { return engine::make<CCBPageMarketCallCard>(); }
     /// The first kind, chosen from the recruiting list as the player would.
     static PageBase* gallerySample();
@@ -58,27 +56,19 @@ public:
     void openPopup();
     void showTheBuyMarket();
     void playMovie(bool again);
-    void receiveMovieSelector(engine::Node* sender);
-    void receiveMovie_btnSelector(engine::Node* sender);
-    void receiveMovie_sceneCoverSelector(engine::Node* sender);
-    [[nodiscard]] std::string receiveLabelText() const;
     static engine::Color3B setColor(int star);
 
     [[nodiscard]] int getKind() const { return m_kind; }
     [[nodiscard]] int getCountdown() const { return m_countdown; }
-    [[nodiscard]] const std::vector<int>& getRewards() const { return m_rewards; }
-    [[nodiscard]] int getRewardIndex() const { return m_rewardIndex; }
-    [[nodiscard]] ReceiveMovie* getMovie() const { return m_movie.get(); }
+    [[nodiscard]] const std::vector<int>& getRewards() const { return m_show->getRewards(); }
+    [[nodiscard]] int getRewardIndex() const { return m_show->getIndex(); }
+    [[nodiscard]] ReceiveMovie* getMovie() const { return m_show->getMovie(); }
     [[nodiscard]] int getHeroCount() const { return m_heroCount; }
 
 private:
     void buildCarousel();
     void addHeroCard(int confId, int index);
     void cardArrived(engine::Node* card);
-    void careAction(bool onScene, int back);
-    void playCardAnimation(int back, float delay);
-    void endPresentation();
-    [[nodiscard]] CCBUnitCard* rewardCard(int index) const;
     void setLabel(engine::WeakPtr<engine::Label>& label, const std::string& text, bool visible = true);
 
     engine::WeakPtr<CCBUnitPageTitle> m_title;
@@ -93,10 +83,8 @@ private:
     int m_heroCount = 0;
     int m_countdown = 0;
     std::vector<int> m_rewards;
-    int m_rewardIndex = 0;
     int m_rewardLevel = 1;
-    engine::WeakPtr<CCBUnitCard> m_currentCard;
-    engine::WeakPtr<ReceiveMovie> m_movie;
+    engine::RefPtr<RecruitCardShow> m_show;
 };
 
 using CCBPageMarketCallCardLoader = PNNodeLoader<CCBPageMarketCallCard>;

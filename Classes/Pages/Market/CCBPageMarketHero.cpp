@@ -23,8 +23,6 @@
 #include "frame/MessageBox.h"
 #include "frame/PopupManager.h"
 #include "frame/QxAudioManager.h"
-#include "frame/QxTopLayer.h"
-#include "frame/SceneCover.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -33,13 +31,11 @@ namespace {
 constexpr const char* kModule = "Market_Lottery";
 constexpr const char* kReloadEvent = "netReload";
 constexpr const char* kMarketEvent = "tutorialMarketComplete";
-constexpr const char* kRecruitEvent = "tutorialRecruitComplete";
 constexpr const char* kMeterPicture = "p01_common/probar.png";
 constexpr const char* kOpenBagPicture = "p50_market/open_Bag_%d.png";
 constexpr const char* kPackOpenedPicture = "p01_common/packopened.png";
 constexpr const char* kLevelUpParticle = "particle/levelup.plist";
 constexpr const char* kLuckWordPicture = "p50_market/getluckword.png";
-constexpr const char* kClickSound = "sound/music_click.wav";
 constexpr const char* kCongratulationSound = "sound/congratulation.mp3";
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
@@ -52,14 +48,6 @@ constexpr float kThresholdRise = 20;
 constexpr float kWordDrop = 30;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.5f;
-constexpr float kFlySeconds = 0.5f;
-constexpr float kFlyScale = 0.2f;
-constexpr float kFlyStart = 0.8f;
-constexpr int kFlyZ = 500;
-constexpr int kHeroesPage = 200;
-constexpr int kPatchRim = 5;
-constexpr int kPurpleSoul = 1409;
-constexpr int kGoldSoul = 1509;
 constexpr int kDoubleKind = 2;
 constexpr int kLuckWordZ = 100;
 constexpr float kLuckWordRise = 80;
@@ -82,7 +70,9 @@ void show(engine::Node* node, bool visible) {
 
 }  // namespace
 
-CCBPageMarketHero::CCBPageMarketHero() : PageBase(kPageId), CCBNode_RadioGroup(this, {}) {
+CCBPageMarketHero::CCBPageMarketHero()
+    : PageBase(kPageId), CCBNode_RadioGroup(this, {}), m_show(RecruitCardShow::create()) {
+    m_show->setLastTap({this, &CCBPageMarketHero::lastCardTapped});
     Event::add(this, &CCBPageMarketHero::netReload, kReloadEvent);
 }
 
@@ -428,12 +418,7 @@ void CCBPageMarketHero::Market_Lottery_getAwardHandler(int code, JsonView reply)
         }
     }
     pulseAward();
-    m_rewards.clear();
-    for (const JsonView& hero : heroes.elements()) {
-        PNAllHeroData::getInstance()->addOneHeroByJson(hero);
-        const int confId = hero["confId"].asInt();
-        if (ObjectConfig::getByTag(confId)) m_rewards.push_back(confId);
-    }
+    addHeroes(heroes);
     // The first change is the paper the draw spent; the others were won.
     const auto& things = change.elements();
     for (std::size_t i = 1; i < things.size(); ++i) {
@@ -452,22 +437,18 @@ void CCBPageMarketHero::Market_Lottery_getAwardHandler(int code, JsonView reply)
 
 void CCBPageMarketHero::Market_Lottery_getLuckyAwardHandler(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
-    m_rewards.clear();
     JsonView heroes = reply["heroInfo"];
     if (!heroes.elements().empty()) m_rewardLevel = heroes.elements()[0]["level"].asInt();
-    for (const JsonView& hero : heroes.elements()) {
-        PNAllHeroData::getInstance()->addOneHeroByJson(hero);
-        const int confId = hero["confId"].asInt();
-        if (ObjectConfig::getByTag(confId)) m_rewards.push_back(confId);
-    }
+    addHeroes(heroes);
     JsonView luck = reply["luckyInfo"];
     readBagStates(luck["awardList"]);
     pulseAward();
     if (luck["value"].exists()) showLuck(luck["value"].asInt());
     if (!m_rewards.empty()) {
         playMovie(true);
-        if (ReceiveMovie* movie = m_movie.get()) {
+        if (ReceiveMovie* movie = m_show->getMovie()) {
             if (CCBUnitButton* button = movie->getBtn()) button->setVisible(false);
+            m_show->takeTaps();
             // The opened pack stands under the card, at the card's place in the show.
             engine::Sprite* pack = engine::Sprite::create(kPackOpenedPicture);
             const engine::Vec2 place = ReceiveMovie::getNodePosition();
@@ -479,6 +460,15 @@ void CCBPageMarketHero::Market_Lottery_getLuckyAwardHandler(int code, JsonView r
         }
     }
     showTheOpenBag(m_luck);
+}
+
+void CCBPageMarketHero::addHeroes(JsonView heroes) {
+    m_rewards.clear();
+    for (const JsonView& hero : heroes.elements()) {
+        PNAllHeroData::getInstance()->addOneHeroByJson(hero);
+        const int confId = hero["confId"].asInt();
+        if (ObjectConfig::getByTag(confId)) m_rewards.push_back(confId);
+    }
 }
 
 void CCBPageMarketHero::showTheOpenBag(int value) {
@@ -508,113 +498,29 @@ void CCBPageMarketHero::updateBag(int bag) {
     sprite->setVisible(false);
 }
 
-std::string CCBPageMarketHero::receiveLabelText() const {
-    const int id = m_rewardIndex < static_cast<int>(m_rewards.size()) ? m_rewards[m_rewardIndex] : 0;
-    return Lang::getString("common", "receive") + " " + Lang::format("%s x 1", Lang::getName(id));
-}
-
-CCBUnitCard* CCBPageMarketHero::rewardCard(int index) const {
-    if (index < 0 || index >= static_cast<int>(m_rewards.size())) return nullptr;
-    const int id = m_rewards[index];
-    CCBUnitCard* card = CCBUnitCard::loadHeroFromCCB(id, false, true);
-    if (!card) return nullptr;
-    if (id > ObjectConfig::getPatchTag() && id != kPurpleSoul && id != kGoldSoul) card->addRim(kPatchRim, false);
-    card->addLevel(m_rewardLevel);
-    return card;
-}
-
 void CCBPageMarketHero::playMovie(bool flag) {
     setGetAward(flag);
-    m_rewardIndex = 0;
-    CCBUnitCard* card = m_rewards.empty() ? nullptr : CCBUnitCard::loadHeroFromCCB(m_rewards[0], false, true);
-    if (!card) return;
-    card->addLevel(m_rewardLevel);
-    m_currentCard = card;
-    ReceiveMovie* movie = ReceiveMovie::createWithBtnSelector(
-        card, receiveLabelText(), Lang::btnConfirm(), {this, &CCBPageMarketHero::receiveMovie_btnSelector},
-        engine::Callback<engine::Node*>(this, &CCBPageMarketHero::receiveMovieSelector).hold(), false);
-    if (!movie) return;
-    m_movie = movie;
-    QxTopLayer::getInstance()->addChild(movie);
+    // A luck bonus to come takes the place of the return prompt; a luck bag's heroes go at one tap.
+    m_show->setReturnPrompt(getLuckDouble() == 0);
+    m_show->setOneTapEnds(flag);
+    m_show->start(m_rewards, m_rewardLevel);
 }
 
-void CCBPageMarketHero::receiveMovieSelector(engine::Node*) {
-    ReceiveMovie* movie = m_movie.get();
-    if (!movie) return;
-    if (CCBUnitButton* button = movie->getBtn()) button->setVisible(false);
-    const bool more = m_rewards.size() > 1;
-    if (engine::Label* alert = movie->getAlertLabel()) alert->setVisible(more);
-    if (engine::Label* back = movie->getreturnLabel()) back->setVisible(!more && getLuckDouble() == 0);
-    if (SceneCover* cover = movie->getSceneCover())
-        cover->setSelector(this, &CCBPageMarketHero::receiveMovie_sceneCoverSelector);
-}
-
-void CCBPageMarketHero::receiveMovie_sceneCoverSelector(engine::Node*) {
-    QxAudioManager::playEffect(kClickSound);
-    ++m_rewardIndex;
-    if (getGetAward() || m_rewardIndex >= static_cast<int>(m_rewards.size())) {
-        m_rewardIndex = std::min(m_rewardIndex, static_cast<int>(m_rewards.size()));
-        if (!getGetAward() && getLuckDouble() > 0) {
-            flyAway(false);
-            endPresentation();
-            QxAudioManager::playEffect(kCongratulationSound);
-            const char* doubled = m_kind == kDoubleKind  ? "p50_market/img_double3.png"
-                                  : getSelectedTag() < 2 ? "p50_market/img_double.png"
-                                                         : "p50_market/img_double2.png";
-            PopupManager::getInstance()->openColorPopup(false, Lang::btnConfirm(), "p50_market/img_tangsheng.png", 1,
-                                                        "font/font_luckword.png", "", doubled);
-            return;
-        }
-        flyAway(true);
-        if (!getGetAward() && m_kind >= 2) playLuckWord(getLuckValue());
-        return endPresentation();
+void CCBPageMarketHero::lastCardTapped() {
+    if (!getGetAward() && getLuckDouble() > 0) {
+        m_show->careAction(false, 1);
+        m_show->close();
+        QxAudioManager::playEffect(kCongratulationSound);
+        const char* doubled = m_kind == kDoubleKind  ? "p50_market/img_double3.png"
+                              : getSelectedTag() < 2 ? "p50_market/img_double.png"
+                                                     : "p50_market/img_double2.png";
+        PopupManager::getInstance()->openColorPopup(false, Lang::btnConfirm(), "p50_market/img_tangsheng.png", 1,
+                                                    "font/font_luckword.png", "", doubled);
+        return;
     }
-    CCBUnitCard* old = m_currentCard.get();
-    CCBUnitCard* next = rewardCard(m_rewardIndex);
-    if (!next || !old || !old->getParent()) return;
-    next->setPosition(old->getPosition());
-    next->setScale(old->getScale());
-    old->getParent()->addChild(next, old->getLocalZOrder());
-    flyAway(false);
-    old->removeFromParent(true);
-    m_currentCard = next;
-    if (ReceiveMovie* movie = m_movie.get()) {
-        if (engine::Label* caption = movie->getLabel()) caption->setString(receiveLabelText());
-        const bool last = m_rewardIndex + 1 >= static_cast<int>(m_rewards.size());
-        if (engine::Label* alert = movie->getAlertLabel()) alert->setVisible(!last);
-        if (engine::Label* back = movie->getreturnLabel()) back->setVisible(last && getLuckDouble() == 0);
-    }
-}
-
-void CCBPageMarketHero::receiveMovie_btnSelector(engine::Node*) {
-    flyAway(true);
-    endPresentation();
-}
-
-void CCBPageMarketHero::endPresentation() {
-    if (ReceiveMovie* movie = m_movie.get()) movie->removeFromParent(true);
-    m_movie = nullptr;
-    if (!TutorialManager::playerGuideComplete()) Event::post(kRecruitEvent);
-}
-
-void CCBPageMarketHero::flyAway(bool onScene) {
-    CCBUnitCard* current = m_currentCard.get();
-    CCBUnitCard* copy = rewardCard(std::min(m_rewardIndex, static_cast<int>(m_rewards.size()) - 1));
-    if (!current || !copy || !current->getParent()) return;
-    const engine::Vec2 at = current->getParent()->convertToWorldSpace(current->getPosition());
-    engine::Node* parent = onScene ? static_cast<engine::Node*>(View::scene()) : QxTopLayer::getInstance();
-    if (!parent) return;
-    copy->setScale(kFlyStart);
-    copy->setPosition(parent->convertToNodeSpace(at));
-    parent->addChild(copy, onScene ? kFlyZ : 0);
-    engine::Vec2 target = copy->getPosition();
-    if (CCBMenuPanel* menu = View::menuPanel()) {
-        if (CCBUnitButton* heroes = menu->getPageBtn(kHeroesPage); heroes && heroes->getParent())
-            target = parent->convertToNodeSpace(heroes->getParent()->convertToWorldSpace(heroes->getPosition()));
-    }
-    copy->runAction(engine::Sequence::create({engine::Spawn::create({engine::MoveTo::create(kFlySeconds, target),
-                                                                     engine::ScaleTo::create(kFlySeconds, kFlyScale)}),
-                                              engine::RemoveSelf::create()}));
+    m_show->careAction(true, 1);
+    if (!getGetAward() && m_kind >= 2) playLuckWord(getLuckValue());
+    m_show->close();
 }
 
 void CCBPageMarketHero::playLuckWord(int value) {

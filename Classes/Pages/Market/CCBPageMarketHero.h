@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "Pages/Market/RecruitCardShow.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitCard.h"
 #include "engine/Label.h"
@@ -65,9 +66,8 @@ public:
     void updateTime(float dt);
     void showTheOpenBag(int value);
     void playMovie(bool flag);
-    void receiveMovieSelector(engine::Node* sender);
-    void receiveMovie_btnSelector(engine::Node* sender);
-    void receiveMovie_sceneCoverSelector(engine::Node* sender);
+    /// The tap after the last card: the luck bonus, or the luck gained, and the show goes.
+    void lastCardTapped();
     void playLuckWord(int value);
 
     [[nodiscard]] bool getGetAward() const { return m_getAward; }
@@ -84,7 +84,7 @@ public:
     [[nodiscard]] int getLuckCountdown() const { return m_luckCountdown; }
     [[nodiscard]] int getBagState(int bag) const { return bag >= 0 && bag < kBags ? m_bagStates[bag] : 0; }
     [[nodiscard]] const std::vector<int>& getRewards() const { return m_rewards; }
-    [[nodiscard]] ReceiveMovie* getMovie() const { return m_movie.get(); }
+    [[nodiscard]] ReceiveMovie* getMovie() const { return m_show->getMovie(); }
     [[nodiscard]] CCBUnitButton* getAwardButton() const { return m_getAwardBtn.get(); }
     [[nodiscard]] engine::Sprite* getBag(int bag) const;
     [[nodiscard]] engine::Sprite* getProgress() const { return m_progress.get(); }
@@ -112,11 +112,7 @@ private:
     void showLuck(int value);
     void showBadges(JsonView reply);
     void updateBag(int bag);
-    void startPresentation(bool luckAward);
-    void endPresentation();
-    void flyAway(bool onScene);
-    [[nodiscard]] CCBUnitCard* rewardCard(int index) const;
-    [[nodiscard]] std::string receiveLabelText() const;
+    void addHeroes(JsonView heroes);
     void showNode(int tag, bool visible);
     [[nodiscard]] engine::Label* labelAt(int tag) const;
 
@@ -143,10 +139,8 @@ private:
     bool m_ticking = false;
     bool m_detailPending = false;
     std::vector<int> m_rewards;
-    int m_rewardIndex = 0;
     int m_rewardLevel = 1;
-    engine::WeakPtr<CCBUnitCard> m_currentCard;
-    engine::WeakPtr<ReceiveMovie> m_movie;
+    engine::RefPtr<RecruitCardShow> m_show;
 };
 
 using CCBPageMarketHeroLoader = PNNodeLoader<CCBPageMarketHero>;

@@ -24,6 +24,8 @@ CCBPageMarketVipPack::CCBPageMarketVipPack() : PageBase(kPageId) {
 CCBPageMarketVipPack::~CCBPageMarketVipPack() { Event::remove(this); }
 
 void CCBPageMarketVipPack::onCCBLoaded() {
+    // On a tall screen the list reaches down to the menu bar; the market's tabs above it stay put.
+    fillTallScreen(this, getContentSize().height, View::pageOrigin().y, 0);
     createList(this, getPageTouchPriority());
     relink();
 }
@@ -83,7 +85,8 @@ void CCBPageMarketVipPack::itemSelector(engine::Node* sender) {
         popup->setMax(1);
         return;
     }
-    if (pack->index != kVipList && pack->index != kActivityList) return;
+    // A VIP pack has a level above 0; an event pack any id.
+    if (!(pack->index == kVipList && pack->id > kRedPackageId) && pack->index != kActivityList) return;
     VipPackModel::getInstance()->setVipStage(pack->id);
     Server::request("Market_Store", "getVipBoxInfo", {{"id", Lang::formatInt(pack->id)}}, this,
                     &CCBPageMarketVipPack::Market_Store_getVipBoxInfoHandler);

@@ -32,8 +32,9 @@ std::pair<int, int> PaymentConfirmer::boxNumbers(int money, int gold, bool first
 
 void PaymentConfirmer::checkMoneyHandler(engine::Ref*) {
     // A second report while one check waits is the same check: one request goes out.
-    if (m_checking) return;
-    m_checking = true;
+    if (m_waiting) return;
+    m_waiting = true;
+    m_payer = PNUserData::getInstance()->getClientid();
     View::waiting();
     engine::Scheduler::get().schedule(engine::Callback<float>(this, &PaymentConfirmer::refrehMoney), kConfirmDelay, 0,
                                       kConfirmDelay);
@@ -41,6 +42,8 @@ void PaymentConfirmer::checkMoneyHandler(engine::Ref*) {
 
 void PaymentConfirmer::refrehMoney(float) {
     engine::Scheduler::get().unschedule(engine::Callback<float>(this, &PaymentConfirmer::refrehMoney));
+    m_waiting = false;
+    if (PNUserData::getInstance()->getClientid() != m_payer) return View::waitingEnd();
     checkPayment();
 }
 
@@ -49,7 +52,6 @@ void PaymentConfirmer::checkPayment() {
 }
 
 void PaymentConfirmer::User_Self_getMcashHandler(int code, JsonView reply) {
-    m_checking = false;
     // The request queue ends its spinner; the one raised for the wait goes with it in any case.
     View::waitingEnd();
     GamePlatform* platform = GamePlatform::getInstance();

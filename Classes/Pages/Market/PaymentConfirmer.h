@@ -4,8 +4,11 @@
 /// announced in a box once for its payment; a monthly card, or a balance that grew with no pay
 /// item remembered, is applied without one. It lives for the whole run, so a payment is
 /// confirmed whichever page is shown when the report comes; the top-up page is rebuilt only
-/// when it is the page shown.
+/// when it is the page shown. A report that comes while another waits is the same check; once
+/// the balance is asked for, the next report is a check of its own, whatever became of the
+/// request (a logout drops it).
 
+#include <string>
 #include <utility>
 
 #include "engine/Node.h"
@@ -37,12 +40,16 @@ public:
     /// The success text's two numbers for pay item (money, gold): what the money buys and the
     /// bonus on top, doubled while the first top-up is still to come.
     [[nodiscard]] static std::pair<int, int> boxNumbers(int money, int gold, bool firstPayMade);
-    [[nodiscard]] bool getChecking() const { return m_checking; }
+    /// True from a report until the balance is asked for.
+    [[nodiscard]] bool getWaiting() const { return m_waiting; }
 
 private:
     PaymentConfirmer();
     void announce(int index);
 
-    bool m_checking = false;
+    bool m_waiting = false;
+    /// The player the report came for; after a logout the wait ends without asking, since the
+    /// next login reads the balance anyway.
+    std::string m_payer;
     engine::WeakPtr<CCBPagePopupTip> m_box;
 };

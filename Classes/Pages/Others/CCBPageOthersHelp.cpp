@@ -15,14 +15,18 @@ void CCBPageOthersHelp::onCCBLoaded() {
     renderList();
 }
 
-std::vector<int> CCBPageOthersHelp::topics() {
+std::vector<int> CCBPageOthersHelp::topics(const std::function<bool(int)>& has) {
     std::vector<int> found;
     for (int i = 1;; ++i) {
         if (std::find(std::begin(kSkippedTopics), std::end(kSkippedTopics), i) != std::end(kSkippedTopics)) continue;
-        if (!Lang::hasString(kTopicBundle, std::to_string(i))) break;
+        if (!has(i)) break;
         found.push_back(i);
     }
     return found;
+}
+
+std::vector<int> CCBPageOthersHelp::topics() {
+    return topics([](int topic) { return Lang::hasString(kTopicBundle, std::to_string(topic)); });
 }
 
 void CCBPageOthersHelp::addList() {

@@ -2,6 +2,7 @@
 /// The help tab (620): the three catalogues (skills, treasures, heroes), then every help topic
 /// the language table holds; a topic opens its text in the help popup.
 
+#include <functional>
 #include <vector>
 
 #include "engine/LayoutOwner.h"
@@ -37,7 +38,10 @@ public:
     void onAssignCCBMemberVariable(engine::MemberBinder&) override {}
     void onCCBLoaded() override;
 
-    /// The topics listed: 1, 2, … up to the first missing one, without the skipped topics.
+    /// The topics listed: 1, 2, … up to the first that `has` lacks, without the skipped topics
+    /// (which neither show nor end the list).
+    [[nodiscard]] static std::vector<int> topics(const std::function<bool(int)>& has);
+    /// The topics of the language table.
     [[nodiscard]] static std::vector<int> topics();
     void addList();
     void btnSelectCallBack(engine::Node* sender);

@@ -4,31 +4,12 @@
 #include <cstring>
 
 #include "Pages/Others/CatalogueGrid.h"
-#include "engine/Actions.h"
+#include "Units/RingMotion.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
-
-namespace {
-
-constexpr float kTurnSeconds = 10.f;
-constexpr float kTurnDegrees = 180.f;
-constexpr float kFadeSeconds = 1.f;
-constexpr int kFaded = 100;
-constexpr int kFull = 255;
-
-engine::RepeatForever* fading(int first, int second) {
-    return engine::RepeatForever::create(engine::Sequence::create(engine::FadeTo::create(kFadeSeconds, first),
-                                                                  engine::FadeTo::create(kFadeSeconds, second)));
-}
-
-engine::RepeatForever* turning(float degrees) {
-    return engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, degrees));
-}
-
-}  // namespace
 
 CatalogueChooser::CatalogueChooser(const CatalogueTable& table) : PageBase(table.chooserPage), m_table(table) {}
 
@@ -120,18 +101,13 @@ void CatalogueChooser::initIcon(int kind) {
 }
 
 void CatalogueChooser::runAction(int) {
-    if (engine::Node* ring = getChildByTag(kRingTag)) {
-        ring->runAction(turning(kTurnDegrees));
-        ring->runAction(fading(kFull, kFaded));
-    }
+    RingMotion::turnAndFade(getChildByTag(kRingTag), RingMotion::kTurnDegrees, RingMotion::kFull, RingMotion::kFaded);
     for (const char* member : CatalogueTables::kNodes) {
         engine::Node* node = nodeOf(member);
         if (!node) continue;
-        if (engine::Node* inner = node->getChildByTag(kInnerRingTag)) {
-            inner->runAction(turning(-kTurnDegrees));
-            inner->runAction(fading(kFaded, kFull));
-        }
-        if (engine::Node* glow = node->getChildByTag(kGlowTag)) glow->runAction(fading(kFaded, kFull));
+        RingMotion::turnAndFade(node->getChildByTag(kInnerRingTag), -RingMotion::kTurnDegrees, RingMotion::kFaded,
+                                RingMotion::kFull);
+        RingMotion::fade(node->getChildByTag(kGlowTag), RingMotion::kFaded, RingMotion::kFull);
     }
 }
 

@@ -6,10 +6,9 @@
 
 #include <vector>
 
-#include "List/PNScrollView.h"
+#include "List/CellGrid.h"
 #include "Pages/Others/CatalogueTable.h"
 #include "Units/CCBUnitPageTitle.h"
-#include "engine/Label.h"
 #include "engine/LayoutOwner.h"
 #include "frame/CCBNode_RadioGroup.h"
 #include "frame/CCBPage_Title.h"
@@ -23,19 +22,7 @@ class CatalogueGrid : public PageBase,
                       public CCBNode_RadioGroup,
                       public engine::LayoutOwner {
 public:
-    static constexpr int kTemplateTag = 1;
-    static constexpr int kGapWTag = 2;
-    static constexpr int kGapHTag = 3;
-    static constexpr int kNameTag = 4;
-    static constexpr int kAreaTag = 1001;
-    static constexpr int kPerRow = 5;
-    static constexpr float kCellShare = 0.85f;
-    static constexpr float kGapShare = 0.5f;
-    static constexpr float kNameDrop = 2.5f;
-    /// Room kept between the names of neighbouring cells.
-    static constexpr float kNameGap = 6.f;
-    static constexpr const char* kUnseenCover = "p60_others/icon_balck.png";
-    static constexpr int kCoverTag = 800;
+    static constexpr int kCoverTag = CellGrid::kCoverTag;
 
     struct Entry {
         int confId = 0;
@@ -43,9 +30,6 @@ public:
     };
 
     explicit CatalogueGrid(const CatalogueTable& table);
-
-    /// Rows of a grid of n entries.
-    [[nodiscard]] static int rowsFor(int n) { return n / kPerRow + (n % kPerRow != 0 ? 1 : 0); }
 
     /// Asks for the entries of the kind's series.
     void open(int kind, int series);
@@ -58,8 +42,8 @@ public:
     void onCCBLoaded() override;
 
     [[nodiscard]] const std::vector<Entry>& getEntries() const { return m_entries; }
-    [[nodiscard]] engine::Node* getGrid() const { return m_grid.get(); }
-    [[nodiscard]] PNScrollView* getGridView() const { return m_view.get(); }
+    [[nodiscard]] engine::Node* getGrid() const { return m_cells.getContainer(); }
+    [[nodiscard]] PNScrollView* getGridView() const { return m_cells.getView(); }
     [[nodiscard]] int getKind() const { return m_kind; }
     [[nodiscard]] int getSeries() const { return m_series; }
 
@@ -68,19 +52,9 @@ protected:
     virtual void showEntry(int confId) = 0;
 
 private:
-    struct Geometry {
-        engine::Rect view;
-        float cellW = 0, cellH = 0, x0 = 0, top = 0, stepX = 0, stepY = 0, contentH = 0;
-    };
-    [[nodiscard]] Geometry measure(int rows) const;
-    void addCell(const Entry& entry, const CatalogueEntry& looks, engine::Vec2 at, float step);
-
     const CatalogueTable& m_table;
     engine::WeakPtr<CCBUnitPageTitle> m_title;
-    engine::RefPtr<engine::Node> m_grid;
-    engine::RefPtr<PNScrollView> m_view;
-    engine::RefPtr<engine::Node> m_templateCell;
-    engine::RefPtr<engine::Label> m_templateName;
+    CellGrid m_cells;
     std::vector<Entry> m_entries;
     int m_kind = 0;
     int m_series = 0;

@@ -7,35 +7,24 @@
 #include "List/CCBListItem.h"
 #include "List/PNScrollView.h"
 #include "Units/CCBUnitButton.h"
-#include "engine/Label.h"
 #include "frame/CCBPage_ScrollList.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PageBase.h"
 #include "frame/PopupManager.h"
-#include "frame/PromptView.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
 namespace game_test {
 
-namespace {
-
-void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void JourneyFixture::SetUp() {
     ASSERT_TRUE(standIn.running());
     hideLoginBoxes();
 }
 
-void JourneyFixture::TearDown() {
-    if (engine::Scene* scene = View::scene()) stopActions(scene);
-}
+void JourneyFixture::TearDown() { game_test::Player::stopActions(); }
 
 void JourneyFixture::hideLoginBoxes() {
     Json::Value patch;
@@ -172,15 +161,7 @@ int JourneyFixture::bagCount(int confId) {
     return info ? info->number : 0;
 }
 
-std::string JourneyFixture::promptText() {
-    engine::Scene* scene = View::scene();
-    if (!scene) return {};
-    for (engine::Node* child : scene->getChildren()) {
-        auto* prompt = dynamic_cast<PromptView*>(child);
-        if (prompt && prompt->isVisible() && prompt->label()) return prompt->label()->getString();
-    }
-    return {};
-}
+std::string JourneyFixture::promptText() { return Player::promptText(); }
 
 int JourneyFixture::topPopup() {
     auto* popup = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());

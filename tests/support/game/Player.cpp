@@ -10,9 +10,13 @@
 #include "StandIn.h"
 #include "TapProbe.h"
 #include "engine/EditBox.h"
+#include "engine/Label.h"
 #include "engine/Time.h"
 #include "engine/Touch.h"
 #include "frame/PageBase.h"
+#include "frame/PopupManager.h"
+#include "frame/PromptView.h"
+#include "frame/QxTopLayer.h"
 #include "frame/View.h"
 
 namespace game_test {
@@ -180,5 +184,30 @@ bool Player::screenshot(const std::filesystem::path& file) {
 }
 
 std::string Player::describeScreen() { return OffscreenGame::describeScreen(); }
+
+namespace {
+void stopActionsBelow(engine::Node* node) {
+    node->stopAllActions();
+    for (engine::Node* child : node->getChildren()) stopActionsBelow(child);
+}
+}  // namespace
+
+void Player::stopActions() {
+    engine::Scene* scene = View::scene();
+    if (!scene) return;
+    stopActionsBelow(scene);
+    stopActionsBelow(QxTopLayer::getInstance());
+    stopActionsBelow(PopupManager::getInstance());
+}
+
+std::string Player::promptText() {
+    engine::Scene* scene = View::scene();
+    if (!scene) return {};
+    for (engine::Node* child : scene->getChildren()) {
+        auto* prompt = dynamic_cast<PromptView*>(child);
+        if (prompt && prompt->isVisible() && prompt->label()) return prompt->label()->getString();
+    }
+    return {};
+}
 
 }  // namespace game_test

@@ -92,6 +92,12 @@ public:
 
     [[nodiscard]] OffscreenGame& game() { return *m_game; }
 
+    /// Stops every action still running on the scene, the top layer and the popup layer: they
+    /// outlive a test, and the engine lets go of endless actions only when their node stops them.
+    static void stopActions();
+    /// The text of the prompt on the screen, empty when none is up.
+    [[nodiscard]] static std::string promptText();
+
 private:
     [[nodiscard]] static std::string describeScreen();
 

@@ -55,22 +55,24 @@ std::string Gallery::showServerList(OffscreenGame& game, const Visitor& visit) {
     return shownServerList() ? "the server list stayed open" : "";
 }
 
-bool Gallery::open(OffscreenGame& game, int id, const Visitor& visit) {
+bool Gallery::show(int id) {
     const PageRow* row = PageTable::find(id);
     if (!row) return false;
+    if (row->sample) return row->sample();
+    engine::RefPtr<PageBase> page = PNCCBLoader::loadPage(id);
+    if (!page) return false;
+    if (dynamic_cast<PopupBase*>(page.get())) {
+        View::popup(page.get());
+        return true;
+    }
+    return View::toPage(id);
+}
+
+bool Gallery::open(OffscreenGame& game, int id, const Visitor& visit) {
+    if (!PageTable::find(id)) return false;
     View::closePopup();
     game.step();
-    if (row->sample) {
-        if (!row->sample()) return false;
-    } else {
-        engine::RefPtr<PageBase> page = PNCCBLoader::loadPage(id);
-        if (!page) return false;
-        if (dynamic_cast<PopupBase*>(page.get())) {
-            View::popup(page.get());
-        } else if (!View::toPage(id)) {
-            return false;
-        }
-    }
+    if (!show(id)) return false;
     game.settle(kSettleFrames, kMaxSettleFrames);
     if (visit) visit(id, OffscreenGame::topScreen());
     return true;

@@ -36,6 +36,9 @@ public:
     /// Plays the login road from the start of the game to the home page, calling `visit` on the
     /// loading page, the entry page and its server list on the way; empty, or what went wrong.
     static std::string walkLoginRoad(OffscreenGame& game, const Visitor& visit);
+    /// Shows `id` at once, as `open` does, without closing what is open or waiting; false when
+    /// the identifier has no page.
+    static bool show(int id);
     /// Shows `id` (a popup over the page shown, filled by its row's sample opener when it has
     /// one; a page in place of it), lets it settle and calls `visit` with the screen on top;
     /// false when the identifier has no page.

@@ -1,0 +1,294 @@
+#include "GameRun.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Gallery.h"
+#include "LoginRoad.h"
+#include "OffscreenGame.h"
+#include "StandInProcess.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+#include "engine/Texture.h"
+#include "engine/Time.h"
+#include "frame/JsonUtil.h"
+#include "frame/JsonView.h"
+#include "frame/View.h"
+#include "platform/GamePlatform.h"
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kReplyLine = "[Server >>>] ";
+/// Members that only a login reply holds together.
+constexpr const char* kLoginMembers[] = {"\"otherHeroInfo\"", "\"positionConfig\""};
+/// Hero ids of the grown reply start here, above every id the stand-in hands out.
+constexpr int kGrownHeroIds = 900000;
+/// Repetitions of each login measure; the median stands for it.
+constexpr int kLoginRepeats = 15;
+/// Frames a page is given to come in, at least and at most.
+constexpr int kSettleFrames = 10;
+constexpr int kMaxSettleFrames = 600;
+/// Frames stepped in the background.
+constexpr int kBackgroundFrames = 60;
+constexpr double kPercentile = 0.95;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// Nanoseconds of `work`, the median of several runs.
+double medianNanos(const std::function<void()>& work) {
+    std::vector<double> runs;
+    for (int i = 0; i < kLoginRepeats; ++i) {
+        const auto start = Clock::now();
+        work();
+        runs.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+    }
+    return median(runs);
+}
+
+bool isLoginReply(std::string_view line) {
+    return std::all_of(std::begin(kLoginMembers), std::end(kLoginMembers),
+                       [&](const char* member) { return line.find(member) != std::string_view::npos; });
+}
+
+/// The payload of a reply: the "data" of its one module and action.
+Json::Value* payloadOf(Json::Value& reply) {
+    for (const std::string& module : reply.getMemberNames()) {
+        if (!reply[module].isObject()) continue;
+        for (const std::string& action : reply[module].getMemberNames())
+            if (reply[module][action].isObject() && reply[module][action].isMember("data"))
+                return &reply[module][action]["data"];
+    }
+    return nullptr;
+}
+
+/// The login reply with its reserve grown, by copies of its own heroes under new ids, to
+/// `heroes` in all; empty when the reply has no reserve to copy.
+std::string grownLoginReply(const std::string& body, int heroes) {
+    auto doc = JsonUtil::parse(body);
+    Json::Value* payload = doc && doc->isObject() ? payloadOf(*doc) : nullptr;
+    if (!payload) return {};
+    Json::Value& data = *payload;
+    Json::Value& reserve = data["otherHeroInfo"];
+    const Json::Value kinds = reserve;
+    if (!kinds.isArray() || kinds.empty()) return {};
+    const int team = static_cast<int>(data["fightHeroInfo"].size());
+    for (int i = 0; team + static_cast<int>(reserve.size()) < heroes; ++i) {
+        Json::Value hero = kinds[static_cast<Json::ArrayIndex>(i) % kinds.size()];
+        hero["hId"] = kGrownHeroIds + i;
+        reserve.append(hero);
+    }
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, *doc);
+}
+
+void measureLogin(const std::string& body, Json::Value& out) {
+    const std::string grown = grownLoginReply(body, GameRun::kLoginHeroes);
+    if (grown.empty()) {
+        out["loginError"] = "the login reply had no heroes to copy";
+        return;
+    }
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    out["loginParseNanos"] = medianNanos([&] {
+        Json::Value value;
+        std::string errors;
+        reader->parse(grown.data(), grown.data() + grown.size(), &value, &errors);
+    });
+    out["loginApplyNanos"] = medianNanos([&] {
+        auto reply = JsonUtil::parse(grown);
+        if (Json::Value* payload = reply ? payloadOf(*reply) : nullptr)
+            GamePlatform::fillLoginStores(JsonView(*payload));
+    });
+}
+
+/// Shows every page once, letting each come in; the pages that could be shown.
+std::vector<int> roundOfPages(OffscreenGame& game, const std::vector<int>& ids) {
+    std::vector<int> shown;
+    for (int id : ids) {
+        View::closePopup();
+        game.step();
+        if (!Gallery::show(id)) continue;
+        game.settle(kSettleFrames, kMaxSettleFrames);
+        shown.push_back(id);
+    }
+    View::closePopup();
+    game.settle(kSettleFrames, kMaxSettleFrames);
+    return shown;
+}
+
+/// Each page opened again, its opening and first frame timed against a redrawn frame of it.
+void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Value& out) {
+    auto& director = engine::Director::get();
+    std::vector<double> ratios;
+    for (int id : ids) {
+        View::closePopup();
+        game.settle(kSettleFrames, kMaxSettleFrames);
+        auto start = Clock::now();
+        if (!Gallery::show(id)) continue;
+        engine::Clock::advance(OffscreenGame::kFrameTime);
+        director.frame(OffscreenGame::kFrameTime);
+        const double opening = secondsSince(start);
+        game.settle(kSettleFrames, kMaxSettleFrames);
+        director.setNeedsRedraw();
+        start = Clock::now();
+        director.frame(0);
+        const double frame = secondsSince(start);
+        if (frame > 0) ratios.push_back(opening / frame);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    out["pagesTimed"] = static_cast<int>(ratios.size());
+    if (!ratios.empty()) out["reopenRatioP95"] = ratios[std::size_t(kPercentile * double(ratios.size() - 1))];
+}
+
+void measureBackground(OffscreenGame& game, Json::Value& out) {
+    auto* app = engine::Application::instance();
+    auto& director = engine::Director::get();
+    app->applicationDidEnterBackground();
+    const std::size_t before = director.framesDrawn();
+    director.setNeedsRedraw();
+    game.step(kBackgroundFrames);
+    out["backgroundFrames"] = static_cast<double>(director.framesDrawn() - before);
+    app->applicationWillEnterForeground();
+    game.settle(kSettleFrames, kMaxSettleFrames);
+}
+
+}  // namespace
+
+const Json::Value& GameRun::figures() {
+    static const Json::Value figures = runInChild();
+    return figures;
+}
+
+Json::Value GameRun::runInChild() {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return Json::Value("no pipe");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        // The game's log would drown the table.
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        Json::StreamWriterBuilder writer;
+        const std::string text = Json::writeString(writer, run());
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(pipeEnds[1], text.data() + done, text.size() - done);
+            if (n <= 0) break;
+            done += std::size_t(n);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    auto figures = JsonUtil::parse(text);
+    if (!figures || !figures->isObject()) {
+        Json::Value failed;
+        failed["error"] = "the game's run ended without figures";
+        return failed;
+    }
+    return *figures;
+}
+
+Json::Value GameRun::run() {
+    Json::Value out;
+    StandInProcess standIn;
+    if (!standIn.running()) {
+        out["error"] = standIn.error();
+        return out;
+    }
+    std::string loginBody;
+    engine::LogSink previous = engine::setLogSink([&](engine::LogLevel, std::string_view line) {
+        if (loginBody.empty() && line.rfind(kReplyLine, 0) == 0 && isLoginReply(line))
+            loginBody = std::string(line.substr(std::string_view(kReplyLine).size()));
+    });
+    const char* package = std::getenv("PELNO_PACKAGE");
+    OffscreenGame::Options options;
+    options.packageDir = package ? package : "";
+    options.settingsFile = standIn.settingsFile();
+    options.dataDir = standIn.gameDataDir();
+    options.account = Gallery::kAccount;
+    const auto launch = Clock::now();
+    OffscreenGame game(options);
+    if (!game.start() || !game.waitForPage(LoginRoad::kLoadingPage, LoginRoad::kPageWait)) {
+        out["error"] = "the game did not start";
+        return out;
+    }
+    if (std::string why = LoginRoad::toEntry(game); !why.empty()) {
+        out["error"] = why;
+        return out;
+    }
+    out["launchSeconds"] = secondsSince(launch);
+    if (std::string why = LoginRoad::enter(game); !why.empty()) {
+        out["error"] = why;
+        return out;
+    }
+    game.settle(kSettleFrames * 6, kMaxSettleFrames);
+    engine::setLogSink(previous);
+
+    std::vector<int> ids;
+    for (int id : Gallery::allIds())
+        if (!Gallery::onRoad(id)) ids.push_back(id);
+    ids = roundOfPages(game, ids);
+    out["objectsFirst"] = static_cast<double>(engine::Ref::liveObjects());
+    out["texturesFirst"] = static_cast<double>(engine::Texture::liveTextures());
+    out["residentFirst"] = static_cast<double>(residentKiB());
+    measureReopening(game, ids, out);
+    for (int round = 2; round < kRounds; ++round) roundOfPages(game, ids);
+    out["objectsLast"] = static_cast<double>(engine::Ref::liveObjects());
+    out["texturesLast"] = static_cast<double>(engine::Texture::liveTextures());
+    out["residentLast"] = static_cast<double>(residentKiB());
+    out["pagesRounded"] = static_cast<int>(ids.size());
+
+    measureBackground(game, out);
+    // Last: the grown reply fills the stores with its heroes.
+    if (loginBody.empty()) {
+        out["loginError"] = "the login reply was not seen";
+    } else {
+        measureLogin(loginBody, out);
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    out["peakResidentMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return out;
+}
+
+}  // namespace bench

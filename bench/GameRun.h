@@ -1,0 +1,33 @@
+#pragma once
+/// One run of the whole game, logged in as the veteran against a stand-in of its own, in a child
+/// process (the game's singletons keep what one login leaves, and the other measures start games
+/// of their own): the launch to the entry page, the login reply grown to many heroes, every page
+/// opened twice and then in rounds, the background. Its figures are read by the measures that
+/// report them; the run happens once, on the first read.
+
+#include <json/value.h>
+
+namespace bench {
+
+class GameRun {
+public:
+    /// Rounds over every page for the memory measures.
+    static constexpr int kRounds = 20;
+    /// Heroes in the grown login reply.
+    static constexpr int kLoginHeroes = 500;
+
+    /// The figures of the run, made on the first call. On failure, a member "error" says why
+    /// ("loginError" when only the login measure failed).
+    ///   launchSeconds, peakResidentMiB
+    ///   loginApplyNanos, loginParseNanos (the grown reply: parsed and applied, parsed alone)
+    ///   reopenRatioP95, pagesTimed (a second opening of each page against one drawn frame of it)
+    ///   objectsFirst/objectsLast, texturesFirst/texturesLast, residentFirst/residentLast (KiB)
+    ///   backgroundFrames (frames drawn in a second in the background)
+    static const Json::Value& figures();
+
+private:
+    static Json::Value runInChild();
+    static Json::Value run();
+};
+
+}  // namespace bench
