@@ -348,7 +348,9 @@ void HostileRun::pumpAndCheck(const Request& request, const std::string& kind, s
     const auto handled = [this] { return !Server::inFlight() || Server::sentCount() != m_tamperedSerial; };
     if (kind == "refuse") {
         waitUntil([&] { return m_standIn.heldCount(request.module, request.action) > 0; }, kHeldWait);
-        const Json::Value before = request.firstOfStep ? beforeStep : StoreSnapshot::take();
+        // The login road's logout empties the stores: they are compared from the held reply on.
+        const bool fromStep = request.firstOfStep && request.road.page != kLoginRoad;
+        const Json::Value before = fromStep ? beforeStep : StoreSnapshot::take();
         m_standIn.release(request.module, request.action);
         if (!waitUntil(handled, kSendWait)) fault("the refused reply was never handled");
         checkRefusal(before);
