@@ -1,6 +1,8 @@
 #include "Data/PNAllHeroData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "Conf/HeroConfig.h"
 #include "Data/BubbleSort.h"
@@ -229,16 +231,26 @@ HeroList PNAllHeroData::getAllHeros(int sortKind, int order) const {
     return getHerosByCondition(kListAll, sortKind, order, 0, nullptr);
 }
 
+namespace {
+
+/// A sum of values from the server, held at the largest int rather than wrapping round.
+int boundedSum(std::int64_t sum) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int PNAllHeroData::fightpoint() const {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (auto& [id, hero] : m_battle) sum += hero->fightPower;
-    return sum;
+    return boundedSum(sum);
 }
 
 int PNAllHeroData::getLeaderValue() const {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (auto& [id, hero] : m_battle) sum += hero->leader;
-    return sum;
+    return boundedSum(sum);
 }
 
 PNHeroDescInfo* PNAllHeroData::getHeroInfobyEquipid(int eId) const {

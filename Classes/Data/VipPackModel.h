@@ -2,6 +2,7 @@
 /// VIP packs and privileges: the pack viewed, the shop switch, collect-all-taxes, the hero bag
 /// limit, and the contents of the viewed pack as five parallel lists.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ public:
     [[nodiscard]] const std::string& getVipTip() const { return m_vipTip; }
     void setVipTip(std::string v) { m_vipTip = std::move(v); }
     [[nodiscard]] int getMaxBagCardNum() const { return m_maxBagCardNum; }
-    void setMaxBagCardNum(int v) { m_maxBagCardNum = v; }
+    /// The most hero cards a box holds, whatever the server says: the hero list draws a slot for each.
+    static constexpr int kMostBagCards = 999;
+    void setMaxBagCardNum(int v) { m_maxBagCardNum = std::clamp(v, 0, kMostBagCards); }
 
     std::vector<int> confId, number, price, start, kind;
 

@@ -52,6 +52,8 @@ std::string CCBUnitHead::rimFile(int rim, bool alt) {
 }
 
 void CCBUnitHead::addRim(int rim, bool alt) {
+    // A rim from outside (a quality the server sends) beyond every known one is the empty head's.
+    if (rim < 0 || rim >= kAltRimOffset) rim = 0;
     const int wanted = alt ? rim + kAltRimOffset : rim;
     engine::Sprite* current = m_rim.get();
     if (current && current->getTag() == wanted) {

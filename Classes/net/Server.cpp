@@ -33,6 +33,7 @@ struct LinkState {
     std::deque<engine::RefPtr<ServerCall>> queue;
     engine::RefPtr<ServerCall> current;
     bool waiting = false;
+    std::uint64_t sent = 0;
     int platformTag = 0;
     Server::Presenter presenter;
 };
@@ -132,6 +133,7 @@ void Server::next() {
     }
     s.current = s.queue.front();
     s.queue.pop_front();
+    ++s.sent;
     engine::RefPtr<ServerCall> call = s.current;  // the call may finish inside (an unsendable address)
     call->call();
 }
@@ -159,6 +161,8 @@ void Server::dropCalls() {
 bool Server::isBusy() { return static_cast<bool>(link().current); }
 std::size_t Server::queuedCount() { return link().queue.size(); }
 bool Server::isWaiting() { return link().waiting; }
+const ServerCall* Server::inFlight() { return link().current.get(); }
+std::uint64_t Server::sentCount() { return link().sent; }
 
 // --- session --------------------------------------------------------------------------------------
 

@@ -101,6 +101,10 @@ public:
     [[nodiscard]] static bool isBusy();
     [[nodiscard]] static std::size_t queuedCount();
     [[nodiscard]] static bool isWaiting();
+    /// The call in flight, null when none.
+    [[nodiscard]] static const ServerCall* inFlight();
+    /// Calls sent since the game started.
+    [[nodiscard]] static std::uint64_t sentCount();
 
 private:
     friend class ServerCall;

@@ -1,0 +1,402 @@
+#include "HostileRun.h"
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "LoginRoad.h"
+#include "OffscreenGame.h"
+#include "ScreenChecks.h"
+#include "StoreSnapshot.h"
+#include "TapProbe.h"
+#include "engine/Director.h"
+#include "engine/Time.h"
+#include "engine/Touch.h"
+#include "frame/PNCCBLoader.h"
+#include "frame/PageBase.h"
+#include "frame/PageTable.h"
+#include "frame/PopupBase.h"
+#include "frame/PopupManager.h"
+#include "frame/ReceiveMovie.h"
+#include "frame/View.h"
+#include "net/Server.h"
+#include "net/ServerCall.h"
+
+namespace hostile {
+
+namespace {
+
+constexpr double kFrame = OffscreenGame::kFrameTime;
+/// Frames without a call out after which a screen counts as settled, and the most a settling may take.
+constexpr int kQuietFrames = 15;
+constexpr int kMostSettleFrames = 900;
+/// Frames played after a spoilt reply has been handled: long enough for a retry or a page's timer.
+constexpr int kPumpFrames = 150;
+/// The most buttons of one screen tapped, and taps in a row before the page is opened afresh.
+constexpr std::size_t kMostButtons = 24;
+constexpr std::size_t kMostTapsInARow = 3;
+/// Frames given to a spoilt request to go out, and to its held reply to be seen held.
+constexpr int kSendWait = 600;
+constexpr int kHeldWait = 300;
+/// How long the game's time runs on while a reply is held past its time-out.
+constexpr double kPastTimeout = Server::kTimeoutSeconds + 5;
+constexpr double kLongFrame = 0.25;
+
+bool isRoadPage(int id) {
+    return id == LoginRoad::kEntryPage || id == LoginRoad::kLoadingPage || id == LoginRoad::kServerList;
+}
+
+}  // namespace
+
+std::string Request::describe() const {
+    std::string way = fmt::format("{} on page {}", name(), road.page);
+    for (std::size_t i = 0; i < road.taps.size(); ++i)
+        way += fmt::format(" > tap #{} \"{}\"", road.taps[i], road.names[i]);
+    return way;
+}
+
+HostileRun::HostileRun(game_test::Player& player, game_test::StandIn& standIn)
+    : m_player(player), m_standIn(standIn), m_sentCount(Server::sentCount()) {}
+
+HostileRun::~HostileRun() = default;
+
+// --- stepping -------------------------------------------------------------------------------------
+
+void HostileRun::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_player.game().step(1);
+        m_seconds += kFrame;
+        note();
+        m_watchdog.beat();
+    }
+}
+
+void HostileRun::longFrames(double seconds) {
+    for (double passed = 0; passed < seconds; passed += kLongFrame) {
+        engine::Clock::advance(kLongFrame);
+        engine::Director::get().frame(kLongFrame);
+        m_seconds += kLongFrame;
+        note();
+        m_watchdog.beat();
+    }
+}
+
+void HostileRun::note() {
+    const std::uint64_t count = Server::sentCount();
+    if (count == m_sentCount) return;
+    const ServerCall* call = Server::inFlight();
+    // One call goes out at a time and its reply takes a frame: more than one a frame only when a call
+    // could not be sent at all.
+    for (std::uint64_t i = m_sentCount + 1; i < count; ++i) m_sent.push_back({"(unsent)", m_seconds});
+    m_sent.push_back({call ? call->module() + "/" + call->action() : "(unsent)", m_seconds});
+    m_sentCount = count;
+    if (!m_watched.empty() && !m_tamperedSerial && m_sent.back().name == m_watched) m_tamperedSerial = count;
+}
+
+bool HostileRun::settle() {
+    int quiet = 0;
+    for (int i = 0; i < kMostSettleFrames && quiet < kQuietFrames; ++i) {
+        step();
+        quiet = Server::isBusy() || Server::queuedCount() > 0 ? 0 : quiet + 1;
+    }
+    return quiet >= kQuietFrames;
+}
+
+bool HostileRun::waitUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        step();
+    }
+    return done();
+}
+
+// --- screens --------------------------------------------------------------------------------------
+
+bool HostileRun::open(int page, bool settleAfter) {
+    tidy();
+    const PageRow* row = PageTable::find(page);
+    if (!row) return false;
+    if (row->sample) {
+        if (!row->sample()) return false;
+    } else {
+        engine::RefPtr<PageBase> built = PNCCBLoader::loadPage(page);
+        if (!built) return false;
+        if (dynamic_cast<PopupBase*>(built.get())) {
+            View::popup(built.get());
+        } else if (!View::toPage(page)) {
+            return false;
+        }
+    }
+    if (settleAfter) settle();
+    return true;
+}
+
+std::vector<engine::Node*> HostileRun::buttons() const { return TapProbe::tappableButtons(OffscreenGame::topScreen()); }
+
+std::vector<std::string> HostileRun::buttonNames() const {
+    std::vector<std::string> names;
+    for (engine::Node* b : buttons()) names.push_back(b->getName());
+    return names;
+}
+
+bool HostileRun::tap(engine::Node* node) {
+    if (!TapProbe::whyNotTappable(node).empty()) return false;
+    const engine::Vec2 centre = TapProbe::centreOf(node);
+    auto& touches = engine::TouchDispatcher::get();
+    touches.touchBegan(TapProbe::kTouchId, centre);
+    if (!TapProbe::reaches(touches.claimants(TapProbe::kTouchId), TapProbe::handlerOf(node))) {
+        touches.cancelAll();
+        step();
+        return false;
+    }
+    step();
+    touches.touchEnded(TapProbe::kTouchId, centre);
+    note();
+    step();
+    return true;
+}
+
+bool HostileRun::tapRoad(const Road& road, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto shown = buttons();
+        const auto at = static_cast<std::size_t>(road.taps[i]);
+        if (at >= shown.size() || shown[at]->getName() != road.names[i] || !tap(shown[at])) return false;
+        if (i + 1 < count) settle();
+    }
+    return true;
+}
+
+void HostileRun::tidy() {
+    for (int i = 0; i < 4; ++i) {
+        ReceiveMovie* movie = ReceiveMovie::currentInstance();
+        if (!movie || !movie->getParent()) break;
+        movie->removeFromParent(true);
+        step();
+    }
+    PopupManager::getInstance()->closeAll();
+    if (View::isLocked()) View::unlock();
+    if (View::currentPageTag() == LoginRoad::kEntryPage) {
+        settle();
+        if (std::string why = LoginRoad::enter(m_player.game()); !why.empty())
+            m_faults.push_back("login again: " + why);
+    }
+    step();
+}
+
+bool HostileRun::logoutAndEnter() {
+    View::logout(true);
+    const auto entryShown = [] {
+        engine::Node* enter = OffscreenGame::findByName(OffscreenGame::topScreen(), "enterBtn");
+        return View::currentPageTag() == LoginRoad::kEntryPage && enter && TapProbe::whyNotTappable(enter).empty() &&
+               !Server::isBusy();
+    };
+    // A spoilt reply of the entry page's own requests ends the way here.
+    if (!waitUntil([&] { return m_tamperedSerial != 0 || entryShown(); }, LoginRoad::kLoginWait)) return false;
+    if (m_tamperedSerial != 0) return true;
+    step(kQuietFrames);
+    if (!tap(OffscreenGame::findByName(OffscreenGame::topScreen(), "enterBtn"))) return false;
+    if (!m_watched.empty()) return true;
+    return waitUntil([] { return View::currentPageTag() == LoginRoad::kHomePage && View::currentPage(); },
+                     LoginRoad::kLoginWait);
+}
+
+// --- the walk -------------------------------------------------------------------------------------
+
+void HostileRun::walk(const std::vector<int>& pages) {
+    for (int page : pages) {
+        if (page == kLoginRoad) {
+            m_watchdog.playing("the walk of the login road");
+            const std::size_t from = m_sent.size();
+            if (logoutAndEnter()) {
+                settle();
+                noteRequests(Road{kLoginRoad, {}, {}}, from);
+            }
+            tidy();
+            continue;
+        }
+        if (isRoadPage(page)) continue;
+        m_watchdog.playing(fmt::format("the walk of page {}", page));
+        walkPage(page);
+    }
+}
+
+void HostileRun::walkPage(int page) {
+    Road road{page, {}, {}};
+    std::size_t from = m_sent.size();
+    if (!open(page)) return;
+    noteRequests(road, from);
+    const std::vector<std::string> names = buttonNames();
+    const std::size_t count = std::min(names.size(), kMostButtons);
+    bool fresh = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!fresh || road.taps.size() >= kMostTapsInARow) {
+            if (!open(page)) return;
+            road.taps.clear();
+            road.names.clear();
+        }
+        const auto shown = buttons();
+        if (i >= shown.size() || shown[i]->getName() != names[i]) {
+            fresh = false;  // the screen is not the one listed: open it afresh for the next button
+            continue;
+        }
+        const PageBase* before = View::currentPage();
+        from = m_sent.size();
+        if (!tap(shown[i])) {
+            fresh = false;
+            continue;
+        }
+        settle();
+        road.taps.push_back(static_cast<int>(i));
+        road.names.push_back(names[i]);
+        noteRequests(road, from);
+        fresh = View::currentPage() == before && !PopupManager::getInstance()->getHasPopup() &&
+                OffscreenGame::topScreen() == before && buttonNames() == names;
+    }
+}
+
+std::map<std::string, int> HostileRun::fastRepeats(std::size_t from) const {
+    std::map<std::string, double> last;
+    std::map<std::string, int> repeats;
+    for (std::size_t i = from; i < m_sent.size(); ++i) {
+        const Sent& sent = m_sent[i];
+        if (auto it = last.find(sent.name); it != last.end() && sent.seconds - it->second < kLeastRepeatSeconds)
+            ++repeats[sent.name];
+        last[sent.name] = sent.seconds;
+    }
+    return repeats;
+}
+
+void HostileRun::noteRequests(const Road& road, std::size_t from) {
+    const std::map<std::string, int> repeated = fastRepeats(from);
+    for (std::size_t i = from; i < m_sent.size(); ++i) {
+        const std::string& name = m_sent[i].name;
+        const auto slash = name.find('/');
+        if (slash == std::string::npos) continue;
+        const bool known =
+            std::any_of(m_requests.begin(), m_requests.end(), [&](const Request& r) { return r.name() == name; });
+        if (known) continue;
+        m_requests.push_back({name.substr(0, slash), name.substr(slash + 1), road, i == from, repeated});
+    }
+}
+
+// --- the replay -----------------------------------------------------------------------------------
+
+void HostileRun::replay(const Request& request, const std::string& kind, std::uint64_t seed) {
+    m_current = request.describe() + ", reply " + kind + ", seed " + std::to_string(seed);
+    m_watchdog.playing(m_current);
+    ++m_replays;
+    const Road& road = request.road;
+    const std::size_t last = road.taps.size();
+    const bool duringOpening = last == 0;
+    m_watched = request.name();
+    m_tamperedSerial = 0;
+    auto arm = [&] {
+        if (kind == "refuse") m_standIn.hold(request.module, request.action);
+        m_standIn.tamper(request.module, request.action, kind, seed);
+    };
+    Json::Value before;
+    std::size_t from = m_sent.size();
+    if (road.page == kLoginRoad) {
+        tidy();
+        before = StoreSnapshot::take();
+        from = m_sent.size();
+        arm();
+        if (!logoutAndEnter() && m_tamperedSerial == 0) return fault("the entry page did not come");
+    } else if (duringOpening) {
+        tidy();
+        before = StoreSnapshot::take();
+        from = m_sent.size();
+        arm();
+        if (!open(road.page, false)) return fault("the page did not open");
+    } else {
+        if (!open(road.page) || !tapRoad(road, last - 1)) {
+            ++m_unreached;
+            return;
+        }
+        settle();
+        before = StoreSnapshot::take();
+        from = m_sent.size();
+        arm();
+        if (!tapRoad({road.page, {road.taps.back()}, {road.names.back()}}, 1)) {
+            m_standIn.tamper(request.module, request.action, kind, seed, 0, 0);
+            if (kind == "refuse") m_standIn.release(request.module, request.action);
+            ++m_unreached;
+            return;
+        }
+    }
+    pumpAndCheck(request, kind, from, before);
+}
+
+bool HostileRun::waitForTheCall() {
+    return waitUntil([&] { return m_tamperedSerial != 0; }, kSendWait);
+}
+
+void HostileRun::pumpAndCheck(const Request& request, const std::string& kind, std::size_t from,
+                              const Json::Value& beforeStep) {
+    if (!waitForTheCall()) {
+        // Not sent this time (the screen came otherwise): the tampering is taken back, unspent.
+        m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
+        if (kind == "refuse") m_standIn.release(request.module, request.action);
+        ++m_unreached;
+        settle();
+        return;
+    }
+    // One call is out at a time: the spoilt one is done once none is out or a later one is.
+    const auto handled = [this] { return !Server::inFlight() || Server::sentCount() != m_tamperedSerial; };
+    if (kind == "refuse") {
+        waitUntil([&] { return m_standIn.heldCount(request.module, request.action) > 0; }, kHeldWait);
+        // The login road's logout empties the stores: they are compared from the held reply on.
+        const bool fromStep = request.firstOfStep && request.road.page != kLoginRoad;
+        const Json::Value before = fromStep ? beforeStep : StoreSnapshot::take();
+        m_standIn.release(request.module, request.action);
+        if (!waitUntil(handled, kSendWait)) fault("the refused reply was never handled");
+        checkRefusal(before);
+    } else if (kind == "timeout") {
+        longFrames(kPastTimeout);
+        if (!handled()) fault("the call outlived its time-out");
+        m_standIn.release(request.module, request.action);
+    } else if (!waitUntil(handled, kSendWait)) {
+        fault("the reply was never handled");
+    }
+    step(kPumpFrames);
+    if (!settle()) fault("the calls never ended");
+    step(kQuietFrames);
+    checkRepeats(request, from);
+    checkScreen();
+    m_watched.clear();
+    tidy();
+}
+
+void HostileRun::checkRefusal(const Json::Value& before) {
+    const std::string changed = StoreSnapshot::difference(before, StoreSnapshot::take());
+    if (!changed.empty()) fault("a store changed: " + changed);
+}
+
+void HostileRun::checkRepeats(const Request& request, std::size_t from) {
+    for (const auto& [name, count] : fastRepeats(from)) {
+        const auto walked = request.repeatedInWalk.find(name);
+        const int allowed = walked == request.repeatedInWalk.end() ? 0 : walked->second;
+        if (count <= allowed) continue;
+        std::string times;
+        for (std::size_t i = from; i < m_sent.size(); ++i)
+            if (m_sent[i].name == name) times += fmt::format(" {:.2f}", m_sent[i].seconds - m_sent[from].seconds);
+        fault(fmt::format("{} went again within {} s {} times (the walk: {}); sent at{} s", name, kLeastRepeatSeconds,
+                          count, allowed, times));
+    }
+}
+
+void HostileRun::checkScreen() {
+    if (ScreenChecks::spinnerLeft()) fault("the spinner stayed");
+    if (ScreenChecks::lockLeft()) fault("the touch lock stayed");
+    for (const std::string& cover : ScreenChecks::orphanCovers()) fault(cover);
+}
+
+void HostileRun::fault(const std::string& what) {
+    m_faults.push_back(m_current + ": " + what);
+    std::cout << "hostile fault: " << m_faults.back() << std::endl;
+}
+
+}  // namespace hostile

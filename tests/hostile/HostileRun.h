@@ -1,0 +1,136 @@
+#pragma once
+/// The game played against a hostile server. First a walk: each page of a list is opened as the page
+/// table opens it and each of its visible buttons is tapped once, and every request sent is noted with
+/// the way that led to it. Then, for a noted request, a replay: the same way again with the stand-in
+/// told to spoil that one reply, frames pumped for a bounded time, and what must hold afterwards checked:
+/// the frame loop went on, no request came again faster than a page's timer, no spinner, lock or
+/// orphaned cover stayed, and a refusal changed no store. Every breach is kept as a fault line.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <json/value.h>
+
+#include "Player.h"
+#include "StandIn.h"
+#include "Watchdog.h"
+
+class ServerCall;
+
+namespace hostile {
+
+/// The way to a request: the page opened, then the buttons tapped on it in turn (by their place among
+/// the page's tappable buttons, and their names, so that a screen that changed is noticed).
+/// The page a road names when it is the login road: a logout, then the entry page's enter button.
+constexpr int kLoginRoad = 793;
+
+struct Road {
+    int page = 0;
+    std::vector<int> taps;
+    std::vector<std::string> names;
+};
+
+struct Request {
+    std::string module;
+    std::string action;
+    Road road;
+    /// Whether it was the first request of its step (the opening or the last tap of the road), so that
+    /// a snapshot before the step shows what the client did on its own before the reply.
+    bool firstOfStep = false;
+    /// How often the walk itself sent a request again within a timer's period in that step (a page
+    /// that asks twice on opening): so many are not the spoilt reply's doing.
+    std::map<std::string, int> repeatedInWalk;
+
+    [[nodiscard]] std::string name() const { return module + "/" + action; }
+    [[nodiscard]] std::string describe() const;
+};
+
+class HostileRun {
+public:
+    /// The shortest period of any page's timer that asks the server again.
+    static constexpr double kLeastRepeatSeconds = 1.0;
+
+    HostileRun(game_test::Player& player, game_test::StandIn& standIn);
+    ~HostileRun();
+    HostileRun(const HostileRun&) = delete;
+    HostileRun& operator=(const HostileRun&) = delete;
+
+    /// Opens each page and taps its buttons; the requests first met on the way are added.
+    void walk(const std::vector<int>& pages);
+    [[nodiscard]] const std::vector<Request>& requests() const { return m_requests; }
+
+    /// Plays the request's road again with its reply spoilt as `kind` says, then checks.
+    void replay(const Request& request, const std::string& kind, std::uint64_t seed);
+
+    [[nodiscard]] const std::vector<std::string>& faults() const { return m_faults; }
+    [[nodiscard]] int replays() const { return m_replays; }
+    [[nodiscard]] int unreached() const { return m_unreached; }
+
+private:
+    struct Sent {
+        std::string name;
+        double seconds;
+    };
+
+    // Stepping, with every call sent noted.
+    void step(int frames = 1);
+    /// Frames of a quarter second: the game's time passes quickly while a reply is held back.
+    void longFrames(double seconds);
+    void note();
+    bool settle();
+    bool waitUntil(const std::function<bool()>& done, int maxFrames);
+
+    // Screens.
+    /// Opens the page as the page table does; without settling when a reply of its opening is held.
+    bool open(int page, bool settleAfter = true);
+    std::vector<engine::Node*> buttons() const;
+    std::vector<std::string> buttonNames() const;
+    /// A tap through the real touch dispatch; false when a player could not tap it.
+    bool tap(engine::Node* node);
+    bool tapRoad(const Road& road, std::size_t count);
+    /// Popups, reward shows and locks put away, and the player logged in again after a logout.
+    void tidy();
+
+    /// Logs out and in again through the entry page; true once home is reached, or once the spoilt
+    /// request has gone out on the way.
+    bool logoutAndEnter();
+
+    // The walk.
+    void walkPage(int page);
+    void noteRequests(const Road& road, std::size_t from);
+    /// How often each request went again within a timer's period among the sends since `from`.
+    [[nodiscard]] std::map<std::string, int> fastRepeats(std::size_t from) const;
+
+    // The replay.
+    void pumpAndCheck(const Request& request, const std::string& kind, std::size_t from, const Json::Value& beforeStep);
+    /// Steps until the spoilt request has gone out; false when it did not.
+    bool waitForTheCall();
+    void checkRefusal(const Json::Value& before);
+    void checkRepeats(const Request& request, std::size_t from);
+    void checkScreen();
+    void fault(const std::string& what);
+
+    /// Real time a frame may take before the loop counts as hung (a loaded machine is slow).
+    static constexpr std::chrono::seconds kHang{120};
+
+    game_test::Player& m_player;
+    game_test::StandIn& m_standIn;
+    std::vector<Request> m_requests;
+    std::vector<Sent> m_sent;
+    std::uint64_t m_sentCount = 0;
+    double m_seconds = 0;
+    /// The request being spoilt, and its call once sent.
+    std::string m_watched;
+    std::uint64_t m_tamperedSerial = 0;
+    std::string m_current;
+    std::vector<std::string> m_faults;
+    int m_replays = 0;
+    int m_unreached = 0;
+    Watchdog m_watchdog{kHang};
+};
+
+}  // namespace hostile

@@ -1,0 +1,51 @@
+#include "ScreenChecks.h"
+
+#include <algorithm>
+
+#include "frame/QxTopLayer.h"
+#include "frame/SceneCover.h"
+#include "frame/View.h"
+#include "net/Server.h"
+
+namespace {
+
+bool shown(engine::Node* node) {
+    for (engine::Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return node->isRunning();
+}
+
+std::string where(engine::Node* node) {
+    std::string path;
+    for (engine::Node* n = node; n; n = n->getParent()) {
+        const std::string name = n->getName().empty() ? std::to_string(n->getTag()) : n->getName();
+        path = path.empty() ? name : name + "/" + path;
+    }
+    return path;
+}
+
+void findCovers(engine::Node* node, std::vector<std::string>& out) {
+    const auto& children = node->getChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        auto* cover = dynamic_cast<SceneCover*>(children[i]);
+        if (cover && cover->getActive() && shown(cover)) {
+            const bool dimsSomething = std::any_of(
+                children.begin() + static_cast<long>(i) + 1, children.end(),
+                [](engine::Node* above) { return !dynamic_cast<SceneCover*>(above) && above->isVisible(); });
+            if (!dimsSomething) out.push_back("a cover with nothing above it at " + where(cover));
+        }
+        findCovers(children[i], out);
+    }
+}
+
+}  // namespace
+
+bool ScreenChecks::spinnerLeft() { return QxTopLayer::getInstance()->getIsWating() && !Server::isBusy(); }
+
+bool ScreenChecks::lockLeft() { return View::isLocked(); }
+
+std::vector<std::string> ScreenChecks::orphanCovers() {
+    std::vector<std::string> out;
+    if (engine::Scene* scene = View::scene()) findCovers(scene, out);
+    return out;
+}

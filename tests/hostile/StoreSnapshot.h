@@ -1,0 +1,16 @@
+#pragma once
+/// What the client's stores hold, as one JSON value that two moments can be compared by: the profile's
+/// currencies, level and materials, the bag, the heroes, the equipment, the treasures and the missions.
+/// The unread flags, the server clock and the file versions the envelope brings are left out, and so is
+/// what runs on by itself (power and vigour regained, their counters) and the guide's position.
+
+#include <json/value.h>
+
+#include <string>
+
+class StoreSnapshot {
+public:
+    [[nodiscard]] static Json::Value take();
+    /// The first path at which two snapshots differ ("bag/1201: 3 → 2"), empty when they agree.
+    [[nodiscard]] static std::string difference(const Json::Value& before, const Json::Value& after);
+};
