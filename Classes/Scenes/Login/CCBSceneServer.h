@@ -12,7 +12,8 @@
 
 namespace engine {
 class Label;
-}
+class Scale9Sprite;
+}  // namespace engine
 class CCBUnitButton;
 
 class CCBSceneServer final : public PageBase,
@@ -34,6 +35,11 @@ public:
     void serverBtnSelector(engine::Node* sender);
 
 private:
+    /// Without a last server the list rises into its place, and the ground wraps what is shown,
+    /// centred where the layout has it.
+    void fitGround(bool withLast);
+
+    engine::WeakPtr<engine::Scale9Sprite> m_ground;
     engine::WeakPtr<engine::Label> m_nowServerLabel;
     engine::WeakPtr<engine::Label> m_serverListLabel;
     engine::WeakPtr<CCBUnitButton> m_serverMainBtn;
