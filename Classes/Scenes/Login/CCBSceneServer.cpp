@@ -74,9 +74,11 @@ void CCBSceneServer::fitGround(bool withLast) {
         if (b && b->isVisible()) bottom = std::min(bottom, b->getPositionY() - kButtonHalfHeight);
     }
     bottom -= kGroundMargin;
-    const float centre = ground->getPositionY();
+    // The ground keeps its top edge (it covers the entry page's logo) and ends under the last row.
+    const float groundTop = ground->getPositionY() + ground->getContentSize().height / 2;
     ground->setContentSize({ground->getContentSize().width, top - bottom});
-    const float shift = centre - (top + bottom) / 2;
+    ground->setPositionY(groundTop - (top - bottom) / 2);
+    const float shift = groundTop - top;
     for (engine::Node* child : getChildren())
         if (child != ground) child->setPositionY(child->getPositionY() + shift);
 }

@@ -35,8 +35,7 @@ public:
     void serverBtnSelector(engine::Node* sender);
 
 private:
-    /// Without a last server the list rises into its place, and the ground wraps what is shown,
-    /// centred where the layout has it.
+    /// Without a last server the list rises into its place, and the ground ends under what is shown.
     void fitGround(bool withLast);
 
     engine::WeakPtr<engine::Scale9Sprite> m_ground;
