@@ -90,8 +90,7 @@ void CCBSceneAvatar::onCCBLoaded() {
     }
     for (int i = 0; i < kHeroCount; ++i) {
         if (engine::Node* f = figure(i)) reorderChild(f, kFigureZ[i]);
-        // The highlight rings the chosen figure from behind, so that its name plate stays readable.
-        if (engine::Node* h = getChildByTag(kHighlightTag + i)) reorderChild(h, kFigureZ[i] - 1);
+        if (engine::Node* h = getChildByTag(kHighlightTag + i)) reorderChild(h, kFigureZ[i] + 1);
     }
     for (int k = 0; k < 3; ++k)
         if (engine::Node* n = getChildByTag(kLabelTag + k)) n->setVisible(false);
