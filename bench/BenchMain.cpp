@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <string_view>
 
+#include "GameRun.h"
 #include "Goal.h"
 
 namespace {
@@ -74,6 +76,9 @@ int main(int argc, char** argv) {
     // The software renderer, and no display or sound card.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (const std::string_view child = bench::GameRun::kChildOption;
+        argc == 2 && std::string_view(argv[1]).starts_with(child))
+        return bench::GameRun::runAsChild(std::atoi(argv[1] + child.size()));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     bench::Timings timings;

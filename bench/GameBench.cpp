@@ -43,6 +43,7 @@ void BM_PageReopening(benchmark::State& state) {
     if (!f) return;
     for (auto _ : state) benchmark::DoNotOptimize(f);
     state.counters["pages"] = (*f)["pagesTimed"].asDouble();
+    state.counters["leftOutPlaying"] = (*f)["pagesPlayingOnOpen"].asDouble();
     state.counters["p95ratio"] = (*f)["reopenRatioP95"].asDouble();
 }
 BENCHMARK(BM_PageReopening)->Iterations(1);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,80 @@ constexpr int kMaxSettleFrames = 600;
 /// Frames stepped in the background.
 constexpr int kBackgroundFrames = 60;
 constexpr double kPercentile = 0.95;
+
+/// Names a file for the per-page figures (each page's reopening, what each page leaves alive
+/// over the rounds), for finding which pages miss; none is written when it is unset.
+constexpr const char* kDetailVariable = "PELNO_BENCH_DETAIL";
+
+/// The per-page figures, when asked for.
+class Detail {
+public:
+    Detail() {
+        if (const char* file = std::getenv(kDetailVariable)) m_out.open(file);
+    }
+    [[nodiscard]] bool wanted() const { return m_out.is_open(); }
+    void reopening(int id, double opening, double frame) {
+        if (wanted())
+            m_out << "reopen " << id << " openMs " << opening * 1e3 << " frameMs " << frame * 1e3 << " ratio "
+                  << (frame > 0 ? opening / frame : 0) << "\n";
+    }
+    /// Live objects and textures, counted before page `id` is shown in a counted round. What a
+    /// stretch from one page to the next changes is the same each round, except where something
+    /// is left behind: a change in it from the round before points at the page.
+    void newRound() {
+        if (wanted()) m_rounds.emplace_back();
+    }
+    void countBefore(int id) {
+        if (!wanted() || m_rounds.empty()) return;
+        m_rounds.back().push_back({id, long(engine::Ref::liveObjects()), long(engine::Texture::liveTextures())});
+    }
+    /// The live counts at a moment of the run.
+    void total(const char* when) {
+        if (wanted())
+            m_out << "total " << when << " objects " << engine::Ref::liveObjects() << " textures "
+                  << engine::Texture::liveTextures() << "\n";
+    }
+    /// The live textures now, to be told apart from those at the end.
+    void keepTextures() {
+        if (wanted()) m_textures = engine::Texture::describeLive();
+    }
+    void writeLeft() {
+        std::vector<std::string> now = engine::Texture::describeLive(), gone, come;
+        std::sort(now.begin(), now.end());
+        std::sort(m_textures.begin(), m_textures.end());
+        std::set_difference(m_textures.begin(), m_textures.end(), now.begin(), now.end(), std::back_inserter(gone));
+        std::set_difference(now.begin(), now.end(), m_textures.begin(), m_textures.end(), std::back_inserter(come));
+        for (const auto& t : gone) m_out << "texture gone " << t << "\n";
+        for (const auto& t : come) m_out << "texture come " << t << "\n";
+        for (std::size_t r = 1; r < m_rounds.size(); ++r) {
+            const auto &now = m_rounds[r], &before = m_rounds[r - 1];
+            for (std::size_t p = 1; p < std::min(now.size(), before.size()); ++p) {
+                const long objects =
+                    (now[p].objects - now[p - 1].objects) - (before[p].objects - before[p - 1].objects);
+                const long textures =
+                    (now[p].textures - now[p - 1].textures) - (before[p].textures - before[p - 1].textures);
+                if (objects != 0 || textures != 0)
+                    m_out << "round " << r << " after " << now[p - 1].id << " objects " << objects << " textures "
+                          << textures << "\n";
+            }
+        }
+        m_out.flush();
+    }
+
+private:
+    struct Count {
+        int id;
+        long objects, textures;
+    };
+    std::ofstream m_out;
+    std::vector<std::vector<Count>> m_rounds;
+    std::vector<std::string> m_textures;
+};
+
+Detail& detail() {
+    static Detail d;
+    return d;
+}
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -136,15 +211,19 @@ void measureLogin(const std::string& body, Json::Value& out) {
 /// Shows every page once, letting each come in; the pages that could be shown.
 std::vector<int> roundOfPages(OffscreenGame& game, const std::vector<int>& ids) {
     std::vector<int> shown;
+    detail().newRound();
     for (int id : ids) {
         View::closePopup();
         game.step();
+        detail().countBefore(id);
         if (!Gallery::show(id)) continue;
         game.settle(kSettleFrames, kMaxSettleFrames);
         shown.push_back(id);
     }
     View::closePopup();
     game.settle(kSettleFrames, kMaxSettleFrames);
+    detail().countBefore(0);  // the round's end
+    detail().total("round");
     return shown;
 }
 
@@ -152,11 +231,21 @@ std::vector<int> roundOfPages(OffscreenGame& game, const std::vector<int>& ids) 
 void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Value& out) {
     auto& director = engine::Director::get();
     std::vector<double> ratios;
+    int playing = 0;
+    detail().newRound();
     for (int id : ids) {
         View::closePopup();
         game.settle(kSettleFrames, kMaxSettleFrames);
+        detail().countBefore(id);
+        const std::size_t framesBefore = director.framesDrawn();
         auto start = Clock::now();
         if (!Gallery::show(id)) continue;
+        // An opener that plays the page's show to its end before it returns (a battle's outcome)
+        // has drawn frames of it already: its time is not one opening, and it is left out.
+        if (director.framesDrawn() != framesBefore) {
+            ++playing;
+            continue;
+        }
         engine::Clock::advance(OffscreenGame::kFrameTime);
         director.frame(OffscreenGame::kFrameTime);
         const double opening = secondsSince(start);
@@ -165,10 +254,15 @@ void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Va
         start = Clock::now();
         director.frame(0);
         const double frame = secondsSince(start);
+        detail().reopening(id, opening, frame);
         if (frame > 0) ratios.push_back(opening / frame);
     }
+    View::closePopup();
+    game.settle(kSettleFrames, kMaxSettleFrames);
+    detail().countBefore(0);
     std::sort(ratios.begin(), ratios.end());
     out["pagesTimed"] = static_cast<int>(ratios.size());
+    out["pagesPlayingOnOpen"] = playing;
     if (!ratios.empty()) out["reopenRatioP95"] = ratios[std::size_t(kPercentile * double(ratios.size() - 1))];
 }
 
@@ -191,26 +285,32 @@ const Json::Value& GameRun::figures() {
     return figures;
 }
 
+int GameRun::runAsChild(int fd) {
+    // The game's log would drown the table.
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
+    ::dup2(quiet, STDERR_FILENO);
+    Json::StreamWriterBuilder writer;
+    const std::string text = Json::writeString(writer, run());
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return 1;
+        done += std::size_t(n);
+    }
+    return 0;
+}
+
 Json::Value GameRun::runInChild() {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return Json::Value("no pipe");
     std::fflush(stdout);
     std::fflush(stderr);
+    const std::string option = kChildOption + std::to_string(pipeEnds[1]);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        // The game's log would drown the table.
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDOUT_FILENO);
-        ::dup2(quiet, STDERR_FILENO);
-        Json::StreamWriterBuilder writer;
-        const std::string text = Json::writeString(writer, run());
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t n = ::write(pipeEnds[1], text.data() + done, text.size() - done);
-            if (n <= 0) break;
-            done += std::size_t(n);
-        }
-        ::_exit(0);
+        ::execl("/proc/self/exe", "pelno-bench", option.c_str(), static_cast<char*>(nullptr));
+        ::_exit(1);
     }
     ::close(pipeEnds[1]);
     std::string text;
@@ -271,8 +371,11 @@ Json::Value GameRun::run() {
     out["objectsFirst"] = static_cast<double>(engine::Ref::liveObjects());
     out["texturesFirst"] = static_cast<double>(engine::Texture::liveTextures());
     out["residentFirst"] = static_cast<double>(residentKiB());
+    detail().keepTextures();
     measureReopening(game, ids, out);
+    detail().total("reopened");
     for (int round = 2; round < kRounds; ++round) roundOfPages(game, ids);
+    detail().writeLeft();
     out["objectsLast"] = static_cast<double>(engine::Ref::liveObjects());
     out["texturesLast"] = static_cast<double>(engine::Texture::liveTextures());
     out["residentLast"] = static_cast<double>(residentKiB());

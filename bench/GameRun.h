@@ -1,7 +1,7 @@
 #pragma once
 /// One run of the whole game, logged in as the veteran against a stand-in of its own, in a child
-/// process (the game's singletons keep what one login leaves, and the other measures start games
-/// of their own): the launch to the entry page, the login reply grown to many heroes, every page
+/// process started afresh (the game's singletons keep what one login leaves, and the other
+/// measures start games of their own): the launch to the entry page, the login reply grown to many heroes, every page
 /// opened twice and then in rounds, the background. Its figures are read by the measures that
 /// report them; the run happens once, on the first read.
 
@@ -20,10 +20,17 @@ public:
     /// ("loginError" when only the login measure failed).
     ///   launchSeconds, peakResidentMiB
     ///   loginApplyNanos, loginParseNanos (the grown reply: parsed and applied, parsed alone)
-    ///   reopenRatioP95, pagesTimed (a second opening of each page against one drawn frame of it)
+    ///   reopenRatioP95, pagesTimed (a second opening of each page against one drawn frame of it),
+    ///   pagesPlayingOnOpen (left out: their openers play the page's show before returning)
     ///   objectsFirst/objectsLast, texturesFirst/texturesLast, residentFirst/residentLast (KiB)
     ///   backgroundFrames (frames drawn in a second in the background)
     static const Json::Value& figures();
+
+    /// The option that starts the bench as the child that runs the game ("<option><fd>"): a
+    /// fresh process, whose singletons no other measure has touched before.
+    static constexpr const char* kChildOption = "--game-run-into=";
+    /// Runs the game here and writes its figures to the file descriptor; the exit status.
+    static int runAsChild(int fd);
 
 private:
     static Json::Value runInChild();

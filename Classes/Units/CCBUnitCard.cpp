@@ -295,6 +295,11 @@ void CCBUnitCard::addName(const std::string& text) {
     if (engine::Label* label = m_nameLabel.get()) {
         label->setVisible(true);
         label->setString(text);
+        // A long name narrows to stay on its plate.
+        const engine::Node* plate = m_namePlate.get();
+        const float room = plate ? plate->getContentSize().width * plate->getScaleX() * kNameRoom : 0;
+        const float width = label->getContentSize().width * m_nameLabelScale;
+        if (room > 0 && width > room) label->setScaleX(m_nameLabelScale * room / width);
     }
 }
 

@@ -120,6 +120,21 @@ void CCBPage_ScrollList::fillTallScreen(engine::Node* page, float headerBottom, 
     }
 }
 
+void CCBPage_ScrollList::spreadOverTallScreen(engine::Node* page) {
+    const float below = View::pageOrigin().y;
+    spreadOverTallScreen(page, below, View::designHeight() - below - kPageHeight);
+}
+
+void CCBPage_ScrollList::spreadOverTallScreen(engine::Node* page, float below, float above) {
+    if (!page || (below <= 0 && above <= 0)) return;
+    engine::Node* area = page->getChildByTag(kListAreaTag);
+    const float parting = area ? area->getPosition().y : kPageHeight / 2;
+    for (engine::Node* child : page->getChildren())
+        if (child != area && child->getPosition().y < parting)
+            child->setPosition(child->getPosition().x, child->getPosition().y - below);
+    fillTallScreen(page, parting, below, above);
+}
+
 // --- rows -----------------------------------------------------------------------------------------
 
 CCBListItem* CCBPage_ScrollList::addItem(bool named) { return addItem(named, PageData(), {}); }

@@ -62,6 +62,13 @@ public:
     /// The same for a screen reaching `below` design units under the page's foot and `above`
     /// over its top.
     static void fillTallScreen(engine::Node* page, float headerBottom, float below, float above);
+    /// On a screen taller than the page, before createList, for a page with things under its list
+    /// too: what stands under the list area (child 1001) moves down with the screen's foot, what
+    /// stands over it moves up with the screen's top, and the list fills the room between. A page
+    /// without a list area parts at its middle.
+    static void spreadOverTallScreen(engine::Node* page);
+    /// The same for a screen reaching `below` design units under the page's foot and `above` over its top.
+    static void spreadOverTallScreen(engine::Node* page, float below, float above);
 
     // --- rows ---------------------------------------------------------------------------------
     CCBListItem* addItem(bool named);

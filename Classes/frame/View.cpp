@@ -1,5 +1,6 @@
 #include "frame/View.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -263,6 +264,10 @@ void View::showBackground(int bgTag) {
     s_background = makeBackground(bgTag);
     s_background->setTag(bgTag);
     s_background->setPosition(designCenter());
+    // The ground covers the whole window, wider or taller than a page: no bare bands at its sides.
+    const engine::Size own = s_background->getContentSize();
+    if (bgTag != kLoadingBackground && own.width > 0 && own.height > 0)
+        s_background->setScale(std::max({1.f, s_designSize.width / own.width, s_designSize.height / own.height}));
     s_scene->addChild(s_background, kZBackground);
 }
 

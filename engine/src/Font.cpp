@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -17,6 +18,17 @@
 namespace engine {
 
 namespace {
+
+/// Widths of texts measured, by face and text: the same labels are laid out again each time
+/// their page opens, and a word wrap measures every line more than once. Forgotten all at once
+/// when this many are kept.
+constexpr std::size_t kMaxMeasuredWidths = 30000;
+
+std::unordered_map<std::string, int>& measuredWidths() {
+    // Never destroyed: the faces are closed at exit after the other statics have gone.
+    static auto* widths = new std::unordered_map<std::string, int>;
+    return *widths;
+}
 
 /// The font that ships with the game's system packages and covers simplified Chinese.
 constexpr const char* kFallbackFamily = "LXGW WenKai";
@@ -150,14 +162,24 @@ Font::Font(void* face, std::string file, int outlinePx)
       m_outline(outlinePx),
       m_lineHeight(TTF_FontLineSkip(static_cast<TTF_Font*>(face))) {}
 
-Font::~Font() { TTF_CloseFont(static_cast<TTF_Font*>(m_face)); }
+Font::~Font() {
+    // The widths measured with this face go with it: another face may come at its address.
+    measuredWidths().clear();
+    TTF_CloseFont(static_cast<TTF_Font*>(m_face));
+}
 
 int Font::measure(std::string_view utf8) const {
     if (utf8.empty()) return 0;
-    const std::string text(utf8);
+    auto& known = measuredWidths();
+    std::string key(reinterpret_cast<const char*>(this), sizeof(this));
+    key.append(utf8);
+    if (auto it = known.find(key); it != known.end()) return it->second;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), text.c_str(), &w, &h) != 0) return 0;
-    return std::max(0, w - 2 * m_outline);
+    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), key.c_str() + sizeof(this), &w, &h) != 0) return 0;
+    if (known.size() >= kMaxMeasuredWidths) known.clear();
+    const int width = std::max(0, w - 2 * m_outline);
+    known.emplace(std::move(key), width);
+    return width;
 }
 
 void Font::drawLine(Image& img, std::string_view utf8, int x, int y, Color4B colour) const {

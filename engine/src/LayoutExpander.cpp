@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "JsonText.h"
+#include "LayoutDocuments.h"
 #include "LayoutLog.h"
 #include "engine/FileUtils.h"
 #include "engine/LayoutReader.h"
@@ -110,20 +110,19 @@ std::optional<LayoutSpec> LayoutExpander::expandFile(const std::string& file,
         layoutError(siteFile, sitePath, "includes nest too deep at " + file + "; include left out");
         return std::nullopt;
     }
-    const auto content = FileUtils::get().readText(file);
-    if (!content) {
+    const auto document = LayoutDocuments::get().read(file);
+    if (document.missing) {
         if (top)
             logMissing(fmt::format("layout {}", file));
         else
             logMissing(fmt::format("layout {} (included at {}: {})", file, siteFile, sitePath));
         return std::nullopt;
     }
-    Json::Value root;
-    std::string error;
-    if (!json::parse(*content, root, error)) {
-        layoutError(file, {}, "malformed JSON: " + error);
+    if (!document.value) {
+        layoutError(file, {}, "malformed JSON: " + document.error);
         return std::nullopt;
     }
+    const Json::Value& root = *document.value;
     auto scope = std::make_shared<LayoutScope>();
     scope->file = file;
     scope->parent = parent;

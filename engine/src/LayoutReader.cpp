@@ -1,7 +1,7 @@
 #include "engine/LayoutReader.h"
 
-#include "JsonText.h"
 #include "LayoutBuilder.h"
+#include "LayoutDocuments.h"
 #include "LayoutExpander.h"
 #include "LayoutLog.h"
 #include "engine/FileUtils.h"
@@ -41,16 +41,14 @@ void LayoutReader::setStylesFile(std::string name) {
 const Json::Value& LayoutReader::styles() {
     if (m_styles) return *m_styles;
     m_styles = std::make_unique<Json::Value>(Json::objectValue);
-    const auto text = FileUtils::get().readText(m_stylesFile);
-    if (!text) return *m_styles;
-    Json::Value parsed;
-    std::string error;
-    if (!json::parse(*text, parsed, error) || !parsed.isObject()) {
+    const auto document = LayoutDocuments::get().read(m_stylesFile);
+    if (document.missing) return *m_styles;
+    if (!document.value || !document.value->isObject()) {
         layoutError(m_stylesFile, {},
-                    error.empty() ? "styles must be an object of named styles" : "malformed JSON: " + error);
+                    document.value ? "styles must be an object of named styles" : "malformed JSON: " + document.error);
         return *m_styles;
     }
-    *m_styles = std::move(parsed);
+    *m_styles = *document.value;
     return *m_styles;
 }
 

@@ -25,6 +25,7 @@ public:
     void track(Texture* t) { m_live.insert(t); }
     void untrack(Texture* t);
     [[nodiscard]] std::size_t liveCount() const { return m_live.size(); }
+    [[nodiscard]] const std::unordered_set<Texture*>& live() const { return m_live; }
 
     /// The SDL texture of `t`, uploading pending pixels first; null without a device.
     SDL_Texture* handleOf(const Texture& t);

@@ -41,6 +41,17 @@ Image Texture::readPixels() const { return SdlDevice::get().read(*this); }
 
 std::size_t Texture::liveTextures() { return SdlDevice::get().liveCount(); }
 
+std::vector<std::string> Texture::describeLive() {
+    std::vector<std::string> out;
+    for (const Texture* t : SdlDevice::get().live()) {
+        if (!t->m_path.empty())
+            out.push_back(t->m_path);
+        else
+            out.push_back(fmt::format("{} {}x{}", t->m_target ? "target" : "drawn", t->m_w, t->m_h));
+    }
+    return out;
+}
+
 // --- TextureCache -------------------------------------------------------------------------
 
 TextureCache& TextureCache::get() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Action.h"
 #include "core/JsonText.h"
@@ -12,6 +13,7 @@
 #include "game/FightSimulator.h"
 #include "game/HeroCards.h"
 #include "game/Stamina.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -33,6 +35,14 @@ struct Goods {
     int points;
 };
 constexpr Goods kGoods[] = {{1102, 800}, {1202, 600}, {1302, 1200}, {1402, 3000}, {1703, 1500}};
+
+/// {"confId", "number"}, as a reply's "change" lists what was added.
+Json::Value thing(int confId, int number) {
+    Json::Value t;
+    t["confId"] = confId;
+    t["number"] = number;
+    return t;
+}
 
 Json::Value rankList(ActionContext& context) {
     const std::string self = Arena::selfId(context.account());
@@ -191,17 +201,8 @@ ActionResult friendFighting(ActionContext& context) {
     if (!Arena::useAttempt(context, Arena::kDuelKind)) return ActionResult::error(Code::kNotAllowed);
     Json::Value data;
     if (playFight(context, *foe, "duels", data)) {
-        Json::Value gift;
-        gift["confId"] = kDuelReward;
-        gift["number"] = 1;
-        bool added = false;
-        for (auto& entry : context.account()["stuff"]) {
-            if (JsonText::toInt(entry["confId"]) != kDuelReward) continue;
-            entry["number"] = JsonText::toInt(entry["number"]) + 1;
-            added = true;
-        }
-        if (!added) context.account()["stuff"].append(gift);
-        data["change"].append(gift);
+        Stuff::add(context.account()["stuff"], kDuelReward, 1);
+        data["change"].append(thing(kDuelReward, 1));
     }
     data["playNumInfo"] = Arena::attempts(context, Arena::kDuelKind);
     return ActionResult::ok(data);
@@ -259,21 +260,12 @@ ActionResult pointExchange(ActionContext& context) {
     const int held = JsonText::toInt(user["point"]);
     if (held < each * number) return ActionResult::error(Code::kNotAllowed);
     user["point"] = held - each * number;
-    bool added = false;
-    for (auto& entry : account["stuff"]) {
-        if (JsonText::toInt(entry["confId"]) != confId) continue;
-        entry["number"] = JsonText::toInt(entry["number"]) + number;
-        added = true;
-    }
-    Json::Value thing;
-    thing["confId"] = confId;
-    thing["number"] = number;
-    if (!added) account["stuff"].append(thing);
     Json::Value data;
     const Json::Value info = Arena::pointInfo(context);
     data["pointInfo"]["countNumber"] = info["countNumber"];
     data["pointInfo"]["maxNumber"] = info["maxNumber"];
-    data["change"].append(thing);
+    Stuff::add(account["stuff"], confId, number);
+    data["change"].append(thing(confId, number));
     return ActionResult::ok(data);
 }
 
@@ -287,11 +279,17 @@ ActionResult getTopHero(ActionContext& context) {
     return ActionResult::ok(data);
 }
 
+// The friends by arena rank, the best first.
 ActionResult getFriendRank(ActionContext& context) {
+    std::vector<Json::Value> rows;
+    for (const auto& id : friendIds(context.account()))
+        if (computerPlayer(context.world(), id.asString())) rows.push_back(Arena::row(context, id.asString()));
+    std::stable_sort(rows.begin(), rows.end(), [](const Json::Value& a, const Json::Value& b) {
+        return a["rankId"].asInt() < b["rankId"].asInt();
+    });
     Json::Value data;
     data["rankList"] = Json::Value(Json::arrayValue);
-    for (const auto& id : friendIds(context.account()))
-        if (computerPlayer(context.world(), id.asString())) data["rankList"].append(Arena::row(context, id.asString()));
+    for (auto& row : rows) data["rankList"].append(std::move(row));
     return ActionResult::ok(data);
 }
 

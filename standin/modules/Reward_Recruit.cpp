@@ -7,6 +7,7 @@
 #include "core/Action.h"
 #include "core/JsonText.h"
 #include "game/Arena.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -85,15 +86,7 @@ Json::Value pay(Json::Value& account, const Json::Value& payout) {
     data["delta"]["mcash"] = gold;
     data["change"] = Json::Value(Json::arrayValue);
     for (const auto& thing : payout["stuff"]) {
-        const int confId = JsonText::toInt(thing["confId"]);
-        const int number = JsonText::toInt(thing["number"]);
-        bool added = false;
-        for (auto& entry : account["stuff"]) {
-            if (JsonText::toInt(entry["confId"]) != confId) continue;
-            entry["number"] = JsonText::toInt(entry["number"]) + number;
-            added = true;
-        }
-        if (!added) account["stuff"].append(thing);
+        Stuff::add(account["stuff"], JsonText::toInt(thing["confId"]), JsonText::toInt(thing["number"]));
         data["change"].append(thing);
     }
     return data;

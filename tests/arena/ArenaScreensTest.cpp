@@ -9,12 +9,14 @@
 #include "Pages/PVP/CCBPagePVPFight.h"
 #include "Pages/PVP/CCBPagePVPFightRewardList.h"
 #include "Pages/PVP/CCBPagePVPRankFriends.h"
+#include "Pages/PVP/CCBPagePVPRankWorld.h"
 #include "Pages/PVP/PVPFightRewardItemRenderer.h"
 #include "Popup/CCBPagePopupBuyTimes.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "frame/PopupManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
@@ -41,6 +43,32 @@ int greyCoins(engine::Node* box) {
             child->getPositionX() == 0.0f)
             ++n;
     return n;
+}
+
+/// The pictures of the sprites a row carries of its own, in order.
+std::vector<std::string> picturesOn(engine::Node* row) {
+    std::vector<std::string> out;
+    for (engine::Node* child : row->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getTexture())
+            out.push_back(sprite->getTexture()->sourcePath());
+    return out;
+}
+
+bool shows(const std::vector<std::string>& pictures, const std::string& name) {
+    for (const auto& p : pictures)
+        if (p.find(name) != std::string::npos) return true;
+    return false;
+}
+
+Json::Value ladderRow(int rank, bool self) {
+    Json::Value row;
+    row["userId"] = self ? "1" : std::to_string(90000 + rank);
+    row["name"] = self ? "逍遥子" : "对手";
+    row["rankId"] = rank;
+    row["level"] = 30;
+    row["pic"] = "4101";
+    if (self) row["isSelf"] = true;
+    return row;
 }
 
 class ArenaScreens : public ArenaFixture {
@@ -211,6 +239,97 @@ TEST_F(ArenaScreens, ExchangeRowsPairTheGoodsAndEveryPresenterOfAReplyGoesByItsC
         player.step(2);
         EXPECT_EQ(movies().size(), left - 1);
     }
+}
+
+TEST_F(ArenaScreens, TheOwnEntryIsListedOnlyInTheTopTenAndAWidePointLabelShrinks) {
+    ASSERT_TRUE(openArena());
+    auto* page = tab<CCBPagePVPFight>();
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        int ownRank;
+        bool listed;
+    };
+    for (const Case c : {Case{8, true}, Case{11, false}}) {
+        SCOPED_TRACE(c.ownRank);
+        Json::Value reply;
+        reply["pointInfo"]["autoNumber"] = 1234567;
+        reply["pointInfo"]["maxNumber"] = 2000000;
+        reply["rankList"].append(ladderRow(c.ownRank - 1, false));
+        reply["rankList"].append(ladderRow(c.ownRank, true));
+        reply["rankList"].append(ladderRow(c.ownRank + 1, false));
+        page->Arena_getListHandler(2001, JsonView(reply));
+        ASSERT_TRUE(rowsBuilt(page));
+        EXPECT_EQ(page->getInfoBar()->getRankLabel()->getString(), std::to_string(c.ownRank));
+        EXPECT_EQ(PNUserData::getInstance()->getCurrentpaiming(), c.ownRank);
+        ASSERT_EQ(page->getEntries().size(), c.listed ? 3u : 2u);
+        if (c.listed) {
+            EXPECT_TRUE(page->getEntries()[1]->isSelf);
+            EXPECT_EQ(rowAt(page, 1)->getBtn(), nullptr) << "no fight against oneself";
+            EXPECT_NE(rowAt(page, 0)->getBtn(), nullptr);
+        }
+        engine::Label* points = page->getInfoBar()->getPointLabel();
+        EXPECT_EQ(points->getString(), "1234567/2000000");
+        EXPECT_LT(points->getScale(), 1.0f);
+        EXPECT_LE(points->getContentSize().width * points->getScale(), CCBPagePVPFight::kPointWidth + 0.5f);
+    }
+}
+
+TEST_F(ArenaScreens, WithoutVigourAFightOpensTheVigourBoxEvenWithAttemptsLeft) {
+    ASSERT_TRUE(openArena());
+    auto* page = tab<CCBPagePVPFight>();
+    ASSERT_GT(page->getAttempts().count(), 0);
+    PNUserData::getInstance()->setTotalVigour(0);
+    CCBListItem* row = rowAt(page, 0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getBtn(), nullptr);
+    ASSERT_TRUE(player.tap(row->getBtn()));
+    player.step(30);
+    auto* box = dynamic_cast<CCBPagePopupTip*>(player.topScreen());
+    ASSERT_NE(box, nullptr) << "the vigour box, not the formation";
+    EXPECT_EQ(box->getTitleLabel()->getString(), box->getLang("no_vigour_title"));
+    EXPECT_EQ(sent("fighting"), 0);
+    EXPECT_EQ(View::currentPageTag(), CCBPagePVP::kPageId);
+}
+
+TEST_F(ArenaScreens, TheRankingsCrownTheFirstThreeAndNumberTheRest) {
+    ASSERT_NE(View::toPage(CCBPagePVPRankWorld::kPageId), nullptr);
+    auto* world = dynamic_cast<CCBPagePVPRankWorld*>(View::currentPage());
+    ASSERT_TRUE(rowsBuilt(world));
+    Json::Value reply;
+    for (int rank = 1; rank <= 5; ++rank) reply["rankList"].append(ladderRow(rank, false));
+    world->Arena_getTopHeroHandler(2001, JsonView(reply));
+    ASSERT_TRUE(rowsBuilt(world));
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<std::string> shown = picturesOn(rowAt(world, static_cast<std::size_t>(i)));
+        const std::string number = "b_440_" + std::to_string(i + 1);
+        EXPECT_EQ(shows(shown, "crown_" + std::to_string(i + 1)), i < 3);
+        EXPECT_EQ(shows(shown, "icon_440_3"), i >= 3);
+        EXPECT_EQ(shows(shown, number), i >= 3);
+    }
+
+    // A single friend gets the first medal and the number 1.
+    ASSERT_NE(View::toPage(CCBPagePVPRankFriends::kPageId), nullptr);
+    auto* friends = dynamic_cast<CCBPagePVPRankFriends*>(View::currentPage());
+    ASSERT_TRUE(rowsBuilt(friends));
+    // The stand-in's friends come best first, so that the first medal goes to the best.
+    int last = 0;
+    for (std::size_t i = 0; CCBListItem* row = rowAt(friends, i); ++i) {
+        const int rank = std::stoi(row->getDescLabel()->getString().substr(std::string("世界排名: ").size()));
+        EXPECT_GT(rank, last) << i;
+        last = rank;
+    }
+    EXPECT_GT(last, 0);
+    Json::Value one;
+    one["rankList"].append(ladderRow(31, false));
+    friends->Arena_getFriendRankHandler(2001, JsonView(one));
+    ASSERT_TRUE(rowsBuilt(friends));
+    ASSERT_EQ(rowAt(friends, 1), nullptr);
+    const std::vector<std::string> shown = picturesOn(rowAt(friends, 0));
+    EXPECT_TRUE(shows(shown, "icon_440_1"));
+    EXPECT_TRUE(shows(shown, "b_440_1"));
+    EXPECT_FALSE(shows(shown, "icon_440_2"));
+    EXPECT_EQ(rowAt(friends, 0)->getDescLabel()->getString(), "世界排名: 31");
 }
 
 TEST_F(ArenaScreens, FriendsRankingMedals) {

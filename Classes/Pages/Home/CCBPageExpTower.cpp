@@ -22,6 +22,8 @@ void CCBPageExpTower::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bi
 
 void CCBPageExpTower::onCCBLoaded() {
     if (CCBUnitPageTitle* title = m_title.get()) configPageTitle(title, kPageId);
+    // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     // Gate rows are taller than the common row: the list spaces its rows by theirs.
     if (CCBListContainer* container = getListContainer()) container->setItemHeight(ExpTowerItemRenderer::rowHeight());

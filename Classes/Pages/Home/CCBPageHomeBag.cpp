@@ -92,6 +92,8 @@ void CCBPageHomeBag::onCCBLoaded() {
         sell->config(Lang::getString(kFurnaceBundle, "btn_sell"), this, &CCBPageHomeBag::sellBtnSelector);
         if (sell->getLabel()) Display::createStroke(sell->getLabel());
     }
+    // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     Server::request("Warehouse", "getPackageList", {}, this, &CCBPageHomeBag::Warehouse_getPackageListHandler);
 }

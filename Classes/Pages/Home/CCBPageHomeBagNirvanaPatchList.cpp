@@ -98,6 +98,8 @@ void CCBPageHomeBagNirvanaPatchList::onCCBLoaded() {
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     if (auto* melt = m_confirmBtn.get())
         melt->config(getLang("btn_compond"), this, &CCBPageHomeBagNirvanaPatchList::confirmBtnSelector);
+    // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     addList();
 }

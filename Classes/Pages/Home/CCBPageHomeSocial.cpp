@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Data/FriendsModel.h"
+#include "List/CCBListItem.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/StartTabs.h"
 #include "frame/View.h"
@@ -28,26 +30,6 @@ int CCBPageHomeSocial::startIndex(const std::vector<int>& tabs, int stored) {
     return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin());
 }
 
-void CCBPageHomeSocial::fitTallScreen(engine::Node* page) {
-    constexpr float kPageHeight = 800;
-    constexpr int kListAreaTag = 1001;
-    const float below = View::pageOrigin().y;
-    const float above = View::designHeight() - below - kPageHeight;
-    if (!page || (below <= 0 && above <= 0)) return;
-    engine::Node* area = page->getChildByTag(kListAreaTag);
-    const float middle = area ? area->getPosition().y : kPageHeight / 2;
-    for (engine::Node* child : page->getChildren()) {
-        const engine::Vec2 at = child->getPosition();
-        if (child == area) {
-            const engine::Size size = child->getContentSize();
-            child->setPosition(at.x, at.y - below);
-            child->setContentSize({size.width, size.height + below + above});
-        } else {
-            child->setPosition(at.x, at.y < middle ? at.y - below : at.y + above);
-        }
-    }
-}
-
 void CCBPageHomeSocial::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("tabBar", m_tabBar);
     bind("infoBtn", m_infoBtn);
@@ -56,7 +38,7 @@ void CCBPageHomeSocial::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBPageHomeSocial::onCCBLoaded() {
-    fitTallScreen(this);
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     const std::vector<int> ids = tabs();
     const int index = startIndex(ids, getInitSubPage());
     StartTabs::reset(StartTabs::kSocial);

@@ -48,11 +48,6 @@ public:
     /// The bar position of the stored tab; 0 when it is the container itself or no tab.
     [[nodiscard]] static int startIndex(const std::vector<int>& tabs, int stored);
 
-    /// On a screen taller than the page: what stands below the list area (or the page's middle)
-    /// moves down to the screen's foot, what stands above it moves up with the screen's top, and
-    /// the list area (1001) grows between them. The container and its tabs share it.
-    static void fitTallScreen(engine::Node* page);
-
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;
     void reactivate() override;

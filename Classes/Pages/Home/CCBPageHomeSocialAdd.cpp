@@ -7,6 +7,7 @@
 #include "Pages/Home/SocialRows.h"
 #include "Popup/CCBPagePopupInput.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
@@ -29,7 +30,7 @@ void CCBPageHomeSocialAdd::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 void CCBPageHomeSocialAdd::onCCBLoaded() {
     if (engine::Label* count = m_friendCount.get()) count->setString("");
     Event::post(kMoveButtonBackEvent);
-    CCBPageHomeSocial::fitTallScreen(this);
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     if (CCBUnitButton* search = m_searchFriend.get())
         search->config(getLang("btn_text"), this, &CCBPageHomeSocialAdd::searchFriendSelector);

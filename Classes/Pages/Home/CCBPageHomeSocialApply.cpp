@@ -4,6 +4,7 @@
 #include "Pages/Home/CCBPageHomeSocial.h"
 #include "Pages/Home/SocialFriendRenderer.h"
 #include "Pages/Home/SocialRows.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -11,7 +12,7 @@
 CCBPageHomeSocialApply::CCBPageHomeSocialApply() : PageBase(kPageId) { setRendererMode(true); }
 
 void CCBPageHomeSocialApply::onCCBLoaded() {
-    CCBPageHomeSocial::fitTallScreen(this);
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     Event::post(kMoveButtonEvent);
     Server::request("Social", "getInviteFriendList", {}, this, &CCBPageHomeSocialApply::Social_getInviteFriendList);

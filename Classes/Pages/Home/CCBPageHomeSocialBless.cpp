@@ -10,6 +10,7 @@
 #include "Pages/Home/SocialRows.h"
 #include "Popup/CCBPagePopupSocialBless.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
@@ -39,7 +40,7 @@ void CCBPageHomeSocialBless::onCCBLoaded() {
         refresh->config(Lang::btnRefresh(), this, &CCBPageHomeSocialBless::refreshBtnSelector);
     if (CCBUnitButton* all = m_receiveAllBtn.get())
         all->config(getLang("btn_all"), this, &CCBPageHomeSocialBless::receiveAllBtnSelector);
-    CCBPageHomeSocial::fitTallScreen(this);
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     requestData();
 }

@@ -7,6 +7,7 @@
 #include "Pages/Home/SocialRows.h"
 #include "Popup/CCBPopupHomeSocialFriendMedal.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
@@ -30,7 +31,7 @@ void CCBPageHomeSocialFriend::onAssignCCBMemberVariable(engine::MemberBinder& bi
 void CCBPageHomeSocialFriend::onCCBLoaded() {
     if (engine::Label* label = m_blessOutLabel.get()) label->setString("");
     Event::post(kMoveButtonBackEvent);
-    CCBPageHomeSocial::fitTallScreen(this);
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     if (CCBUnitCountIcon* badge = m_msgCountIcon.get()) badge->setVisible(false);
     if (CCBUnitButton* msg = m_msgBtn.get())

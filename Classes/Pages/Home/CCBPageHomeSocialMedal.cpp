@@ -10,6 +10,7 @@
 #include "Units/UnitPicture.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
@@ -46,7 +47,7 @@ CCBPageHomeSocialMedal::CCBPageHomeSocialMedal() : PageBase(kPageId) {}
 
 void CCBPageHomeSocialMedal::onCCBLoaded() {
     Event::post(kMoveButtonEvent);
-    CCBPageHomeSocial::fitTallScreen(this);
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (engine::Node* cell = getChildByTag(kTemplateTag)) {
         m_template = cell;
         cell->setVisible(false);

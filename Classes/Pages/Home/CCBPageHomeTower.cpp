@@ -42,6 +42,8 @@ void CCBPageHomeTower::onCCBLoaded() {
         configPageTitle(title, kPageId);
         title->hideRightBtn();
     }
+    // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     Server::request("Pve_Activity", "getList", {}, this, &CCBPageHomeTower::Pve_Activity_getListHandler);
 }

@@ -13,6 +13,8 @@ void CCBPageRebirthTower::onAssignCCBMemberVariable(engine::MemberBinder& bind) 
 
 void CCBPageRebirthTower::onCCBLoaded() {
     if (CCBUnitPageTitle* title = m_title.get()) configPageTitle(title, kPageId);
+    // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     requestMaps();
 }

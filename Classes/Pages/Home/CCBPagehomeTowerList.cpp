@@ -33,6 +33,8 @@ void CCBPagehomeTowerList::prepare(const PageData& data) {
 void CCBPagehomeTowerList::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bind("title", m_title); }
 
 void CCBPagehomeTowerList::onCCBLoaded() {
+    // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     // Gate rows are taller than the common row: the list spaces its rows by theirs.
     if (CCBListContainer* container = getListContainer()) container->setItemHeight(ExpTowerItemRenderer::rowHeight());

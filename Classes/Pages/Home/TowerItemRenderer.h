@@ -12,7 +12,7 @@ class TowerItemRenderer : public ScrollListItemRenderer {
 public:
     static constexpr const char* kPicture = "p10_home/home_btn_190.png";
     /// How far the state drops below its place when it shows the level needed.
-    static constexpr float kLevelStateDrop = 22.f;
+    static constexpr float kLevelStateDrop = 32.f;
     /// How far an empty state rises on a closed map.
     static constexpr float kClosedStateRise = 25.f;
 

@@ -18,8 +18,10 @@
 
 namespace {
 
+// Where the six maps of a screen sit; the top row stays low enough that its countdowns clear the tax
+// hint under the information bar on the shortest screen.
 constexpr std::array<engine::Vec2, PNMissionBtn::kSpots> kSpotPlaces{
-    {{141, 563}, {356, 563}, {145, 367}, {365, 351}, {132, 166}, {354, 155}}};
+    {{141, 541}, {356, 541}, {145, 359}, {365, 343}, {132, 158}, {354, 147}}};
 constexpr const char* kFont = "Arial";
 constexpr float kNameSize = 24;
 constexpr float kNameDrop = -36;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "List/CCBListItem.h"
 #include "Panels/CCBMenuPanel.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/StartTabs.h"
 #include "frame/View.h"
 
@@ -24,6 +26,7 @@ int CCBPagePVP::startIndex(int stored) {
 void CCBPagePVP::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bind("tabBar", m_tabBar); }
 
 void CCBPagePVP::onCCBLoaded() {
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (CCBMenuPanel* menu = View::menuPanel()) menu->changeStatus(kPageId);
     const int index = startIndex(StartTabs::get(StartTabs::kPvp));
     // The chosen first tab holds for this opening only.

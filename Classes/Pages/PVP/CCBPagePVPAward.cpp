@@ -38,6 +38,7 @@ void CCBPagePVPAward::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBPagePVPAward::onCCBLoaded() {
+    spreadOverTallScreen(this);
     if (auto* b = m_refreshBtn.get()) b->config(Lang::btnRefresh(), this, &CCBPagePVPAward::refreshBtnSelector);
     createList(this, getPageTouchPriority());
     Server::request("Arena", "awardPoint", {}, this, &CCBPagePVPAward::Arena_awardPointHandler);

@@ -3,40 +3,23 @@
 /// with their countdown, the points that gather until taken, and the fights themselves. It
 /// leads to the rank rewards (411) and the world ranking (440).
 
-#include <vector>
-
-#include "Data/PNJingjiInfo.h"
-#include "Pages/PVP/ArenaAttempts.h"
+#include "Pages/PVP/ArenaPlayersPage.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitInfoBarPVP.h"
 #include "engine/Label.h"
-#include "engine/LayoutOwner.h"
-#include "frame/CCBPage_ScrollList.h"
-#include "frame/CCNode_CCBNode.h"
 #include "frame/JsonView.h"
 #include "frame/PNNodeLoader.h"
-#include "frame/PageBase.h"
-#include "frame/QxEventListener.h"
 
-class CCBPagePopupBuyTimes;
-
-class CCBPagePVPFight : public QxEventListener,
-                        public PageBase,
-                        public CCNode_CCBNode,
-                        public CCBPage_ScrollList,
-                        public engine::LayoutOwner {
+class CCBPagePVPFight : public ArenaPlayersPage {
 public:
     static constexpr int kPageId = 410;
     static constexpr int kRewardPage = 411;
     static constexpr int kWorldRankPage = 440;
-    static constexpr int kOtherTeamPage = 228;
     static constexpr int kCampaignPage = 300;
-    static constexpr int kBuyTimesPopup = 741;
     static constexpr int kArenaBattle = 2;
     static constexpr int kBuyType = 1;
     /// The player's own entry stays in the ladder only this high.
     static constexpr int kSelfListedRank = 10;
-    static constexpr int kFirstAttemptIcon = 1;
     static constexpr float kPointWidth = 110.0f;
     static constexpr float kRankRollDelay = 0.2f;
     /// The glow round the rewards' button stays within the page's edge.
@@ -46,8 +29,7 @@ public:
     static constexpr const char* kAwardGlow = "p40_pvp/icon_pvp_reward_1.png";
     static constexpr const char* kDot = "p01_common/onePoint.png";
 
-    CCBPagePVPFight();
-    ~CCBPagePVPFight() override;
+    CCBPagePVPFight() : ArenaPlayersPage(kPageId, kBuyType, "fightNumInfo") {}
     static CCBPagePVPFight* create() { return engine::make<CCBPagePVPFight>(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
@@ -55,57 +37,38 @@ public:
     void onEnter() override;
     void onExit() override;
     void reactivate() override;
-    void netReload(engine::Ref*);
+    void reload() override { getList(); }
 
     // --- requests and replies -------------------------------------------------------------------
     void getList();
     void Arena_getListHandler(int code, JsonView reply);
     void Arena_takePointHandler(int code, JsonView reply);
-    void Arena_buyTimeHandler(int code, JsonView reply);
     void Arena_fightingHandler(int code, JsonView reply);
-    void Hero_getInfoHandler(int code, JsonView reply);
 
     // --- the player's taps ------------------------------------------------------------------------
     void topBtnSelector(engine::Node*);
     void refreshBtnSelector(engine::Node*);
     void getAwardSelector(engine::Node*);
-    void buyBtnSelector(engine::Node*);
     void awardListBtnSelector(engine::Node*);
     void itemSelector(engine::Node* sender);
     void item_iconSelector(engine::Node* sender);
-    void buyTimesSelector(engine::Node* sender);
 
     // --- what is shown ----------------------------------------------------------------------------
     void parseJson(JsonView rankList);
     void showPoint(int gathered, int cap);
-    void showLeftTime();
-    void refreshLeftTime();
-    void tickLeftTime(float);
 
-    [[nodiscard]] const std::vector<engine::RefPtr<PNJingjiInfo>>& getEntries() const { return m_entries; }
-    [[nodiscard]] const ArenaAttempts& getAttempts() const { return m_attempts; }
     [[nodiscard]] CCBUnitInfoBarPVP* getInfoBar() const { return m_info.get(); }
     [[nodiscard]] engine::Node* getAwardEffect() const { return m_awardEffect.get(); }
-    [[nodiscard]] engine::Label* getLeftTimeLabel() const { return m_leftTime.get(); }
 
 private:
-    [[nodiscard]] PNJingjiInfo* entryOf(engine::Node* sender) const;
-    void takeAttempts(JsonView info);
-    void openBuyTimes();
     void makeAwardEffect();
     void openNoVigourBox();
     void noVigourBuySelector(engine::Node*);
 
     engine::WeakPtr<CCBUnitInfoBarPVP> m_info;
     engine::WeakPtr<CCBUnitButton> m_topBtn, m_refreshBtn, m_getAward, m_buyBtn, m_awardListBtn;
-    engine::WeakPtr<engine::Label> m_leftTime, m_rewardTime;
+    engine::WeakPtr<engine::Label> m_rewardTime;
     engine::RefPtr<engine::Node> m_awardEffect;
-    std::vector<engine::RefPtr<PNJingjiInfo>> m_entries;
-    /// The opponent whose team was asked for, held across the request.
-    engine::RefPtr<PNJingjiInfo> m_touched;
-    engine::WeakPtr<CCBPagePopupBuyTimes> m_buyPopup;
-    ArenaAttempts m_attempts;
-    bool m_ticking = false;
     bool m_holdsSheet = false;
 };
 

@@ -23,6 +23,7 @@ void CCBPagePVPFightRewardList::onAssignCCBMemberVariable(engine::MemberBinder& 
 }
 
 void CCBPagePVPFightRewardList::onCCBLoaded() {
+    spreadOverTallScreen(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     createList(this, getPageTouchPriority());
     if (auto* b = m_refreshBtn.get())

@@ -20,6 +20,7 @@ void CCBPagePVPRankFriends::onAssignCCBMemberVariable(engine::MemberBinder& bind
 }
 
 void CCBPagePVPRankFriends::onCCBLoaded() {
+    spreadOverTallScreen(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     PNUserData* user = PNUserData::getInstance();
     if (CCBUnitInfoBarPVP* bar = m_info.get()) {

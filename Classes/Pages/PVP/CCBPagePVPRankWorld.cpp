@@ -19,6 +19,7 @@ void CCBPagePVPRankWorld::onAssignCCBMemberVariable(engine::MemberBinder& bind) 
 }
 
 void CCBPagePVPRankWorld::onCCBLoaded() {
+    spreadOverTallScreen(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     if (auto* bar = m_info.get(); bar && bar->getRankLabel())
         bar->getRankLabel()->setString(Lang::format("%d", PNUserData::getInstance()->getCurrentpaiming()));

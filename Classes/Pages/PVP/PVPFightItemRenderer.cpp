@@ -12,21 +12,10 @@ constexpr const char* kBundle = "410";
 constexpr const char* kDot = "p01_common/onePoint.png";
 }  // namespace
 
-PVPFightItemRenderer* PVPFightItemRenderer::create(PNJingjiInfo* info) {
-    auto* r = engine::makeWith<PVPFightItemRenderer>();
-    r->setInfo(info);
-    return r;
-}
-
 void PVPFightItemRenderer::renderItem() {
-    CCBListItem* row = getItem();
-    const PNJingjiInfo* info = m_info.get();
-    if (!row || !info) return;
-    row->addBG(false);
-    row->setData(PageData(info->userId));
-    row->addIconUser(info->pic, info->level);
-    row->addName(info->name);
-    row->addDesc(Lang::getStringWithFormat(kBundle, "list_rank", info->rankId));
+    CCBListItem* row = renderPlayer(kBundle);
+    if (!row) return;
+    const PNJingjiInfo* info = getInfo();
     row->addPlus(Lang::getStringWithFormat(kBundle, "list_point", info->point));
     if (!info->isSelf) {
         const char* caption = info->squelch ? "list_btn_fight_back" : "list_btn_fight";

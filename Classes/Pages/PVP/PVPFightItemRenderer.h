@@ -2,10 +2,9 @@
 /// One row of the arena ladder: the player's head, name, rank and points, and for an opponent a
 /// fight button (a revenge button, with a glowing marker, for one who beat the player).
 
-#include "Data/PNJingjiInfo.h"
-#include "frame/ScrollListItemRenderer.h"
+#include "Pages/PVP/ArenaPlayerItemRenderer.h"
 
-class PVPFightItemRenderer : public ScrollListItemRenderer {
+class PVPFightItemRenderer : public ArenaPlayerItemRenderer {
 public:
     static constexpr const char* kButtonIcon = "list/btn_410.png";
     static constexpr const char* kMarkerSheet = "particle/pvp_btn.plist";
@@ -15,14 +14,9 @@ public:
     static constexpr float kMarkerRise = 5.0f;
     static constexpr int kMarkerTag = 21;
 
-    static PVPFightItemRenderer* create(PNJingjiInfo* info);
-
-    [[nodiscard]] PNJingjiInfo* getInfo() const { return m_info.get(); }
-    void setInfo(PNJingjiInfo* info) { m_info = info; }
+    static PVPFightItemRenderer* create(PNJingjiInfo* info) { return createFor<PVPFightItemRenderer>(info); }
     void renderItem() override;
 
 private:
     void addMarker();
-
-    engine::RefPtr<PNJingjiInfo> m_info;
 };

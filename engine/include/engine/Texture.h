@@ -56,6 +56,9 @@ public:
     [[nodiscard]] const std::string& sourcePath() const { return m_path; }
     void setSourcePath(std::string p) { m_path = std::move(p); }
     static std::size_t liveTextures();
+    /// What each live texture shows: its file, else "target" or "drawn" and its size in pixels.
+    /// For finding what stays alive.
+    static std::vector<std::string> describeLive();
     /// Render targets hold premultiplied colour; the renderer blends them accordingly.
     [[nodiscard]] bool isRenderTarget() const { return m_target; }
 

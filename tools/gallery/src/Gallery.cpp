@@ -59,13 +59,16 @@ bool Gallery::show(int id) {
     const PageRow* row = PageTable::find(id);
     if (!row) return false;
     if (row->sample) return row->sample();
+    // A routed identifier opens in its container, and the page shown is refreshed in place: both
+    // as the navigator does it. Any other page is built once and shown as it was built.
+    if (View::containerOf(id) != 0 || id == View::currentPageTag()) return View::toPage(id) != nullptr;
     engine::RefPtr<PageBase> page = PNCCBLoader::loadPage(id);
     if (!page) return false;
     if (dynamic_cast<PopupBase*>(page.get())) {
         View::popup(page.get());
         return true;
     }
-    return View::toPage(id);
+    return View::toPage(page.get()) != nullptr;
 }
 
 bool Gallery::open(OffscreenGame& game, int id, const Visitor& visit) {
