@@ -138,7 +138,16 @@ void CCBPageBattleVictory::onAssignCCBMemberVariable(engine::MemberBinder& bind)
     bind("tipLabel", m_tipLabel);
 }
 
+// On a screen taller than the page the title stays under the information bar, as on every other
+// page, and the board follows it; the spare height goes under it.
+void CCBPageBattleVictory::dockUnderInfoBar() {
+    const float above = View::designHeight() - View::pageOrigin().y - getContentSize().height;
+    if (above <= 0) return;
+    for (engine::Node* child : getChildren()) child->setPosition(child->getPosition() + engine::Vec2{0.f, above});
+}
+
 void CCBPageBattleVictory::onCCBLoaded() {
+    dockUnderInfoBar();
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
         title->hideLeftBtn();

@@ -96,6 +96,7 @@ public:
     [[nodiscard]] const AwardList& getRewards() const { return m_rewards; }
 
 private:
+    void dockUnderInfoBar();
     using NodeRef = engine::WeakPtr<engine::Node>;
     enum class Side { Left, Right };
 

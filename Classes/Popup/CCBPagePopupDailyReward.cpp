@@ -23,6 +23,8 @@ constexpr float kStampStartScale = 4.0f;
 constexpr float kStampFade = 0.4f;
 constexpr float kStampShrink = 0.3f;
 constexpr std::uint8_t kOpaque = 255;
+/// A day's reward takes this share of its cell, large enough to tell at a glance.
+constexpr float kPictureShare = 0.7f;
 }  // namespace
 
 CCBPagePopupDailyReward::CCBPagePopupDailyReward() : PopupBase(kPageId) {
@@ -86,7 +88,7 @@ void CCBPagePopupDailyReward::render(engine::Ref*) {
     for (const DailyRewardsDayVO* day : days) {
         engine::Node* picture = DailyRewardPictures::awardByType(day->confId);
         if (!picture) continue;
-        Display::restrain(picture, m_cellWidth * 0.5f);
+        Display::restrain(picture, m_cellWidth * kPictureShare);
         picture->setPosition(cellOf(day->id));
         addChild(picture, 1, kRewardTag);
         ++m_pictures;

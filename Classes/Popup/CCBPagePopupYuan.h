@@ -25,7 +25,7 @@ public:
     static constexpr const char* kOffIcon = "p01_common/icon_yuan_off.png";
     static constexpr const char* kFont = "Arial";
     static constexpr float kFontSize = 20;
-    static constexpr int kLineUnits = 11;
+    static constexpr int kLineUnits = 17;
     static constexpr float kRowStep = 90;
     static constexpr float kFirstRowY = -5;
     static constexpr float kIconX = 15;

@@ -37,6 +37,10 @@ engine::Node* awardByType(int confId) {
         engine::Sprite* icon = engine::Sprite::create(FileUtil::heroIcon(confId));
         icon->setAnchorPoint({0, 0});
         icon->setPosition({kIconInset, kIconInset});
+        // The portrait fills the rim's inside, whatever the size it was drawn at.
+        const float room = rim->getContentSize().width - 2 * kIconInset;
+        const float side = icon->getContentSize().width;
+        if (room > 0 && side > room) icon->setScale(room / side);
         rim->addChild(icon, -1);
         return rim;
     }

@@ -19,8 +19,10 @@
 
 namespace {
 constexpr const char* kDevilBundle = "997";
-constexpr const char* kHpBack = "p01_common/hpbg.png";
-constexpr const char* kHpBar = "p01_common/hpbar.png";
+constexpr const char* kHpBack = "p10_home/devil_hpbg.png";
+constexpr const char* kHpBar = "p10_home/devil_hpbar.png";
+/// The health bar keeps this far from the screen's edges, inside the gold frame.
+constexpr float kHpMargin = 14.0f;
 constexpr const char* kSparkSheet = "collision.plist";
 constexpr const char* kSparkPoint = "p01_common/onePoint.png";
 constexpr const char* kSparkFrames = "collision";
@@ -176,12 +178,15 @@ void CCBPageHomeActivityDevilBase::drawHpBar() {
         addChild(bar, kHpZ);
         m_hpBar = bar;
     }
-    const float backWidth = std::max(1.0f, back->getContentSize().width);
-    const float y = origin.y + View::designHeight() - back->getContentSize().height * 0.5f;
-    const float stretch = View::designWidth() / backWidth;
+    const engine::Size backSize = back->getContentSize();
+    const float backWidth = std::max(1.0f, backSize.width);
+    const float y = origin.y + View::designHeight() - kHpMargin - backSize.height * 0.5f;
+    const float stretch = (View::designWidth() - 2 * kHpMargin) / backWidth;
     back->setPosition(View::designCenter().x + origin.x, y);
     back->setScaleX(stretch);
-    bar->setPosition(origin.x, y);
+    // The fill starts inside the track's rim, as far in as it is shorter.
+    const float rim = std::max(0.0f, backWidth - bar->getContentSize().width) * 0.5f * stretch;
+    bar->setPosition(origin.x + kHpMargin + rim, y);
     const int maximum = getDevilMaxHp();
     const float share = maximum > 0 ? std::clamp(static_cast<float>(getDevilCurrentHp()) / maximum, 0.0f, 1.0f) : 0.0f;
     bar->setScaleX(stretch * share);

@@ -27,7 +27,22 @@ const engine::Vec2 kHighlightPoint{104, 30};
 const engine::Vec2 kRewardPoint{366, 62};
 constexpr float kRewardGap = 58.0f;
 constexpr float kCountDrop = 38.0f;
+/// The highlight under the description ends short of the place badge, so that it reads as the
+/// description's ground and not as a bar running under the badge and the rewards.
+constexpr float kHighlightRight = 276.0f;
+constexpr float kHighlightHeightScale = 0.8f;
 const engine::Color3B kInk{59, 35, 20};
+
+/// The highlight goes under the row's description, at its height.
+void addHighlight(CCBListItem* row) {
+    engine::Sprite* strip = engine::Sprite::create(kHighlight);
+    const float width = std::max(1.0f, strip->getContentSize().width);
+    strip->setScale((kHighlightRight - kHighlightPoint.x) / width, kHighlightHeightScale);
+    strip->setAnchorPoint(engine::Vec2(0, 0.5f));
+    const engine::Label* desc = row->getDescLabel();
+    strip->setPosition(kHighlightPoint.x, desc ? desc->getBoundingBox().midY() : kHighlightPoint.y);
+    row->addChild(strip, -1);
+}
 
 engine::Label* label(const std::string& text, float size) {
     engine::Label* l = engine::Label::create(text, Lang::fontName(), size);
@@ -42,12 +57,8 @@ void BaseItemRenderer::renderItem() {
     row->addBG(false);
     row->addIcon(kPack, 0);
     row->addName(award.title);
-    engine::Sprite* strip = engine::Sprite::create(kHighlight);
-    strip->setScale(1.1f, 0.8f);
-    strip->setAnchorPoint(engine::Vec2(0, 0.5f));
-    strip->setPosition(kHighlightPoint);
-    row->addChild(strip, -1);
     row->addDesc(award.description);
+    addHighlight(row);
     engine::Sprite* gold = engine::Sprite::create(kGold);
     gold->setScale(kGoldScale);
     gold->setPosition(kRewardPoint);
@@ -57,10 +68,12 @@ void BaseItemRenderer::renderItem() {
     amount->setAnchorPoint(engine::Vec2(0, 0.5f));
     amount->setPosition(kRewardPoint.x + 20, kRewardPoint.y);
     row->addChild(amount);
+    // The light digit sits on the dark badge that the ranking gives the places after the crowns.
+    engine::Sprite* badge = engine::Sprite::create(kPlainBadge);
+    badge->setPosition(kBadgePoint);
+    row->addChild(badge);
     engine::Sprite* place = engine::Sprite::create(Lang::format(kPlaceBadge, static_cast<int>(getIndex()) + 1));
-    // The light digit is inked so that it reads on the light row.
-    place->setColor(kInk);
-    place->setPosition(kBadgePoint.x, kBadgePoint.y - place->getContentSize().height * 0.5f);
+    place->setPosition(kBadgePoint);
     row->addChild(place);
 }
 
@@ -93,12 +106,8 @@ void RankItemRenderer::renderItem() {
         count->setPosition(kRewardPoint.x + kRewardGap * static_cast<float>(k), kRewardPoint.y - kCountDrop);
         row->addChild(count);
     }
-    engine::Sprite* strip = engine::Sprite::create(kHighlight);
-    strip->setScale(1.0f, 0.8f);
-    strip->setAnchorPoint(engine::Vec2(0, 0.5f));
-    strip->setPosition(kHighlightPoint);
-    row->addChild(strip, -1);
     row->addDesc(Lang::format(Lang::getString("995", "hurt"), player.killHp));
+    addHighlight(row);
     engine::Sprite* badge = index < kCrowned ? engine::Sprite::create(Lang::format(kCrown, index + 1))
                                              : engine::Sprite::create(kPlainBadge);
     if (index < kCrowned) badge->setScale(kCrownScale);

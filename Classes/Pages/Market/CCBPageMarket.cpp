@@ -18,6 +18,8 @@ constexpr int kSparkles = 3;
 constexpr float kSparkleDelay = 0.2f;
 constexpr float kSparkleGrow = 0.8f;
 constexpr float kGlitterScale = 0.5f;
+/// Nodes above this height are the bar's: on a tall screen they ride up under the information bar.
+constexpr float kBarBottom = 600;
 }  // namespace
 
 int CCBPageMarket::setInitSubPage(int id) { return StartTabs::set(StartTabs::kMarket, id); }
@@ -41,7 +43,17 @@ void CCBPageMarket::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("chargeBtn", m_chargeBtn);
 }
 
+// On a tall screen the tabs and the top-up button sit under the information bar, as on every
+// other page; the sub-pages stretch their lists up to meet them.
+void CCBPageMarket::dockBarUnderInfoBar() {
+    const float above = View::designHeight() - View::pageOrigin().y - getContentSize().height;
+    if (above <= 0) return;
+    for (engine::Node* child : getChildren())
+        if (child->getPositionY() > kBarBottom) child->setPositionY(child->getPositionY() + above);
+}
+
 void CCBPageMarket::onCCBLoaded() {
+    dockBarUnderInfoBar();
     if (CCBMenuPanel* menu = View::menuPanel()) menu->changeStatus(400);
     const std::vector<int> tabs = tabsFor(VipPackModel::getInstance()->getVipOpen());
     const bool vip = tabs.size() > 2;

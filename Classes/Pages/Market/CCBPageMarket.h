@@ -49,6 +49,7 @@ public:
     [[nodiscard]] CCBUnitTabBar* getTabBar() const { return m_tabBar.get(); }
 
 private:
+    void dockBarUnderInfoBar();
     void glitterRoundVipTab();
 
     engine::WeakPtr<CCBUnitTabBar> m_tabBar;

@@ -32,6 +32,8 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 constexpr float kCardScale = 0.85f;
 constexpr float kSecondsPerCard = 3.0f;
+/// About this many cards pass through the window side by side, so that it is never half empty.
+constexpr float kCardsInWindow = 2.5f;
 
 std::string hms(int seconds) {
     seconds = std::max(0, seconds);
@@ -84,7 +86,16 @@ void CCBPageMarketCallCard::onAssignCCBMemberVariable(engine::MemberBinder& bind
     for (std::size_t i = 0; i < m_bgLabels.size(); ++i) bind(Lang::format("bg_label_%d", int(i) + 1), m_bgLabels[i]);
 }
 
+// On a screen taller than the page the title stays under the information bar, as on every other
+// page, and the window, the texts and the buttons follow it; the spare height goes under them.
+void CCBPageMarketCallCard::dockUnderInfoBar() {
+    const float above = View::designHeight() - View::pageOrigin().y - getContentSize().height;
+    if (above <= 0) return;
+    for (engine::Node* child : getChildren()) child->setPosition(child->getPosition() + engine::Vec2{0.f, above});
+}
+
 void CCBPageMarketCallCard::onCCBLoaded() {
+    dockUnderInfoBar();
     m_kind = CallCardsModel::getInstance()->gettype();
     if (auto* title = m_title.get()) {
         configPageTitle(title, kPageId);
@@ -133,14 +144,23 @@ void CCBPageMarketCallCard::addHeroCard(int confId, int /*index*/) {
     // Cards are placed by the slot they take, so that a pool entry that could not be shown leaves no gap.
     const int slot = static_cast<int>(m_cards.size());
     card->setTag(slot);
-    const float width = m_viewport.size.width;
-    card->setPosition({width / 2 + static_cast<float>(slot) * width, m_viewport.size.height / 2 + 5});
+    const float spacing = cardSpacing();
+    const float first = m_pool.size() < 2 ? m_viewport.size.width / 2 : spacing / 2;
+    card->setPosition({first + static_cast<float>(slot) * spacing, m_viewport.size.height / 2 + 5});
     m_clip->addChild(card);
     m_cards.emplace_back(card);
     if (m_pool.size() < 2) return;
     card->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kSecondsPerCard * static_cast<float>(slot + 1), {-width / 2, card->getPositionY()}),
+        {engine::MoveTo::create(kSecondsPerCard * static_cast<float>(slot + 1), {-spacing / 2, card->getPositionY()}),
          engine::CallFuncN::create({this, &CCBPageMarketCallCard::cardArrived})}));
+}
+
+float CCBPageMarketCallCard::cardSpacing() const {
+    // A card that leaves on the left comes back behind the last one; with few cards they stand
+    // wider apart, so that it comes back outside the window.
+    const float width = m_viewport.size.width;
+    const float few = m_pool.size() > 1 ? width / static_cast<float>(m_pool.size() - 1) : width;
+    return std::min(width, std::max(width / kCardsInWindow, few));
 }
 
 void CCBPageMarketCallCard::cardArrived(engine::Node* card) {
@@ -148,11 +168,11 @@ void CCBPageMarketCallCard::cardArrived(engine::Node* card) {
     const int count = static_cast<int>(m_cards.size());
     const int previous = (card->getTag() + count - 1) % count;
     engine::Node* before = m_cards[previous].get();
-    const float width = m_viewport.size.width;
-    card->setPositionX((before ? before->getPositionX() : width / 2) + width);
-    const float travel = card->getPositionX() + width / 2;
-    const float seconds = kSecondsPerCard * static_cast<float>(m_pool.size()) * travel / (width * count);
-    card->runAction(engine::Sequence::create({engine::MoveTo::create(seconds, {-width / 2, card->getPositionY()}),
+    const float spacing = cardSpacing();
+    card->setPositionX((before ? before->getPositionX() : spacing / 2) + spacing);
+    const float travel = card->getPositionX() + spacing / 2;
+    const float seconds = kSecondsPerCard * static_cast<float>(m_pool.size()) * travel / (spacing * count);
+    card->runAction(engine::Sequence::create({engine::MoveTo::create(seconds, {-spacing / 2, card->getPositionY()}),
                                               engine::CallFuncN::create({this, &CCBPageMarketCallCard::cardArrived})}));
 }
 

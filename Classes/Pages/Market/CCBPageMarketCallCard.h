@@ -66,9 +66,12 @@ public:
     [[nodiscard]] int getHeroCount() const { return m_heroCount; }
 
 private:
+    void dockUnderInfoBar();
     void buildCarousel();
     void addHeroCard(int confId, int index);
     void cardArrived(engine::Node* card);
+    /// How far apart the cards pass through the window.
+    [[nodiscard]] float cardSpacing() const;
     void setLabel(engine::WeakPtr<engine::Label>& label, const std::string& text, bool visible = true);
 
     engine::WeakPtr<CCBUnitPageTitle> m_title;

@@ -6,6 +6,8 @@
 #include "net/Server.h"
 
 void CCBPageMarketCard::onCCBLoaded() {
+    // On a tall screen the list reaches down to the menu bar and up to the market's tabs.
+    fillTallScreen(this, getContentSize().height);
     createList(this, getPageTouchPriority());
     requestDetail();
 }

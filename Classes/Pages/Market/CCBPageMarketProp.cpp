@@ -8,8 +8,8 @@
 #include "net/Server.h"
 
 void CCBPageMarketProp::onCCBLoaded() {
-    // On a tall screen the list reaches down to the menu bar; the market's tabs above it stay put.
-    fillTallScreen(this, getContentSize().height, View::pageOrigin().y, 0);
+    // On a tall screen the list reaches down to the menu bar and up to the market's tabs.
+    fillTallScreen(this, getContentSize().height);
     createList(this, getPageTouchPriority());
     Server::request("Market_Store", "getStuffList", {}, this, &CCBPageMarketProp::Market_Store_getStuffListHandler);
 }

@@ -24,8 +24,8 @@ CCBPageMarketVipPack::CCBPageMarketVipPack() : PageBase(kPageId) {
 CCBPageMarketVipPack::~CCBPageMarketVipPack() { Event::remove(this); }
 
 void CCBPageMarketVipPack::onCCBLoaded() {
-    // On a tall screen the list reaches down to the menu bar; the market's tabs above it stay put.
-    fillTallScreen(this, getContentSize().height, View::pageOrigin().y, 0);
+    // On a tall screen the list reaches down to the menu bar and up to the market's tabs.
+    fillTallScreen(this, getContentSize().height);
     createList(this, getPageTouchPriority());
     relink();
 }

@@ -1,13 +1,19 @@
 #include "Scenes/Login/CCBSceneServer.h"
 
+#include <algorithm>
+
 #include "Data/RealmsModel.h"
 #include "Units/CCBUnitButton.h"
 #include "engine/Label.h"
 #include "engine/MemberBinder.h"
+#include "engine/Scale9Sprite.h"
 
 namespace {
 constexpr int kStatusNew = 1;
 constexpr int kStatusHot = 4;
+constexpr float kTitleHalfHeight = 15;
+constexpr float kButtonHalfHeight = 30;
+constexpr float kGroundMargin = 36;
 }  // namespace
 
 CCBSceneServer::CCBSceneServer() : PageBase(kPageId) {
@@ -19,6 +25,7 @@ void CCBSceneServer::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("nowServerLabel", m_nowServerLabel);
     bind("serverListLabel", m_serverListLabel);
     bind("serverMainBtn", m_serverMainBtn);
+    bind("serverGround", m_ground);
 }
 
 void CCBSceneServer::onCCBLoaded() {
@@ -46,6 +53,34 @@ void CCBSceneServer::onCCBLoaded() {
         if (status == kStatusNew || status == kStatusHot)
             if (engine::Node* mark = button->getChildByTag(status + kMarkBase)) mark->setVisible(true);
     }
+    fitGround(last != nullptr);
+}
+
+void CCBSceneServer::fitGround(bool withLast) {
+    engine::Scale9Sprite* ground = m_ground.get();
+    engine::Label* now = m_nowServerLabel.get();
+    engine::Label* all = m_serverListLabel.get();
+    if (!ground || !now || !all) return;
+    if (!withLast) {
+        const float lift = now->getPositionY() - all->getPositionY();
+        all->setPositionY(all->getPositionY() + lift);
+        for (int tag = 1; tag <= kShownServers; ++tag)
+            if (engine::Node* b = getChildByTag(tag)) b->setPositionY(b->getPositionY() + lift);
+    }
+    const float top = (withLast ? now : all)->getPositionY() + kTitleHalfHeight + kGroundMargin;
+    float bottom = all->getPositionY() - kTitleHalfHeight;
+    for (int tag = 1; tag <= kShownServers; ++tag) {
+        const engine::Node* b = getChildByTag(tag);
+        if (b && b->isVisible()) bottom = std::min(bottom, b->getPositionY() - kButtonHalfHeight);
+    }
+    bottom -= kGroundMargin;
+    // The ground keeps its top edge (it covers the entry page's logo) and ends under the last row.
+    const float groundTop = ground->getPositionY() + ground->getContentSize().height / 2;
+    ground->setContentSize({ground->getContentSize().width, top - bottom});
+    ground->setPositionY(groundTop - (top - bottom) / 2);
+    const float shift = groundTop - top;
+    for (engine::Node* child : getChildren())
+        if (child != ground) child->setPositionY(child->getPositionY() + shift);
 }
 
 void CCBSceneServer::serverBtnSelector(engine::Node* sender) {

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Label;
-}
+class Scale9Sprite;
+}  // namespace engine
 class CCBUnitButton;
 
 class CCBSceneServer final : public PageBase,
@@ -34,6 +35,10 @@ public:
     void serverBtnSelector(engine::Node* sender);
 
 private:
+    /// Without a last server the list rises into its place, and the ground ends under what is shown.
+    void fitGround(bool withLast);
+
+    engine::WeakPtr<engine::Scale9Sprite> m_ground;
     engine::WeakPtr<engine::Label> m_nowServerLabel;
     engine::WeakPtr<engine::Label> m_serverListLabel;
     engine::WeakPtr<CCBUnitButton> m_serverMainBtn;
