@@ -52,7 +52,8 @@ TEST_F(RequestCheckTest, SignatureIsCheckedOverTheUnencodedSortedEntries) {
             if (!query.empty()) query += '&';
             query.append(k).append("=").append(GameClient::encode(v));
         }
-        const Json::Value reply = client.rawQuery(query + "&sign=" + sign);
+        query.append("&sign=").append(sign);
+        const Json::Value reply = client.rawQuery(query);
         EXPECT_EQ(reply["code"].asInt(), c.code) << c.what << ": " << client.lastBody;
     }
 }
