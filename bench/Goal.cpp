@@ -3,7 +3,8 @@
 namespace bench {
 
 Goal ratioGoal(std::string measure, std::string numerator, std::string denominator, double limit) {
-    auto figure = [numerator, denominator](const Timings& t) -> std::optional<double> {
+    auto figure = [numerator = std::move(numerator),
+                   denominator = std::move(denominator)](const Timings& t) -> std::optional<double> {
         const auto n = t.find(numerator), d = t.find(denominator);
         if (n == t.end() || d == t.end() || d->second.nanosPerIteration <= 0) return std::nullopt;
         return n->second.nanosPerIteration / d->second.nanosPerIteration;
@@ -13,7 +14,8 @@ Goal ratioGoal(std::string measure, std::string numerator, std::string denominat
 
 Goal counterRatioGoal(std::string measure, std::string counter, std::string numerator, std::string denominator,
                       double limit) {
-    auto figure = [counter, numerator, denominator](const Timings& t) -> std::optional<double> {
+    auto figure = [counter = std::move(counter), numerator = std::move(numerator),
+                   denominator = std::move(denominator)](const Timings& t) -> std::optional<double> {
         const auto n = t.find(numerator), d = t.find(denominator);
         if (n == t.end() || d == t.end()) return std::nullopt;
         const auto nc = n->second.counters.find(counter), dc = d->second.counters.find(counter);
@@ -24,7 +26,8 @@ Goal counterRatioGoal(std::string measure, std::string counter, std::string nume
 }
 
 Goal counterGoal(std::string measure, std::string benchmarkName, std::string counter, double limit) {
-    auto figure = [benchmarkName, counter](const Timings& t) -> std::optional<double> {
+    auto figure = [benchmarkName = std::move(benchmarkName),
+                   counter = std::move(counter)](const Timings& t) -> std::optional<double> {
         const auto b = t.find(benchmarkName);
         if (b == t.end()) return std::nullopt;
         const auto c = b->second.counters.find(counter);

@@ -25,13 +25,17 @@ constexpr float kSpacing = 22;
 constexpr std::array<engine::Color4B, kTextures> kColours{
     {{181, 50, 42, 255}, {226, 181, 82, 255}, {246, 234, 208, 255}, {43, 26, 18, 255}}};
 
-engine::Vec2 homeOf(int i) { return {20 + (i % kColumns) * kSpacing, 40 + (i / kColumns) * kSpacing * 1.6f}; }
+engine::Vec2 homeOf(int i) {
+    const int column = i % kColumns, row = i / kColumns;
+    return {20 + column * kSpacing, 40 + row * kSpacing * 1.6f};
+}
 engine::Vec2 travelOf(int i) { return {i % 2 ? kTravel : -kTravel, i % 3 ? kTravel : -kTravel}; }
 
 void BM_SpritesEngine(benchmark::State& state) {
     bench::BenchScreen screen;
     if (!screen.ok()) return state.SkipWithError(screen.error().c_str());
     std::vector<engine::RefPtr<engine::Texture>> textures;
+    textures.reserve(kColours.size());
     for (const auto& c : kColours) textures.emplace_back(bench::BenchScreen::picture(kSide, kSide, c));
     for (int i = 0; i < kSprites; ++i) {
         auto* s = engine::Sprite::createWithTexture(textures[i % kTextures].get());

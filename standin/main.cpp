@@ -20,12 +20,16 @@ int fail(const std::string& message) {
     return 1;
 }
 
+// Wakes the stopping thread once the server has ended by itself, so that it can be joined.
+constexpr int kWakeSignal = SIGUSR1;
+
 // Stops the server on SIGINT or SIGTERM from a thread of its own, where stopping is safe.
 std::thread stopOnSignal(standin::GameServer& server) {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, kWakeSignal);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return std::thread([signals, &server] {
         int received = 0;
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
     }
     std::cout << "listening 127.0.0.1:" << port << std::endl;
     const bool served = server.run();
-    pthread_kill(stopper.native_handle(), SIGTERM);
+    pthread_kill(stopper.native_handle(), kWakeSignal);
     stopper.join();
     return served ? 0 : fail("the server stopped with an error");
 }

@@ -377,7 +377,7 @@ void BattleHeroView::playHitAction(std::function<void()> onImpact, std::function
         Ease::out(Spawn::create(MoveTo::create(ratio * 0.1f, strike), RotateTo::create(ratio * 0.1f, 30),
                                 ScaleTo::create(ratio * 0.1f, 1.f))),
         call(this,
-             [onImpact, onHit] {
+             [onImpact = std::move(onImpact), onHit = std::move(onHit)] {
                  if (onImpact) onImpact();
                  QxAudioManager::playEffect(kHitSound);
                  if (onHit) onHit();
@@ -401,7 +401,7 @@ void BattleHeroView::playHitAction(std::function<void()> onImpact, std::function
 void BattleHeroView::playLocked(std::function<void()> onDone, float ratio) {
     auto* once = Sequence::create(MoveBy::create(ratio * 0.02f, {-40, 0}), MoveBy::create(ratio * 0.02f, {80, 0}),
                                   MoveBy::create(ratio * 0.02f, {-40, 0}));
-    runAction(Sequence::create(Repeat::create(once, 2), call(this, [onDone] {
+    runAction(Sequence::create(Repeat::create(once, 2), call(this, [onDone = std::move(onDone)] {
                                    if (onDone) onDone();
                                })));
 }

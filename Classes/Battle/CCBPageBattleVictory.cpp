@@ -293,7 +293,8 @@ std::vector<std::pair<int, float>> CCBPageBattleVictory::droppingStars(int star)
     for (int i = 1; i <= std::min(star, kLastStarTag); ++i) {
         const bool halfAtTheEnd = odd && i == star;
         if (i % 2 != 0 && !halfAtTheEnd) continue;
-        const float wait = star < kStarsAtOnceBelow ? 0.f : kStarBeat * float(i / 2 + 2 + (halfAtTheEnd ? 1 : 0));
+        const int pair = i / 2;
+        const float wait = star < kStarsAtOnceBelow ? 0.f : kStarBeat * float(pair + 2 + (halfAtTheEnd ? 1 : 0));
         drops.emplace_back(i, wait);
     }
     return drops;
@@ -502,7 +503,8 @@ void CCBPageBattleVictory::startFireworks() {
 
 Vec2 CCBPageBattleVictory::cardPosition(int index, int count, float lineTop) {
     constexpr float kMiddle = kPageWidth / 2;
-    const float y = lineTop - kFirstRowDrop - kRowHeight * float(index / kCardsPerRow);
+    const int row = index / kCardsPerRow;
+    const float y = lineTop - kFirstRowDrop - kRowHeight * float(row);
     float x = kMiddle;
     switch (count) {
         case 1:

@@ -21,10 +21,10 @@ std::vector<int> intList(const Json::Value& v) {
 std::string heroPicture(int tag, bool second) {
     const std::string id = std::to_string(tag);
     if (second) {
-        const std::string alt = GetAsset::getImgItem("img_" + id + "_2.png");
+        std::string alt = GetAsset::getImgItem("img_" + id + "_2.png");
         if (engine::FileUtils::get().exists(alt)) return alt;
     }
-    const std::string img = GetAsset::getImgItem("img_" + id + ".png");
+    std::string img = GetAsset::getImgItem("img_" + id + ".png");
     if (engine::FileUtils::get().exists(img)) return img;
     return GetAsset::getIconItem("icon_" + id + ".png");
 }

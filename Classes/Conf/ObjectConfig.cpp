@@ -14,7 +14,7 @@ constexpr int kStarCapStep = 5;
 
 /// The icon of an item id: its icon picture, else its big picture.
 std::string itemIconOf(int id) {
-    const std::string icon = GetAsset::getIconItem("icon_" + std::to_string(id) + ".png");
+    std::string icon = GetAsset::getIconItem("icon_" + std::to_string(id) + ".png");
     if (engine::FileUtils::get().exists(icon)) return icon;
     return GetAsset::getImgItem("img_" + std::to_string(id) + ".png");
 }

@@ -53,7 +53,8 @@ void CCBListContainer::addItem(engine::Node* row) {
 }
 
 void CCBListContainer::renderItems(const std::vector<engine::RefPtr<engine::Node>>& rows, bool animate) {
-    const auto keep = rows;  // the rows may be the caller's list that a reset empties
+    // The rows may be the caller's list that a reset empties, so they are copied first.
+    const auto keep = rows;  // NOLINT(performance-unnecessary-copy-initialization)
     reset(static_cast<float>(keep.size()), animate);
     for (const auto& row : keep) addItem(row.get());
 }

@@ -55,8 +55,9 @@ bool CellGrid::build(engine::Node* page, int count, int pageTouchPriority, const
 }
 
 engine::Vec2 CellGrid::cellAt(std::size_t index) const {
-    const auto column = static_cast<float>(index % kPerRow);
-    const auto row = static_cast<float>(index / kPerRow);
+    const std::size_t columnIndex = index % kPerRow, rowIndex = index / kPerRow;
+    const auto column = static_cast<float>(columnIndex);
+    const auto row = static_cast<float>(rowIndex);
     return {m_x0 + column * m_stepX, m_top - row * m_stepY};
 }
 

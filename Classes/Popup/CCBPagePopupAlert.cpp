@@ -43,9 +43,8 @@ void CCBPagePopupAlert::cancelBtnSelector(engine::Node*) { closeThenCall(m_cance
 
 void CCBPagePopupAlert::closeThenCall(const Selector& selector) {
     engine::RefPtr<CCBPagePopupAlert> keep(this);
-    const Selector call = selector;
     closePopup();
-    invokeSelector(call, this);
+    invokeSelector(selector, this);
 }
 
 PageBase* CCBPagePopupAlert::gallerySample() {

@@ -66,8 +66,8 @@ bool CCBPagePopupDailyReward::knownDay(int day) {
 
 engine::Vec2 CCBPagePopupDailyReward::cellOf(int day) const {
     const int index = day - 1;
-    return {m_origin.x + static_cast<float>(index % kColumns) * m_columnStep,
-            m_origin.y - static_cast<float>(index / kColumns) * m_rowStep};
+    const int column = index % kColumns, row = index / kColumns;
+    return {m_origin.x + static_cast<float>(column) * m_columnStep, m_origin.y - static_cast<float>(row) * m_rowStep};
 }
 
 void CCBPagePopupDailyReward::render(engine::Ref*) {

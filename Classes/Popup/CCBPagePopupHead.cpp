@@ -68,8 +68,9 @@ void CCBPagePopupHead::buildGrid() {
         head->setEnabled(true);
         head->setEndTouchWhenScroll(true);
         head->setTouchPriority(kPopupTouchPriority + 2);
-        const float x = m_template.midX() - m_listArea.origin.x + static_cast<float>(i % kColumns) * columnStep;
-        const float y = height - margin - m_template.size.height * 0.5f - static_cast<float>(i / kColumns) * rowStep;
+        const std::size_t column = i % kColumns, row = i / kColumns;
+        const float x = m_template.midX() - m_listArea.origin.x + static_cast<float>(column) * columnStep;
+        const float y = height - margin - m_template.size.height * 0.5f - static_cast<float>(row) * rowStep;
         head->setPosition({x, y});
         container->addChild(head);
         m_group->configRadioItem(confId, confId == current, true);

@@ -45,7 +45,8 @@ void CCBPagePopupHomeActivity::onCCBLoaded() {
 }
 
 void CCBPagePopupHomeActivity::prepare(const PageData& data) {
-    PageBase::prepare(data);
+    // The help's texts by key are not wanted: the activity brings its own title and text.
+    PageBase::prepare(data);  // NOLINT(bugprone-parent-virtual-call)
     const Json::Value* activity = data.get<Json::Value>();
     if (!activity) return;
     const JsonView view(*activity);

@@ -71,7 +71,7 @@ const char* CCBPagePopupPatchDetail::showCardOf(int id) {
 }
 
 void CCBPagePopupPatchDetail::prepare(const PageData& data) {
-    PageBase::prepare(data);
+    CCBPagePopupPack::prepare(data);
     const int* id = data.get<int>();
     if (!id) return;
     if (auto* title = getPopupTitleLabel()) title->setString(getLang(kTreasureKey));

@@ -136,8 +136,9 @@ void CCBPopupHomeSocialFriendMedal::initMedalList() {
     const float firstX = m_templatePosition.x - origin.x;
     const float firstY = height - margin - h / 2;
     for (int k = 0; k < count; ++k) {
-        const engine::Vec2 at{firstX + static_cast<float>(k % kPerRow) * columnStep,
-                              firstY - static_cast<float>(k / kPerRow) * rowStep};
+        const int column = k % kPerRow, row = k / kPerRow;
+        const engine::Vec2 at{firstX + static_cast<float>(column) * columnStep,
+                              firstY - static_cast<float>(row) * rowStep};
         addMedal(content, k, JsonView(m_medals)[k], at);
     }
     scroll->setContentOffset(scroll->minContainerOffset());

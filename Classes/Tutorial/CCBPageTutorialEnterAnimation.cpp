@@ -40,6 +40,7 @@ using engine::Vec2;
 /// Moves by each offset in turn and then back by each, `times` over.
 ActionInterval* shake(float step, const std::vector<Vec2>& moves, int times) {
     std::vector<ActionInterval*> parts;
+    parts.reserve(moves.size() * 2);
     for (const Vec2& m : moves) parts.push_back(engine::MoveBy::create(step, m));
     for (const Vec2& m : moves) parts.push_back(engine::MoveBy::create(step, -m));
     return engine::Repeat::create(engine::Sequence::create(parts), times);

@@ -12,7 +12,7 @@ GuideBase* OpenBoxListStep::initGuider(int kind) {
     if (m_list) cleanInstance();
     auto list = engine::RefPtr<openBoxListGuider>(engine::makeWith<openBoxListGuider>());
     m_list = list.get();
-    m_listOwner = std::move(list);
+    m_listOwner = list;
     return m_list;
 }
 

@@ -130,7 +130,7 @@ GuideBase* PlayerStep::initGuider(int kind) {
     if (m_list) cleanInstance();
     auto list = engine::RefPtr<PlayerGuider>(engine::makeWith<PlayerGuider>());
     m_list = list.get();
-    m_listOwner = std::move(list);
+    m_listOwner = list;
     return m_list;
 }
 

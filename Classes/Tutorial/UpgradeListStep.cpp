@@ -16,7 +16,7 @@ GuideBase* UpgradeListStep::initGuider(int kind) {
     if (m_list) cleanInstance();
     auto list = engine::RefPtr<UpgradeListGuider>(engine::makeWith<UpgradeListGuider>());
     m_list = list.get();
-    m_listOwner = std::move(list);
+    m_listOwner = list;
     return m_list;
 }
 

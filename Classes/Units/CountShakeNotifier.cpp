@@ -56,6 +56,7 @@ void CountShakeNotifier::startShake() {
     // A shake already running is ended (and its node put back) before a new one starts.
     stopShake();
     std::vector<engine::ActionInterval*> turns;
+    turns.reserve(kTurns.size());
     for (float degrees : kTurns) turns.push_back(engine::RotateBy::create(kTurn, degrees));
     const float shakeTime = kTurn * static_cast<float>(kTurns.size());
     auto* shake = engine::Spawn::create(engine::Sequence::create(turns), engine::MoveBy::create(shakeTime, {0, kRise}));

@@ -26,7 +26,7 @@ CCBPagePopupTip* TreasureWarning::show(const PNHeroDescInfo* hero, int treasureP
                     box->closePopup();
                     View::toPage(treasurePage, PageData(hId));
                 }));
-    box->addBtn(box->getLang(kGoOn), CCNode_Selector::Selector(box, [box, goOn](engine::Node*) {
+    box->addBtn(box->getLang(kGoOn), CCNode_Selector::Selector(box, [box, goOn = std::move(goOn)](engine::Node*) {
                     box->closePopup();
                     goOn();
                 }));

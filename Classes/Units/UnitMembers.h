@@ -10,7 +10,7 @@ namespace UnitMembers {
 
 template <class Slot>
 void bindIfPresent(engine::MemberBinder& bind, std::string_view name, Slot& slot,
-                   std::source_location at = std::source_location::current()) {
+                   engine::SourceSite at = engine::SourceSite::current()) {
     if (bind.find(name)) bind(name, slot, at);
 }
 

@@ -17,6 +17,6 @@ void CCNode_Selector::invokeSelector() {
 
 void CCNode_Selector::invokeSelector(const Selector& selector, engine::Node* node) {
     // Copied first: the handler may replace the stored selector while it runs.
-    Selector call = selector;
+    Selector call = selector;  // NOLINT(performance-unnecessary-copy-initialization)
     call(node);
 }

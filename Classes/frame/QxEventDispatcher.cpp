@@ -21,7 +21,7 @@ void QxEventDispatcher::addRecord(const std::string& name, QxEventListener* list
         engine::Director::get().messageBox("错误", kDuplicateText);
     }
     listener->addDispatcher(name, this);
-    records->push_back(std::make_shared<Record>(Record{listener, std::move(call), std::move(key)}));
+    records->push_back(std::make_shared<Record>(Record{listener, std::move(call), key}));
 }
 
 void QxEventDispatcher::removeRecord(const std::string& name, QxEventListener* listener, const HandlerKey& key) {

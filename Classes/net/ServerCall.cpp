@@ -82,8 +82,7 @@ void ServerCall::invokeSelector(int code, const Json::Value& value) {
     Handler handler = std::move(m_handler);  // let go of the target once it has been called
     m_handler = Handler();
     if (!handler) return;
-    const Json::Value copy = value;
-    handler(code, JsonView(copy));
+    handler(code, JsonView(value));
 }
 
 void ServerCall::drop() {

@@ -15,6 +15,7 @@ std::vector<RefPtr<ActionInterval>> keepParts(const std::vector<ActionInterval*>
 
 std::vector<ActionInterval*> raw(const std::vector<RefPtr<ActionInterval>>& parts, bool reversed) {
     std::vector<ActionInterval*> out;
+    out.reserve(parts.size());
     for (const auto& p : parts) out.push_back(reversed ? p->reverse() : p->clone());
     if (reversed) std::reverse(out.begin(), out.end());
     return out;

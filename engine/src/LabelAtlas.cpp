@@ -141,9 +141,10 @@ void LabelAtlas::draw(Renderer& r, const Affine& toWorld) {
     float x0 = 0;
     for (int cell : m_cells) {
         const Span span = spanOf(cell);
-        const float u0 = static_cast<float>((cell % columns) * m_itemWidth + span.left) / texW;
+        const int column = cell % columns, row = cell / columns;
+        const float u0 = static_cast<float>(column * m_itemWidth + span.left) / texW;
         const float u1 = u0 + static_cast<float>(span.width) / texW;
-        const float v0 = static_cast<float>((cell / columns) * m_itemHeight) / texH, v1 = v0 + m_itemHeight / texH;
+        const float v0 = static_cast<float>(row * m_itemHeight) / texH, v1 = v0 + m_itemHeight / texH;
         const float x1 = x0 + static_cast<float>(span.width) / scale;
         const int base = static_cast<int>(vertices.size());
         vertices.push_back({toWorld.apply({x0, 0}), tint, {u0, v1}});

@@ -220,7 +220,7 @@ void LayoutExpander::applyOverrides(const Json::Value& overrides, LayoutSpec& ro
         }
         for (const auto& k : keys.getMemberNames()) {
             if (isStructural(k))
-                layoutError(file, path, "override '" + key + "' cannot set '" + k + "'; ignored");
+                layoutError(file, path, fmt::format("override '{}' cannot set '{}'; ignored", key, k));
             else
                 target->props[k] = keys[k];
         }

@@ -17,7 +17,7 @@ std::string readableType(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
-std::string where(const std::source_location& at) {
+std::string where(const SourceSite& at) {
     return fmt::format("{}:{} in {}", at.file_name(), at.line(), at.function_name());
 }
 
@@ -28,12 +28,12 @@ Node* MemberBinder::find(std::string_view name) const {
     return it == m_members.end() ? nullptr : it->second;
 }
 
-void MemberBinder::reportMissing(std::string_view name, const std::source_location& at) const {
+void MemberBinder::reportMissing(std::string_view name, const SourceSite& at) const {
     logMissing(fmt::format("layout member '{}' is not in {} (assertion at {})", name, m_file, where(at)));
 }
 
 void MemberBinder::reportWrongType(std::string_view name, const Node& node, const std::type_info& wanted,
-                                   const std::source_location& at) const {
+                                   const SourceSite& at) const {
     logMissing(fmt::format("layout member '{}' of {} is a {}, not a {} (assertion at {})", name, m_file,
                            readableType(typeid(node)), readableType(wanted), where(at)));
 }

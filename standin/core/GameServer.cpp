@@ -48,7 +48,7 @@ GameServer::GameServer(Settings settings, World world, AccountStore accounts, bo
       m_testHooks(testHooks) {
     m_http.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
     m_http.set_exception_handler(
-        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+        [](const httplib::Request& request, httplib::Response& response, const std::exception_ptr& error) {
             try {
                 if (error) std::rethrow_exception(error);
             } catch (const std::exception& e) {
@@ -185,7 +185,7 @@ ActionResult GameServer::dispatch(const Params& params, ActionContext& context) 
     const ActionRegistry::Entry* entry = ActionRegistry::instance().find(module->second, action->second);
     if (entry == nullptr) return ActionResult::error(Code::kUnknownAction);
     if (entry->access == Access::session) {
-        const ActionResult check = checkSession(params, context);
+        ActionResult check = checkSession(params, context);
         if (check.code != Code::kSuccess) return check;
     }
     const Json::Value before = context.bound() ? context.account() : Json::Value();

@@ -14,7 +14,7 @@ std::string Signature::compute(const Params& params, const std::string& signingK
     for (const auto& [key, value] : params) {
         if (key == kSignKey) continue;
         joined += key + value;
-        paired += key + "=" + value;
+        paired.append(key).append("=").append(value);
     }
     return md5Hex(paired + md5Hex(joined) + signingKey);
 }

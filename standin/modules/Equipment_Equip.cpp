@@ -74,7 +74,7 @@ std::vector<int> idList(const std::string& text) {
 /// The distinct pieces of the caller named by `key`, none worn in the team and none `keep`; empty
 /// when one of them is not so.
 std::vector<int> usablePieces(ActionContext& context, const std::string& key, int keep) {
-    const std::vector<int> ids = idList(context.param(key));
+    std::vector<int> ids = idList(context.param(key));
     const std::set<int> distinct(ids.begin(), ids.end());
     if (ids.empty() || distinct.size() != ids.size()) return {};
     for (int eId : ids) {

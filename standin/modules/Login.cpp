@@ -25,7 +25,7 @@ constexpr int kPositionLevels[] = {1, 5, 10, 15, 20, 30};
 
 // The account a login means: an own account's name, else the platform's session id, else the device.
 std::string accountNameOf(const ActionContext& context) {
-    const std::string email = context.param("email");
+    std::string email = context.param("email");
     if (!email.empty() && email != context.settings().loginPlaceholder) return email;
     if (!context.param("sessionKey").empty()) return context.param("sessionKey");
     if (!context.param("udid").empty()) return context.param("udid");

@@ -16,6 +16,7 @@ constexpr double kFrame = 1.0 / 60;
 
 std::vector<SpriteFrame*> someFrames(int n) {
     std::vector<SpriteFrame*> frames;
+    frames.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) frames.push_back(makeWith<SpriteFrame>());
     return frames;
 }

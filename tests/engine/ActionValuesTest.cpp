@@ -115,9 +115,13 @@ TEST_F(Values, EachActionEndsExactlyOnItsValue) {
          [] {
              return TintTo::create(0.3f, {255, 0, 0});
          },
-         [](const Look& l) { EXPECT_EQ(l.color, Color3B(255, 0, 0)); }},
+         [](const Look& l) {
+             EXPECT_EQ(l.color, (Color3B{255, 0, 0}));
+         }},
         {"tint by, clamped", [] { return TintBy::create(0.3f, 200, -200, 5); },
-         [](const Look& l) { EXPECT_EQ(l.color, Color3B(255, 0, 205)); }},
+         [](const Look& l) {
+             EXPECT_EQ(l.color, (Color3B{255, 0, 205}));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -81,10 +81,11 @@ TEST(LabelAtlas, NarrowGlyphsSitCloseToTheirNeighbours) {
     label->draw(r, Affine::identity());
     ASSERT_EQ(r.vertices.size(), 12u);
     const float texW = kCell * kCells;
-    EXPECT_NEAR(r.vertices[0].uv.x, (kCell + 6 - gap / 2) / texW, 1e-5);
+    const int halfGap = gap / 2;
+    EXPECT_NEAR(r.vertices[0].uv.x, (kCell + 6 - halfGap) / texW, 1e-5);
     EXPECT_NEAR(r.vertices[1].pos.x, one, 1e-4);
     EXPECT_NEAR(r.vertices[4].pos.x, one, 1e-4);
-    EXPECT_NEAR(r.vertices[4].uv.x, (2 - gap / 2) / texW, 1e-5);
+    EXPECT_NEAR(r.vertices[4].uv.x, (2 - halfGap) / texW, 1e-5);
     EXPECT_NEAR(r.vertices[8].pos.x, one + zero, 1e-4);
     EXPECT_NEAR(r.vertices[9].pos.x, one + zero + kCell, 1e-4);
 }

@@ -100,7 +100,7 @@ TEST_F(LayoutKinds, PicturesColourLayersAndBarsTakeTheirKeys) {
 
     auto* cover = child<engine::LayerColor>(root, "cover");
     ASSERT_NE(cover, nullptr);
-    EXPECT_EQ(cover->getColor(), Color3B(0x10, 0x20, 0x30));
+    EXPECT_EQ(cover->getColor(), (Color3B{0x10, 0x20, 0x30}));
     EXPECT_EQ(cover->getOpacity(), 128);
     EXPECT_EQ(cover->getContentSize(), Size(100, 50));
 
@@ -144,7 +144,7 @@ TEST_F(LayoutKinds, TextKindsTakeTheirKeys) {
     EXPECT_EQ(title->getDimensions(), Size(200, 0));
     EXPECT_EQ(title->getHorizontalAlignment(), engine::TextHAlignment::Center);
     EXPECT_EQ(title->getVerticalAlignment(), engine::TextVAlignment::Bottom);
-    EXPECT_EQ(title->getColor(), Color3B(0xe2, 0xb5, 0x52));
+    EXPECT_EQ(title->getColor(), (Color3B{0xe2, 0xb5, 0x52}));
     EXPECT_TRUE(title->hasStroke());
     // Measured at once, in the font size of the file: one line of three glyphs in a 200 box.
     ASSERT_EQ(title->getLines().size(), 1u);

@@ -184,7 +184,7 @@ TEST_F(BoardJourney, LabelsTakeTheServersPlacesButNeverAFontFile) {
     EXPECT_EQ(made->getFontSize(), ActivityItem::kMinFontSize) << "no text smaller than can be read";
     EXPECT_EQ(made->getDimensions(), engine::Size(0, 0)) << "a box of other than integers counts as 0";
     EXPECT_EQ(made->getPosition(), engine::Vec2(10, 20));
-    EXPECT_EQ(made->getColor(), engine::Color3B(1, 2, 3));
+    EXPECT_EQ(made->getColor(), (engine::Color3B{1, 2, 3}));
 }
 
 TEST(ActivityItemRules, AlignmentsGiveTheAnchor) {

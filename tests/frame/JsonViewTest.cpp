@@ -59,6 +59,6 @@ TEST(PageData, ReadsByTypeOnly) {
     EXPECT_EQ(*d.get<std::string>(), "hello");
     EXPECT_EQ(d.get<int>(), nullptr);
     EXPECT_EQ(PageData().getOr(4), 4);
-    PageData copy = d;
+    PageData copy = d;  // NOLINT(performance-unnecessary-copy-initialization): the copy is what is tested
     EXPECT_EQ(copy.get<std::string>(), d.get<std::string>());  // shared, not copied
 }

@@ -104,6 +104,7 @@ void NavigatorFixture::addPopup(int id) {
 
 std::vector<int> NavigatorFixture::stackIds() {
     std::vector<int> ids;
+    ids.reserve(static_cast<std::size_t>(View::stackSize()));
     for (int i = 0; i < View::stackSize(); ++i) ids.push_back(View::stackPage(i)->getTag());
     return ids;
 }

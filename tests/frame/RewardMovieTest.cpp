@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include <filesystem>
@@ -60,7 +61,7 @@ protected:
         receiver = engine::makeWith<Receiver>();
     }
     static void step(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine::Director::get().frame(1.0 / 60);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) engine::Director::get().frame(1.0 / 60);
     }
     /// The sounds, sheet and particles of the show are not in this scratch package.
     static void expectShowFiles() {

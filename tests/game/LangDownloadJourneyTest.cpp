@@ -86,7 +86,7 @@ protected:
         text << in.rdbuf();
         Json::Value settings = JsonUtil::parse(text.str()).value_or(Json::Value());
         settings["contentServer"] = content.address();
-        const std::string file = standIn.gameDataDir() + "/../content-settings.json";
+        std::string file = standIn.gameDataDir() + "/../content-settings.json";
         std::ofstream(file) << settings.toStyledString();
         return file;
     }

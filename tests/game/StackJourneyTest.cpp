@@ -101,6 +101,7 @@ protected:
     /// The stack, bottom first, by identifier.
     static std::vector<int> stack() {
         std::vector<int> ids;
+        ids.reserve(static_cast<std::size_t>(View::stackSize()));
         for (int i = 0; i < View::stackSize(); ++i) ids.push_back(View::stackPage(i)->getTag());
         return ids;
     }

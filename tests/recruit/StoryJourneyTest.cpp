@@ -89,7 +89,8 @@ TEST_F(StoryJourney, TheFirstPartTypesWholeCharactersAndPlaysToTheFirstHero) {
     EXPECT_LT(early.size(), text.size());
     EXPECT_EQ(text.compare(0, early.size(), early), 0) << "the shown text is a prefix of the story";
     EXPECT_EQ(early.size() % 3, 0u) << "only whole characters are shown";
-    EXPECT_NEAR(static_cast<double>(early.size() / 3), 10.0, 2.0);
+    const std::size_t characters = early.size() / 3;
+    EXPECT_NEAR(static_cast<double>(characters), 10.0, 2.0);
     ASSERT_TRUE(player->waitUntil([&] { return shown() == text; }, 300, "the whole first text"));
     // The pictures play by themselves, then the second text, then the first-hero choice.
     ASSERT_TRUE(player->waitForPage(kFirstHeroPage, kStoryWait));

@@ -118,7 +118,7 @@ TEST_F(TopUpJourney, ADrawWithoutIngotsLeadsToATopUpThatCountsOnce) {
     expectPurseAgrees();
 
     // Asking again names no pack: the same balance shows nothing and changes nothing.
-    ASSERT_TRUE(player.waitUntil([] { return payment() && payment()->getListRows().size() > 0; }, kReplyWait));
+    ASSERT_TRUE(player.waitUntil([] { return payment() && !payment()->getListRows().empty(); }, kReplyWait));
     ASSERT_TRUE(player.tap("refreshBtn"));
     ASSERT_TRUE(waitForReply());
     player.step(kOpening);

@@ -57,7 +57,7 @@ std::string GameClient::sign(const Params& params, const std::string& key) {
     std::string b;
     for (const auto& [k, v] : sorted) {
         a += k + v;
-        b += k + "=" + v;
+        b.append(k).append("=").append(v);
     }
     return md5(b + md5(a) + key);
 }
@@ -88,12 +88,12 @@ GameClient::GameClient(int port) : signingKey(readSettings()["signingKey"].asStr
 
 Json::Value GameClient::login(const std::string& account) {
     const std::string placeholder = readSettings()["loginPlaceholder"].asString();
-    const Json::Value reply = call("User_Self", "login",
-                                   {{"serverId", "1"},
-                                    {"udid", "device-" + account},
-                                    {"sessionKey", account},
-                                    {"email", placeholder},
-                                    {"password", placeholder}});
+    Json::Value reply = call("User_Self", "login",
+                             {{"serverId", "1"},
+                              {"udid", "device-" + account},
+                              {"sessionKey", account},
+                              {"email", placeholder},
+                              {"password", placeholder}});
     const Json::Value& data = payload(reply, "User_Self", "login");
     if (data.isObject()) setSession(data["hashKey"].asString(), data["clientId"].asString());
     return reply;

@@ -48,8 +48,12 @@ TEST_F(RequestCheckTest, SignatureIsCheckedOverTheUnencodedSortedEntries) {
         auto sent = base(c.sentNote);
         const std::string sign = GameClient::sign(signedOver, c.key);
         std::string query;
-        for (const auto& [k, v] : sent) query += (query.empty() ? "" : "&") + k + "=" + GameClient::encode(v);
-        const Json::Value reply = client.rawQuery(query + "&sign=" + sign);
+        for (const auto& [k, v] : sent) {
+            if (!query.empty()) query += '&';
+            query.append(k).append("=").append(GameClient::encode(v));
+        }
+        query.append("&sign=").append(sign);
+        const Json::Value reply = client.rawQuery(query);
         EXPECT_EQ(reply["code"].asInt(), c.code) << c.what << ": " << client.lastBody;
     }
 }

@@ -15,6 +15,7 @@ constexpr const char* kListening = "listening 127.0.0.1:";
 
 std::vector<char*> argvOf(std::vector<std::string>& args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     return argv;
@@ -35,7 +36,7 @@ std::string StandinProcess::makeTempDir() {
     return pattern;
 }
 
-StandinProcess::StandinProcess(std::string dataDir, bool testHooks)
+StandinProcess::StandinProcess(const std::string& dataDir, bool testHooks)
     : m_dataDir(dataDir.empty() ? makeTempDir() : dataDir), m_ownsDataDir(dataDir.empty()) {
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("cannot make a pipe");

@@ -10,7 +10,7 @@ class StandinProcess {
 public:
     /// Starts the stand-in with the test hooks on, keeping its accounts in dataDir (a new temporary folder,
     /// removed at the end, when empty).
-    explicit StandinProcess(std::string dataDir = "", bool testHooks = true);
+    explicit StandinProcess(const std::string& dataDir = "", bool testHooks = true);
     ~StandinProcess();
     StandinProcess(const StandinProcess&) = delete;
     StandinProcess& operator=(const StandinProcess&) = delete;

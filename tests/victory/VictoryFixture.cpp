@@ -1,5 +1,7 @@
 #include "VictoryFixture.h"
 
+#include <cmath>
+
 #include "Battle/BattleModel.h"
 #include "Data/PNUserData.h"
 #include "Pages/PVE/CampaignCounters.h"
@@ -74,7 +76,7 @@ CCBPageBattleVictory* VictoryFixture::showVictory(const Fight& fight) {
     return victory();
 }
 
-void VictoryFixture::play(float seconds) { player.step(static_cast<int>(seconds * 60 + 0.5f)); }
+void VictoryFixture::play(float seconds) { player.step(static_cast<int>(std::lround(seconds * 60))); }
 
 bool VictoryFixture::waitForTip(CCBPageBattleVictory* page) {
     return player.waitUntil([page] { return page->isTipShown(); }, kLongestShow, "the tip to blink");

@@ -134,7 +134,7 @@ void CBBPageCardsHeronefining::chooseMaterials() {
     m_chosen.clear();
     const std::vector<PNHeroDescInfo*> found = materialsFor(getHero());
     m_materialCount = found.size();
-    showMaterialHead(m_card1.get(), found.size() >= 1);
+    showMaterialHead(m_card1.get(), !found.empty());
     showMaterialHead(m_card2.get(), found.size() >= 2);
     m_chosen = chooseTwo(found);
 }

@@ -355,6 +355,7 @@ void CCBCardUpgradePage::Hero_inheritHandler(int code, JsonView reply) {
     m_sameHeroArmed = true;
     if (!getHero()) return;
     std::vector<PNHeroDescInfo*> eatenRaw;
+    eatenRaw.reserve(eaten.size());
     for (const auto& e : eaten) eatenRaw.push_back(e.get());
     startShow(before.get(), eatenRaw);
 }

@@ -48,7 +48,7 @@ public:
     ~CCBPageCardsHeroList() override;
     static CCBPageCardsHeroList* create() { return engine::make<CCBPageCardsHeroList>(); }
 
-    virtual void titleRightBtnHandler(engine::Node* sender) override;
+    void titleRightBtnHandler(engine::Node* sender) override;
     [[nodiscard]] virtual int getItemKind() const { return m_mode; }
     virtual void setItemKind(int mode);
 

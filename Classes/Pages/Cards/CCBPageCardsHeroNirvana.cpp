@@ -306,8 +306,10 @@ void CCBPageCardsHeroNirvana::endFurnace() {
             info->setScale(kInfoScale);
             const engine::Size size = info->getContentSize();
             info->setPosition(m_show->cardPlace() - engine::Vec2(size.width, size.height) * (kInfoScale / 2));
-            if (engine::ProgressTimer* bar = info->getExpBar())
-                bar->setPercentage(hero->maxExp > 0 ? float(hero->exp * kPercent / hero->maxExp) : 0.f);
+            if (engine::ProgressTimer* bar = info->getExpBar()) {
+                const int percent = hero->maxExp > 0 ? hero->exp * kPercent / hero->maxExp : 0;
+                bar->setPercentage(float(percent));
+            }
             top->addChild(info, FurnaceShow::kResultZ, FurnaceShow::kInfoTag);
         }
         const std::array<int, 4> values{hero->hp, hero->attack, hero->defense, hero->fightPower};

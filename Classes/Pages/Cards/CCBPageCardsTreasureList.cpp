@@ -35,7 +35,7 @@ void CCBPageCardsTreasureList::onCCBLoaded() {
 
 TreasureList CCBPageCardsTreasureList::sorted(TreasureList treasures, int mode) {
     TreasureList worn, unworn;
-    for (auto& t : treasures) (t->hId >= 1 ? worn : unworn).push_back(t);
+    for (auto& t : treasures) (t->hId >= 1 ? worn : unworn).push_back(std::move(t));
     for (TreasureList* part : {&worn, &unworn}) {
         if (mode == kByStar) {
             bubbleSortBy(*part, starOf, true);

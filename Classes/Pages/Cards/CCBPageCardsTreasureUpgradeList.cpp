@@ -34,7 +34,7 @@ PageBase* CCBPageCardsTreasureUpgradeList::gallerySample() {
     return page;
 }
 
-void CCBPageCardsTreasureUpgradeList::initTreasure(int star, std::vector<int> picked) {
+void CCBPageCardsTreasureUpgradeList::initTreasure(int star, const std::vector<int>& picked) {
     m_star = star;
     m_picked.clear();
     // Only what the list offers can stay picked, each id once.

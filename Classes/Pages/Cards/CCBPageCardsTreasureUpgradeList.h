@@ -30,7 +30,7 @@ public:
     static PageBase* gallerySample();
 
     /// The star of the treasures offered and the ids picked already.
-    void initTreasure(int star, std::vector<int> picked);
+    void initTreasure(int star, const std::vector<int>& picked);
     /// The picked treasure ids, in the order they were picked.
     [[nodiscard]] const std::vector<int>& getTreasureArray() const { return m_picked; }
 

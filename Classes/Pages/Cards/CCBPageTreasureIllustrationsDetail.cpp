@@ -33,6 +33,7 @@ PageBase* CCBPageTreasureIllustrationsDetail::gallerySample() {
 
 std::vector<int> CCBPageTreasureIllustrationsDetail::seriesTags(int series) {
     std::vector<int> tags;
+    tags.reserve(kPerSeries);
     for (int i = 0; i < kPerSeries; ++i) tags.push_back(series * kSeriesStep + kFirstTag + i);
     return tags;
 }

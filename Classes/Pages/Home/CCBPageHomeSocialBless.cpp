@@ -98,6 +98,7 @@ void CCBPageHomeSocialBless::receiveAllBtnSelector(engine::Node*) {
     const int count = std::min({remaining, model->getIncomeBlessCount(), static_cast<int>(waiting.size())});
     if (count <= 0) return View::prompt(getLang("error_no_bless"));
     std::vector<std::string> ids;
+    ids.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) ids.push_back(waiting[static_cast<std::size_t>(i)]->getUserId());
     sendCollection(ids);
 }

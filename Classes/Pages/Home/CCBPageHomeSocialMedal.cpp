@@ -120,8 +120,9 @@ void CCBPageHomeSocialMedal::illustrations_getDetail() {
     scroll->setPosition(view.origin);
     addChild(scroll);
     for (int n = 1; n <= cells; ++n) {
-        const auto column = static_cast<float>((n - 1) % kPerRow);
-        const auto row = static_cast<float>((n - 1) / kPerRow);
+        const int columnIndex = (n - 1) % kPerRow, rowIndex = (n - 1) / kPerRow;
+        const auto column = static_cast<float>(columnIndex);
+        const auto row = static_cast<float>(rowIndex);
         addCell(n, {x0 + column * stepX, top - row * stepY});
     }
     scroll->setContentSize({view.size.width, contentH});

@@ -115,7 +115,7 @@ void CCBPageMarketPayment::fillList() {
         if (!row) continue;
         if (i < kCards) {
             m_rows[static_cast<std::size_t>(i)]->setVisible(!cardBought(i));
-            if (engine::Node* boughtRow = m_rows[static_cast<std::size_t>(i + kBoughtCardRow)].get())
+            if (engine::Node* boughtRow = m_rows[static_cast<std::size_t>(i) + kBoughtCardRow].get())
                 boughtRow->setVisible(cardBought(i));
             if (cardBought(i)) continue;
         }

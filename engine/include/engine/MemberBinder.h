@@ -5,13 +5,13 @@
 /// line; loading goes on. Members that the owner does not ask for are fine.
 
 #include <map>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "engine/Node.h"
 #include "engine/Ref.h"
+#include "engine/SourceSite.h"
 
 namespace engine {
 
@@ -21,18 +21,17 @@ public:
         : m_file(std::move(file)), m_members(members) {}
 
     template <class T>
-    bool operator()(std::string_view name, T*& slot, std::source_location at = std::source_location::current()) {
+    bool operator()(std::string_view name, T*& slot, SourceSite at = SourceSite::current()) {
         slot = cast<T>(name, at);
         return slot != nullptr;
     }
     template <class T>
-    bool operator()(std::string_view name, RefPtr<T>& slot, std::source_location at = std::source_location::current()) {
+    bool operator()(std::string_view name, RefPtr<T>& slot, SourceSite at = SourceSite::current()) {
         slot = cast<T>(name, at);
         return slot.get() != nullptr;
     }
     template <class T>
-    bool operator()(std::string_view name, WeakPtr<T>& slot,
-                    std::source_location at = std::source_location::current()) {
+    bool operator()(std::string_view name, WeakPtr<T>& slot, SourceSite at = SourceSite::current()) {
         slot = cast<T>(name, at);
         return slot.get() != nullptr;
     }
@@ -43,7 +42,7 @@ public:
 
 private:
     template <class T>
-    T* cast(std::string_view name, const std::source_location& at) {
+    T* cast(std::string_view name, const SourceSite& at) {
         Node* node = find(name);
         if (!node) {
             reportMissing(name, at);
@@ -53,9 +52,9 @@ private:
         if (!typed) reportWrongType(name, *node, typeid(T), at);
         return typed;
     }
-    void reportMissing(std::string_view name, const std::source_location& at) const;
+    void reportMissing(std::string_view name, const SourceSite& at) const;
     void reportWrongType(std::string_view name, const Node& node, const std::type_info& wanted,
-                         const std::source_location& at) const;
+                         const SourceSite& at) const;
 
     std::string m_file;
     const std::map<std::string, Node*, std::less<>>& m_members;

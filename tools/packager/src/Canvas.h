@@ -1,11 +1,10 @@
 #pragma once
+#include <cairo.h>
+
 #include <cstdint>
 #include <string>
 
 #include "Colour.h"
-
-typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace packager {
 

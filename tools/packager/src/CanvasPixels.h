@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace packager {
 
@@ -17,7 +18,7 @@ void Canvas::eachPixel(F change) {
             Colour c{0, 0, 0, a};
             if (a > 0) c = {((p >> 16) & 0xff) / 255.0 / a, ((p >> 8) & 0xff) / 255.0 / a, (p & 0xff) / 255.0 / a, a};
             c = change(c);
-            auto byte = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+            auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
             uint32_t alpha = byte(c.a);
             double k = alpha / 255.0;
             line[x] = (alpha << 24) | (byte(c.r * k) << 16) | (byte(c.g * k) << 8) | byte(c.b * k);

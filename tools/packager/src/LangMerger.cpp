@@ -21,14 +21,17 @@ void mergeFile(Json::Value& table, Origins& origins, const Json::Value& part, co
     for (const auto& bundle : part.getMemberNames()) {
         const Json::Value& value = part[bundle];
         bool clash = table.isMember(bundle) && (!value.isObject() || !table[bundle].isObject());
-        if (clash) throw BuildError(file + ": the text '" + bundle + "' is given also by " + origins[bundle]);
+        if (clash)
+            throw BuildError(
+                (file + ": the text '").append(bundle).append("' is given also by ").append(origins[bundle]));
         origins.emplace(bundle, file);
         if (!value.isObject()) {
             table[bundle] = value;
             continue;
         }
+        const std::string prefix = bundle + "/";
         for (const auto& key : value.getMemberNames()) {
-            claim(origins, bundle + "/" + key, file);
+            claim(origins, prefix + key, file);
             table[bundle][key] = value[key];
         }
     }
@@ -39,9 +42,10 @@ void mergeFile(Json::Value& table, Origins& origins, const Json::Value& part, co
 Json::Value LangMerger::merge(const std::filesystem::path& localeFolder, const std::string& label) {
     Json::Value table(Json::objectValue);
     Origins origins;
+    const std::string prefix = label + "/";
     for (const auto& name : FileTree::files(localeFolder)) {
         if (std::filesystem::path(name).extension() != ".json" || name.find('/') != std::string::npos) continue;
-        std::string file = label + "/" + name;
+        std::string file = prefix + name;
         mergeFile(table, origins, JsonFile::read(localeFolder / name, file), file);
     }
     return table;

@@ -29,7 +29,7 @@ void loadFile(const std::filesystem::path& path, std::vector<Recipe>& recipes) {
     }
     for (const auto& key : root.getMemberNames()) {
         if (key != "recipes" && key != "defaults" && key != "about") {
-            throw BuildError(label + ": unknown top-level field '" + key + "'");
+            throw BuildError((label + ": unknown top-level field '").append(key).append("'"));
         }
     }
     const Json::Value& defaults = root["defaults"];

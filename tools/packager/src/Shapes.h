@@ -1,6 +1,5 @@
 #pragma once
-
-typedef struct _cairo cairo_t;
+#include <cairo.h>
 
 namespace packager {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include <cairo.h>
+
 #include <string>
 
 #include "Colour.h"
-
-typedef struct _cairo cairo_t;
 
 namespace packager {
 
