@@ -29,9 +29,8 @@
 namespace {
 
 constexpr int kShares = 8;
-/// The short run walks a few pages of a few shares (and of the new player's pages).
-constexpr int kShortShares = 3;
-constexpr std::size_t kShortPages = 3;
+/// The short run walks a seeded two pages of every share (and of the new player's pages).
+constexpr std::size_t kShortPages = 2;
 constexpr const char* kKinds[] = {"refuse",      "timeout",    "drop",      "broken", "empty",
                                   "dropMembers", "wrongKind",  "negative",  "huge",   "emptied",
                                   "unknownIds",  "formatText", "parentPath"};
@@ -88,15 +87,6 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return std::string(info.param.account) + "_share" + std::to_string(info.param.share);
 }
 
-/// Whether the short run plays this share: the new player's always, a seeded few of the others.
-bool sampled(const Case& c) {
-    if (longRun() || std::getenv("PELNO_PAGES") || std::string(c.account) == "new") return true;
-    const auto first = static_cast<int>(runSeed() % kShares);
-    for (int i = 0; i < kShortShares; ++i)
-        if ((first + i * (kShares / kShortShares)) % kShares == c.share) return true;
-    return false;
-}
-
 /// The pages of a share in table order: every one in the long run, a seeded few in the short run.
 std::vector<int> pagesOf(const Case& c) {
     std::vector<int> pages;
@@ -143,7 +133,6 @@ protected:
 TEST_P(HostileTest, NoSpoiltReplyBreaksTheGame) {
     const Case& c = GetParam();
     const std::uint64_t seed = runSeed();
-    if (!sampled(c)) GTEST_SKIP() << "not among the shares of seed " << seed << "'s short run";
     std::cout << "hostile seed " << seed << " (PELNO_SEED=" << seed << " plays it again), "
               << (longRun() ? "long" : "short") << " run" << std::endl;
     const auto started = std::chrono::steady_clock::now();
