@@ -92,7 +92,7 @@ BattleBuffLook::Look BattleBuffLook::lookOf(const BattleStepVO& step, BattleHero
 }
 
 void BattleBuffLook::addBuffImg(BattleHeroView& fighter, int job) {
-    Node* layer = fighter.getBuffLayer();
+    Node* layer = fighter.getBuffContainer();
     Node* card = fighter.getCard();
     if (!layer || !card) return;
     const int tag = kJobTagBase + job;
@@ -104,13 +104,26 @@ void BattleBuffLook::addBuffImg(BattleHeroView& fighter, int job) {
     layer->addChild(pic, kBuffPictureZ, tag);
 }
 
+void BattleBuffLook::addBuffImgWithAction(BattleHeroView& fighter, int job, float ratio) {
+    Node* layer = fighter.getBuffContainer();
+    Node* card = fighter.getCard();
+    if (!layer || !card) return;
+    auto* action = Sprite::create(FileUtil::battleSource(fmt::format("skill{}_buffacion.png", job)));
+    action->setPosition(card->getPosition());
+    action->setScale(0.5f);
+    action->runAction(
+        Sequence::create(ScaleTo::create(ratio * 0.2f, 1.2f), FadeOut::create(ratio * 0.3f), RemoveSelf::create()));
+    layer->addChild(action, kEffectZ);
+    addBuffImg(fighter, job);
+}
+
 void BattleBuffLook::changeHeroImg(BattleHeroView& fighter, int job) {
     if (Node* image = fighter.getHeroImage()) image->setVisible(false);
     addBuffImg(fighter, job);
 }
 
 void BattleBuffLook::addCage(BattleHeroView& fighter, int job, float ratio) {
-    Node* layer = fighter.getBuffLayer();
+    Node* layer = fighter.getBuffContainer();
     Node* card = fighter.getCard();
     if (!layer || !card) return;
     changeHeroImg(fighter, job);
@@ -132,7 +145,7 @@ void BattleBuffLook::addCage(BattleHeroView& fighter, int job, float ratio) {
 
 void BattleBuffLook::playFrames(BattleHeroView& fighter, const std::string& sheet, const std::string& prefix, int count,
                                 float delay, int times, float scale, int tag) {
-    Node* layer = fighter.getBuffLayer();
+    Node* layer = fighter.getBuffContainer();
     Node* card = fighter.getCard();
     if (!layer || !card) return;
     loadSheet(sheet);
@@ -167,7 +180,7 @@ void BattleBuffLook::addBuff(BattleHeroView& target, const BattleStepVO& step, B
 
 void BattleBuffLook::show(BattleHeroView& target, const Look& look, float ratio) {
     Node* card = target.getCard();
-    Node* layer = target.getBuffLayer();
+    Node* layer = target.getBuffContainer();
     if (!card || !layer) return;
     JobConfig* conf = JobConfig::getByTag(look.job);
     const Color3B colour = conf ? Color3B{conf->buffColorR, conf->buffColorG, conf->buffColorB} : Color3B::white();
@@ -239,16 +252,8 @@ void BattleBuffLook::show(BattleHeroView& target, const Look& look, float ratio)
         }
         case kCage:
             return addCage(target, look.job, ratio);
-        case kActionPicture: {
-            auto* action = Sprite::create(FileUtil::battleSource(fmt::format("skill{}_buffacion.png", look.job)));
-            action->setPosition(card->getPosition());
-            action->setScale(0.5f);
-            action->runAction(Sequence::create(ScaleTo::create(ratio * 0.2f, 1.2f), FadeOut::create(ratio * 0.3f),
-                                               RemoveSelf::create()));
-            layer->addChild(action, kEffectZ);
-            addBuffImg(target, look.job);
-            return;
-        }
+        case kActionPicture:
+            return addBuffImgWithAction(target, look.job, ratio);
         case kBuffEffect:
             return playFrames(target, fmt::format("p31_battle/skill{}_buffeffect.plist", look.job),
                               fmt::format("skill{}_buffeffect", look.job), 10, ratio * 0.1f, 1, 1.f, kInvalidTag);
@@ -275,7 +280,7 @@ void BattleBuffLook::delBuff(BattleHeroView& target, const BattleStepVO& step, B
 }
 
 void BattleBuffLook::undo(BattleHeroView& target, const Look& look) {
-    Node* layer = target.getBuffLayer();
+    Node* layer = target.getBuffContainer();
     Node* card = target.getCard();
     if (!layer || !card) return;
     const int tag = kJobTagBase + look.job;
@@ -343,7 +348,7 @@ void BattleBuffLook::undo(BattleHeroView& target, const Look& look) {
 }
 
 void BattleBuffLook::buffQuickDisappear(BattleHeroView& fighter, int job, float ratio) {
-    Node* layer = fighter.getBuffLayer();
+    Node* layer = fighter.getBuffContainer();
     if (!layer) return;
     const int tag = kQuickTagBase + job;
     switch (job) {

@@ -24,6 +24,8 @@ public:
     static void buffQuickDisappear(BattleHeroView& fighter, int job, float ratio);
     /// The buff picture of a job over the card, unless one shows while the job has buffs.
     static void addBuffImg(BattleHeroView& fighter, int job);
+    /// The job's action picture swells and fades over the card, then its buff picture stays.
+    static void addBuffImgWithAction(BattleHeroView& fighter, int job, float ratio);
     /// The picture of the job's buff in place of the hero picture, which hides.
     static void changeHeroImg(BattleHeroView& fighter, int job);
     static void addCage(BattleHeroView& fighter, int job, float ratio);

@@ -85,7 +85,7 @@ void BattleController::server_fightHandler(int code, JsonView reply) {
 }
 
 void BattleController::succeeded(int, JsonView reply) {
-    if (CampaignCounters::enterMissionId == GameConfig::pageOpenLevel(kPetPage)) {
+    if (CampaignCounters::m_enterMissonID == GameConfig::pageOpenLevel(kPetPage)) {
         PNUserData::getInstance()->setPetOpen(true);
     }
     m_response = reply.value();

@@ -57,7 +57,7 @@ public:
 
     [[nodiscard]] engine::Node* getCard() const { return m_card.get(); }
     [[nodiscard]] engine::Sprite* getHeroImage() const { return m_image.get(); }
-    [[nodiscard]] engine::Node* getBuffLayer() const { return m_buffLayer.get(); }
+    [[nodiscard]] engine::Node* getBuffContainer() const { return m_buffLayer.get(); }
     [[nodiscard]] engine::Sprite* getHpBg() const { return m_hpBg.get(); }
     [[nodiscard]] engine::ProgressTimer* getHpBar() const { return m_hpBar.get(); }
     [[nodiscard]] BattleBuffCounts& buffCounts() { return m_buffCounts; }

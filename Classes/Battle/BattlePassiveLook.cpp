@@ -61,7 +61,7 @@ Vec2 middleOf(const BattleHeroView& f) { return f.getCard() ? f.getCard()->getPo
 
 void BattlePassiveLook::playWordAction2(BattleHeroView& fighter, const std::string& picture, const std::string& number,
                                         int height, int line, float ratio) {
-    Node* layer = fighter.getBuffLayer();
+    Node* layer = fighter.getBuffContainer();
     if (!layer) return;
     const float y = middleOf(fighter).y + fighter.cardSize().height * heightShare(height) + kLineHeight * line;
     auto* pic = Sprite::create(picture);

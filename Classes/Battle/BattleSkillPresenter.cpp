@@ -201,7 +201,7 @@ void BattleSkillPresenter::fireFollowUp(BattleStep& step, const JobConfig& job) 
             if (Node* card = target->getCard()) flame->setPosition(card->getPosition());
             flame->runAction(Sequence::create(Animate::create(framesOf(prefix, 1, 10, step.getRatio() * 0.05f)),
                                               RemoveSelf::create()));
-            if (Node* layer = target->getBuffLayer()) layer->addChild(flame, 10);
+            if (Node* layer = target->getBuffContainer()) layer->addChild(flame, 10);
         } else {
             if (!FileUtil::fileExist("particle/skill2_effect2.plist")) continue;
             auto* fire = ParticleSystem::create("particle/skill2_effect2.plist");

@@ -42,7 +42,7 @@ bool VictoryFeaturePopups::opensTurntable(int level) {
 
 bool VictoryFeaturePopups::wonThePet() {
     const int petStage = GameConfig::pageOpenLevel(GameConfig::kPetPage);
-    return CampaignCounters::lastMissionId == petStage && CampaignCounters::enterMissionId == petStage;
+    return CampaignCounters::m_lastMissonID == petStage && CampaignCounters::m_enterMissonID == petStage;
 }
 
 bool VictoryFeaturePopups::show(int levelsGained) {

@@ -195,7 +195,7 @@ public:
     std::vector<std::string> messageList;
     std::vector<int> openBoxMcash;
     /// The hero the hero page hands to the culture, refining and nirvana pages.
-    engine::RefPtr<PNHeroDescInfo> selectedHero;
+    engine::RefPtr<PNHeroDescInfo> currentHero;
     int refiningCount = 0;
 
 private:

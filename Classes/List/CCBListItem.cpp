@@ -49,18 +49,18 @@ engine::RefPtr<CCBListItemStub>& sharedStub() {
 
 }  // namespace
 
-CCBListItemStub* CCBListItem::stub() {
+CCBListItemStub* CCBListItem::getStub() {
     auto& shared = sharedStub();
     if (!shared) shared = CCBListItemStub::load();
     return shared.get();
 }
 
-float CCBListItem::height() { return stub()->getHeight(); }
-float CCBListItem::gap() { return stub()->getGap(); }
-float CCBListItem::distance() { return stub()->getDistance(); }
+float CCBListItem::height() { return getStub()->getHeight(); }
+float CCBListItem::gap() { return getStub()->getGap(); }
+float CCBListItem::distance() { return getStub()->getDistance(); }
 
 bool CCBListItem::init() {
-    m_stub = stub();
+    m_stub = getStub();
     m_gap = m_stub->getGap();
     setContentSize({m_stub->getWidth(), m_stub->getHeight()});
     return true;

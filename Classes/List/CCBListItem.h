@@ -37,7 +37,7 @@ public:
     bool init() override;
 
     /// The shared template, read on first use and kept.
-    static CCBListItemStub* stub();
+    static CCBListItemStub* getStub();
     static float height();
     static float gap();
     static float distance();

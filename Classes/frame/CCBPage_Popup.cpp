@@ -4,7 +4,7 @@
 #include "frame/MixinSelector.h"
 #include "frame/PopupManager.h"
 
-CCBUnitButton* CCBPage_Popup::getPopupCloseBtn() const { return m_closeBtn.get(); }
+CCBUnitButton* CCBPage_Popup::getPopupCloseBtn() const { return m_popupCloseBtn.get(); }
 
 void CCBPage_Popup::closePopup() { PopupManager::getInstance()->close(); }
 
@@ -13,11 +13,11 @@ void CCBPage_Popup::closeBtnSelector(engine::Node*) { closePopup(); }
 void CCBPage_Popup::configPopupNode(engine::Node* node, const std::string& title) {
     if (!node) return;
     if (auto* label = node->getChildByTag<engine::Label>(kTitleTag)) {
-        m_titleLabel = label;
+        m_popupTitleLabel = label;
         label->setString(title);
     }
     if (auto* button = node->getChildByTag<CCBUnitButton>(kCloseTag)) {
-        m_closeBtn = button;
+        m_popupCloseBtn = button;
         configCloseBtn(button);
     }
 }

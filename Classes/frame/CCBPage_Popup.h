@@ -17,7 +17,7 @@ public:
     static constexpr int kPopupTouchPriority = -400;
 
     virtual ~CCBPage_Popup() = default;
-    [[nodiscard]] virtual engine::Label* getPopupTitleLabel() const { return m_titleLabel.get(); }
+    [[nodiscard]] virtual engine::Label* getPopupTitleLabel() const { return m_popupTitleLabel.get(); }
     [[nodiscard]] virtual CCBUnitButton* getPopupCloseBtn() const;
     /// Closes the popup shown through the popup layer.
     virtual void closePopup();
@@ -30,6 +30,6 @@ public:
     void configCloseBtn(CCBUnitButton* button);
 
 private:
-    engine::WeakPtr<engine::Label> m_titleLabel;
-    engine::WeakPtr<CCBUnitButton> m_closeBtn;
+    engine::WeakPtr<engine::Label> m_popupTitleLabel;
+    engine::WeakPtr<CCBUnitButton> m_popupCloseBtn;
 };

@@ -85,7 +85,7 @@ void CCBPage_SubNavi::subNaviSelector(engine::Node* sender) {
 
 const char* CCBPage_SubNavi::refiningRefusal() {
     PNUserData* user = PNUserData::getInstance();
-    const PNHeroDescInfo* hero = user->selectedHero.get();
+    const PNHeroDescInfo* hero = user->currentHero.get();
     if (!hero) {
         engine::logInfo("refining tab: no hero was chosen");
         return "";

@@ -1,18 +1,18 @@
 #include "frame/CCNode_Selector.h"
 
 engine::Node* CCNode_Selector::getSelectorSender() const {
-    if (auto* sender = m_sender.get()) return sender;
+    if (auto* sender = m_selectorSender.get()) return sender;
     return dynamic_cast<engine::Node*>(const_cast<CCNode_Selector*>(this));
 }
 
 void CCNode_Selector::resetSelector() {
     m_selector = Selector();
-    m_sender = nullptr;
+    m_selectorSender = nullptr;
 }
 
 void CCNode_Selector::invokeSelector() {
-    if (!m_sender.get()) m_sender = dynamic_cast<engine::Node*>(this);
-    invokeSelector(m_selector, m_sender.get());
+    if (!m_selectorSender.get()) m_selectorSender = dynamic_cast<engine::Node*>(this);
+    invokeSelector(m_selector, m_selectorSender.get());
 }
 
 void CCNode_Selector::invokeSelector(const Selector& selector, engine::Node* node) {

@@ -20,7 +20,7 @@ public:
     }
     /// The node handed to the handler by invokeSelector(); this mixin's own node when unset.
     [[nodiscard]] virtual engine::Node* getSelectorSender() const;
-    virtual void setSelectorSender(engine::Node* sender) { m_sender = sender; }
+    virtual void setSelectorSender(engine::Node* sender) { m_selectorSender = sender; }
     virtual void resetSelector();
 
     /// The stored handler with the sender.
@@ -32,5 +32,5 @@ public:
 
 private:
     Selector m_selector;
-    engine::WeakPtr<engine::Node> m_sender;
+    engine::WeakPtr<engine::Node> m_selectorSender;
 };

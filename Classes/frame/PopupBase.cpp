@@ -12,7 +12,7 @@ void PopupBase::closePopup() { PopupManager::getInstance()->close(); }
 
 void PopupBase::closeBtnSelector(engine::Node*) { closePopup(); }
 
-CCBUnitButton* PopupBase::getPopupCloseBtn() const { return m_closeBtn.get(); }
+CCBUnitButton* PopupBase::getPopupCloseBtn() const { return m_popupCloseBtn.get(); }
 
 void PopupBase::configCloseBtn(CCBUnitButton* button) {
     if (!button) return;
@@ -22,11 +22,11 @@ void PopupBase::configCloseBtn(CCBUnitButton* button) {
 
 void PopupBase::configPopupNode(engine::Node* node, const std::string& title) {
     if (auto* label = node->getChildByTag<engine::Label>(kTitleTag)) {
-        m_titleLabel = label;
+        m_popupTitleLabel = label;
         label->setString(title);
     }
     if (auto* button = node->getChildByTag<CCBUnitButton>(kCloseTag)) {
-        m_closeBtn = button;
+        m_popupCloseBtn = button;
         configCloseBtn(button);
     }
 }
@@ -34,7 +34,7 @@ void PopupBase::configPopupNode(engine::Node* node, const std::string& title) {
 void PopupBase::configPopupPage(PopupBase* popup) { configPopupNode(popup, Lang::getPageName(popup->getPageTag())); }
 
 bool PopupBase::closeButtonUsable() const {
-    CCBUnitButton* button = m_closeBtn.get();
+    CCBUnitButton* button = m_popupCloseBtn.get();
     if (!button || !button->getEnabled() || !button->isShownOnScreen()) return false;
     if (QxTopLayer::getInstance()->getIsWating()) return false;
     auto* tutorial = TutorialManager::getInstance();
@@ -42,6 +42,6 @@ bool PopupBase::closeButtonUsable() const {
 }
 
 bool PopupBase::onKeyBack() {
-    if (closeButtonUsable()) closeBtnSelector(m_closeBtn.get());
+    if (closeButtonUsable()) closeBtnSelector(m_popupCloseBtn.get());
     return true;
 }

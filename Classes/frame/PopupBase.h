@@ -19,7 +19,7 @@ public:
 
     explicit PopupBase(int pageTag);
 
-    [[nodiscard]] virtual engine::Label* getPopupTitleLabel() const { return m_titleLabel.get(); }
+    [[nodiscard]] virtual engine::Label* getPopupTitleLabel() const { return m_popupTitleLabel.get(); }
     [[nodiscard]] virtual CCBUnitButton* getPopupCloseBtn() const;
     /// Closes this popup through the popup layer; a popup may do more before or instead.
     virtual void closePopup();
@@ -41,6 +41,6 @@ public:
 private:
     [[nodiscard]] bool closeButtonUsable() const;
 
-    engine::WeakPtr<engine::Label> m_titleLabel;
-    engine::WeakPtr<CCBUnitButton> m_closeBtn;
+    engine::WeakPtr<engine::Label> m_popupTitleLabel;
+    engine::WeakPtr<CCBUnitButton> m_popupCloseBtn;
 };

@@ -21,7 +21,7 @@ void QxEventDispatcher::addRecord(const std::string& name, QxEventListener* list
         engine::Director::get().messageBox("错误", kDuplicateText);
     }
     listener->addDispatcher(name, this);
-    records->push_back(std::make_shared<Record>(Record{listener, std::move(call), key}));
+    records->push_back(std::make_shared<QxListener>(QxListener{listener, std::move(call), key}));
 }
 
 void QxEventDispatcher::removeRecord(const std::string& name, QxEventListener* listener, const HandlerKey& key) {
@@ -78,9 +78,9 @@ void QxEventDispatcher::dispatchEvent(QxEvent* event) {
     // The walk keeps the array alive and remembers whom it called, so that removals during it
     // skip nobody and call nobody twice, while records added during it are reached.
     std::shared_ptr<Records> records = it->second;
-    std::vector<std::shared_ptr<Record>> called;
+    std::vector<std::shared_ptr<QxListener>> called;
     for (std::size_t i = 0; i < records->size();) {
-        std::shared_ptr<Record> r = (*records)[i];
+        std::shared_ptr<QxListener> r = (*records)[i];
         if (r->removed || std::find(called.begin(), called.end(), r) != called.end()) {
             ++i;
             continue;

@@ -67,13 +67,14 @@ public:
     [[nodiscard]] int listenerCount(const std::string& name) const;
 
 private:
-    struct Record {
+    /// One registration: the listener, its handler and the key that finds it again.
+    struct QxListener {
         QxEventListener* listener = nullptr;
         std::function<void(QxEvent*)> call;
         HandlerKey key;
         bool removed = false;
     };
-    using Records = std::vector<std::shared_ptr<Record>>;
+    using Records = std::vector<std::shared_ptr<QxListener>>;
 
     void addRecord(const std::string& name, QxEventListener* listener, std::function<void(QxEvent*)> call,
                    HandlerKey key);

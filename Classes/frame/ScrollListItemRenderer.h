@@ -34,8 +34,8 @@ public:
     [[nodiscard]] virtual PageBase* getPage() const;
     virtual void setPage(PageBase* page);
     /// The row's record; absent until set.
-    [[nodiscard]] virtual JsonView getJsonValue() const { return JsonView(m_json); }
-    virtual void setJsonValue(const Json::Value& value) { m_json = value; }
+    [[nodiscard]] virtual JsonView getJsonValue() const { return JsonView(m_jsonValue); }
+    virtual void setJsonValue(const Json::Value& value) { m_jsonValue = value; }
 
     void setSelectorWithBtn2(Selector selector, Selector btn2);
     void setSelectorWithIcon(Selector selector, Selector icon);
@@ -58,7 +58,7 @@ private:
     int m_tag = -1;
     int m_touchPriorityInList = 0;
     engine::WeakPtr<PageBase> m_page;
-    Json::Value m_json;
+    Json::Value m_jsonValue;
     bool m_selected = false;
     bool m_locked = false;
     Selector m_btn2Selector;

@@ -38,10 +38,10 @@ protected:
         return source;
     }
     [[nodiscard]] engine::Node* buffPicture(int job) const {
-        return target->getBuffLayer()->getChildByTag(BattleBuffLook::kJobTagBase + job);
+        return target->getBuffContainer()->getChildByTag(BattleBuffLook::kJobTagBase + job);
     }
     [[nodiscard]] int wordsShown(BattleHeroView* fighter) const {
-        return static_cast<int>(fighter->getBuffLayer()->getChildren().size());
+        return static_cast<int>(fighter->getBuffContainer()->getChildren().size());
     }
 
     CCBPageBattleField* field = nullptr;
@@ -95,10 +95,10 @@ TEST_F(BattleLooks, PassivesShowOnlyWhatTheirTypeAsks) {
         engine::RefPtr<BattleSkillEffect> effect(BattleSkillEffect::create(entry));
         ASSERT_NE(effect, nullptr);
         const std::size_t before =
-            owner->getParent()->getChildren().size() + owner->getBuffLayer()->getChildren().size();
+            owner->getParent()->getChildren().size() + owner->getBuffContainer()->getChildren().size();
         BattlePassiveLook::addReincarnationSkill(*owner, target, *effect, 1.f, c.t2, 20, 1, 0);
         const std::size_t after =
-            owner->getParent()->getChildren().size() + owner->getBuffLayer()->getChildren().size();
+            owner->getParent()->getChildren().size() + owner->getBuffContainer()->getChildren().size();
         EXPECT_EQ(after > before, c.shows) << "skill " << c.skill << " t2 " << c.t2;
     }
 }

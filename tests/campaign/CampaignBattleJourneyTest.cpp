@@ -209,7 +209,7 @@ TEST_F(BossStageJourney, TheBossIsToldFoughtAndWonAndTheListMovesOn) {
     ASSERT_TRUE(player.tap(row(kBossStage)->getEnterBtn()));
     player.step(30);
     ASSERT_NE(dialogue(), nullptr) << "the boss stage opens with its story";
-    EXPECT_EQ(CampaignCounters::enterMissionId, kBossStage);
+    EXPECT_EQ(CampaignCounters::m_enterMissonID, kBossStage);
     const int fights = sent("fighting");
     const int lines = readDialogue();
     EXPECT_GE(lines, 2);

@@ -246,7 +246,7 @@ TEST_F(CampaignJourney, AStageIsFoughtThroughTheBattleControllerAndTheListMovesO
     ASSERT_TRUE(fight(kNextStage));
     BattleController* battle = BattleController::getInstance();
     ASSERT_TRUE(player.waitUntil([&] { return battle->getBattleModel() != nullptr; }, 300, "the record"));
-    EXPECT_EQ(CampaignCounters::enterMissionId, kNextStage);
+    EXPECT_EQ(CampaignCounters::m_enterMissonID, kNextStage);
     EXPECT_EQ(battle->getModule(), "Pve");
     ASSERT_TRUE(battle->isWin()) << "the veteran's team wins a stage of map 5";
 
@@ -287,9 +287,9 @@ TEST_F(CampaignJourney, AStageAtFullStarsIsSwept) {
     clearPrompt();
 
     const int enters = stage(account(), kSweptStage)["enter"].asInt();
-    CampaignCounters::enterMissionId = 77;
+    CampaignCounters::m_enterMissonID = 77;
     ASSERT_TRUE(tapAndWait(row(kSweptStage)->getEnterBtn(), "fighting"));
-    EXPECT_EQ(CampaignCounters::enterMissionId, 0) << "a sweep is no entered stage";
+    EXPECT_EQ(CampaignCounters::m_enterMissonID, 0) << "a sweep is no entered stage";
     EXPECT_EQ(View::currentPageTag(), kVictoryPage) << "a sweep shows its result at once";
     const Json::Value requestSent = standIn.requests()[standIn.requests().size() - 1];
     EXPECT_EQ(requestSent["isRaids"].asString(), "1");
@@ -381,7 +381,7 @@ TEST_F(CampaignJourney, ABossStageOpensWithItsStoryAndFightsAfterTheLastLine) {
         return false;
     };
     ASSERT_TRUE(storyShown()) << "the stage's story comes first";
-    EXPECT_EQ(CampaignCounters::enterMissionId, kBossStage);
+    EXPECT_EQ(CampaignCounters::m_enterMissonID, kBossStage);
     expectMissingBattlePages(true);
     for (int line = 0; line < 8 && storyShown(); ++line) {
         EXPECT_EQ(sent("fighting"), fights) << "no fight while the story is told";

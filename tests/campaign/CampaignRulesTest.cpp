@@ -53,19 +53,19 @@ TEST_F(CampaignRules, TheListShowsClearedStagesTheNextAndOneLocked) {
     std::vector<int> tags;
     for (const auto& node : list()->getListContainer()->getItems()) tags.push_back(node->getTag());
     EXPECT_EQ(tags, (std::vector<int>{504, 503, 502, 501}));
-    EXPECT_EQ(CampaignCounters::currentMissionId, 4);
-    EXPECT_EQ(CampaignCounters::lastMissionId, kHalfMap * 100 + 4);
+    EXPECT_EQ(CampaignCounters::m_currentMissonID, 4);
+    EXPECT_EQ(CampaignCounters::m_lastMissonID, kHalfMap * 100 + 4);
 }
 
 TEST_F(CampaignRules, TheCountersAreClearedAtLogout) {
-    CampaignCounters::enterMissionId = 503;
-    CampaignCounters::currentMissionId = 4;
-    CampaignCounters::lastMissionId = 504;
+    CampaignCounters::m_enterMissonID = 503;
+    CampaignCounters::m_currentMissonID = 4;
+    CampaignCounters::m_lastMissonID = 504;
     View::logout(false);
     player.step(5);
-    EXPECT_EQ(CampaignCounters::enterMissionId, 0);
-    EXPECT_EQ(CampaignCounters::currentMissionId, 0);
-    EXPECT_EQ(CampaignCounters::lastMissionId, 0);
+    EXPECT_EQ(CampaignCounters::m_enterMissonID, 0);
+    EXPECT_EQ(CampaignCounters::m_currentMissonID, 0);
+    EXPECT_EQ(CampaignCounters::m_lastMissonID, 0);
 }
 
 TEST_F(CampaignRules, TheOutOfStaminaBoxOnlyLogsItsButtons) {

@@ -24,7 +24,7 @@ constexpr int kPotential = 60;
 class CultureJourney : public CultureFixture {
 protected:
     CCBPageCardsHeroCulture* openCulture(int hId) {
-        PNUserData::getInstance()->selectedHero = PNAllHeroData::getInstance()->getHeroInfobyID(hId);
+        PNUserData::getInstance()->currentHero = PNAllHeroData::getInstance()->getHeroInfobyID(hId);
         auto* page = dynamic_cast<CCBPageCardsHeroCulture*>(open(CCBPageCardsHeroCulture::kPageId));
         EXPECT_NE(page, nullptr);
         if (page) {

@@ -256,15 +256,15 @@ TEST_F(PageMixins, ALockedTabOrARefusedHeroKeepsTheShownSubPage) {
     for (const Case& c : {Case{4101, 0, CCBPage_SubNavi::kLowQuality}, Case{4201, 10, CCBPage_SubNavi::kMostRefined},
                           Case{4526, 3, CCBPage_SubNavi::kLimitedHero}}) {
         SCOPED_TRACE(c.confId);
-        user->selectedHero = PNHeroDescInfo::create();
-        user->selectedHero->confId = c.confId;
+        user->currentHero = PNHeroDescInfo::create();
+        user->currentHero->confId = c.confId;
         user->refiningCount = c.refinings;
         waitOutPrompt();
         tap(bar->getTabByTag(243));
         EXPECT_EQ(promptText(), c.prompt);
         EXPECT_EQ(page->getCurrentSubPage(), shown);
     }
-    user->selectedHero->confId = 4201;
+    user->currentHero->confId = 4201;
     user->refiningCount = 3;
     waitOutPrompt();
     tap(bar->getTabByTag(243));

@@ -57,7 +57,7 @@ TEST_F(ListRow, AThingsIconTakesItsStarAndADrawingAgainKeepsOneHead) {
     CCBUnitHead* head = row->getIcon();
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->getRim()->getTag(), 3 + CCBUnitHead::kAltRimOffset);
-    EXPECT_EQ(head->getPosition(), CCBListItem::stub()->getIconCenter());
+    EXPECT_EQ(head->getPosition(), CCBListItem::getStub()->getIconCenter());
     row->addIcon(4301);  // a hero: the plain rim of its star
     EXPECT_EQ(row->getIcon(), head);
     EXPECT_EQ(head->getRim()->getTag(), 3);
@@ -143,9 +143,9 @@ TEST_F(ListRow, StarRowsAtTheSignAndAtTheStone) {
         if (auto* stars = dynamic_cast<CCBUnitHeroStars*>(child)) rows.push_back(stars);
     ASSERT_EQ(rows.size(), 2u) << "each place keeps one row";
     EXPECT_EQ(rows[0]->getValue(), 4);
-    EXPECT_EQ(rows[0]->getPosition(), CCBListItem::stub()->getSignLeft());
+    EXPECT_EQ(rows[0]->getPosition(), CCBListItem::getStub()->getSignLeft());
     EXPECT_EQ(rows[1]->getValue(), 2);
-    EXPECT_EQ(rows[1]->getPosition(), CCBListItem::stub()->getStone());
+    EXPECT_EQ(rows[1]->getPosition(), CCBListItem::getStub()->getStone());
 }
 
 TEST_F(StageRow, LaidOutFromItsGround) {

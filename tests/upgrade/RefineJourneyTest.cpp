@@ -28,7 +28,7 @@ class RefineJourney : public UpgradeFixture {
 protected:
     CBBPageCardsHeronefining* openRefining() {
         PNUserData* user = PNUserData::getInstance();
-        user->selectedHero = PNAllHeroData::getInstance()->getHeroInfobyID(kTarget);
+        user->currentHero = PNAllHeroData::getInstance()->getHeroInfobyID(kTarget);
         user->refiningCount = storedHero(kTarget)["refiningCount"].asInt();
         View::toPage(CBBPageCardsHeronefining::kPageId);
         if (!player.waitForPage(242)) return nullptr;

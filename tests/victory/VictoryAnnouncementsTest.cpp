@@ -83,8 +83,8 @@ TEST_F(VictoryAnnouncements, TheColourPopupOfLevelSixLeadsToTheArenaAfterThePage
 }
 
 TEST_F(VictoryAnnouncements, TheEggOfThePetStageHatchesAfterThePageHasGone) {
-    CampaignCounters::enterMissionId = kPetStage;
-    CampaignCounters::lastMissionId = kPetStage;
+    CampaignCounters::m_enterMissonID = kPetStage;
+    CampaignCounters::m_lastMissonID = kPetStage;
     PNUserData::getInstance()->setPetOpen(false);
     ASSERT_TRUE(closeThePanel(levelUpTo(4)));
     EXPECT_TRUE(PNUserData::getInstance()->getPetOpen()) << "the stage opens the pet page";

@@ -21,8 +21,8 @@ void VictoryFixture::SetUp() {
     ASSERT_TRUE(player.start());
     player.step(150);  // the loading page's own prompt goes
     TutorialManager::getInstance()->setTotalStepIndex(kGuideDone);
-    CampaignCounters::enterMissionId = 0;
-    CampaignCounters::lastMissionId = 0;
+    CampaignCounters::m_enterMissonID = 0;
+    CampaignCounters::m_lastMissonID = 0;
 }
 
 void VictoryFixture::TearDown() { game_test::Player::stopActions(); }

@@ -44,7 +44,7 @@ void CBBPageCardsHeronefining::onAssignCCBMemberVariable(engine::MemberBinder& b
 
 void CBBPageCardsHeronefining::onCCBLoaded() {
     PNUserData* user = PNUserData::getInstance();
-    if (PNHeroDescInfo* hero = user->selectedHero.get()) {
+    if (PNHeroDescInfo* hero = user->currentHero.get()) {
         m_hId = hero->hId;
         if (CCBUnitHeroInfo* info = m_info.get()) info->initWithTypeAndHero(m_hId);
     }

@@ -35,7 +35,7 @@ void CBBPageCardsHeronefiningAndCulture::backBtnSelector(engine::Node*) { View::
 
 PageBase* CBBPageCardsHeronefiningAndCulture::gallerySample() {
     HeroList team = PNAllHeroData::getInstance()->getEmbattleHeros();
-    if (!team.empty()) PNUserData::getInstance()->selectedHero = team.front();
+    if (!team.empty()) PNUserData::getInstance()->currentHero = team.front();
     PNUserData::getInstance()->refiningCount = 4;
     return View::toPage(kRefiningPage);
 }

@@ -280,7 +280,7 @@ void CCBPageCardsHero::upgradeBtnSelector(engine::Node*) {
 void CCBPageCardsHero::cultureBtnSelector(engine::Node*) {
     PNHeroDescInfo* hero = getHero();
     if (!hero || m_requesting) return;
-    PNUserData::getInstance()->selectedHero = hero;
+    PNUserData::getInstance()->currentHero = hero;
     m_requesting = true;
     Server::request("Hero", "getRefiningCount", {{"hId", Lang::formatInt(hero->hId)}}, this,
                     &CCBPageCardsHero::Hero_getRefiningCountHandler);

@@ -80,7 +80,7 @@ void CCBPageCardsHeroCulture::onAssignCCBMemberVariable(engine::MemberBinder& bi
 }
 
 void CCBPageCardsHeroCulture::onCCBLoaded() {
-    if (PNHeroDescInfo* chosen = PNUserData::getInstance()->selectedHero.get()) initWithHeroInfo(chosen);
+    if (PNHeroDescInfo* chosen = PNUserData::getInstance()->currentHero.get()) initWithHeroInfo(chosen);
     Server::request(kModule, "getAaloneTrainInfo", {}, this, &CCBPageCardsHeroCulture::Hero_getAaloneTrainInfoHandler);
     configButtons();
     configTexts();
@@ -367,7 +367,7 @@ void CCBPageCardsHeroCulture::upgradeOfferSelector(engine::Node*) {
 
 PageBase* CCBPageCardsHeroCulture::gallerySample() {
     HeroList team = PNAllHeroData::getInstance()->getEmbattleHeros();
-    if (!team.empty()) PNUserData::getInstance()->selectedHero = team.front();
+    if (!team.empty()) PNUserData::getInstance()->currentHero = team.front();
     PageBase* page = PNCCBLoader::loadPage(kPageId);
     if (!page) return nullptr;
     return View::toPage(page);

@@ -303,7 +303,7 @@ void CCBPageCardsHeroList::rowActionSelector(engine::Node* sender) {
     } else if (m_mode == HeroListItemRenderer::kNirvanaMode) {
         View::toPage(kNirvanaPage, PageData(hero->hId));
     } else if (m_mode == HeroListItemRenderer::kCultureMode && !m_sending) {
-        PNUserData::getInstance()->selectedHero = hero;
+        PNUserData::getInstance()->currentHero = hero;
         m_sending = true;
         Server::request("Hero", "getRefiningCount", {{"hId", Lang::formatInt(hero->hId)}}, this,
                         &CCBPageCardsHeroList::Hero_getRefiningCountHandler);

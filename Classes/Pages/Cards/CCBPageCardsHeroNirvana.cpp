@@ -232,7 +232,7 @@ void CCBPageCardsHeroNirvana::trainSelector(engine::Node*) {
     View::closePopup();
     PNHeroDescInfo* hero = getHero();
     if (!hero) return;
-    PNUserData::getInstance()->selectedHero = hero;
+    PNUserData::getInstance()->currentHero = hero;
     Server::request("Hero", "getRefiningCount", {{"hId", std::to_string(m_hId)}}, this,
                     &CCBPageCardsHeroNirvana::Hero_getRefiningCountHandler);
 }

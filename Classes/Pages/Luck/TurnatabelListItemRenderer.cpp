@@ -34,7 +34,7 @@ void TurnatabelListItemRenderer::renderItem() {
     JsonView winner = getJsonValue();
     renderUserItem(winner);
     row->addDesc(Lang::getStringWithFormat(kBundle, "list_desc_paper", winner["number"].asInt()));
-    const engine::Vec2 place = CCBListItem::stub()->getBtnCenter();
+    const engine::Vec2 place = CCBListItem::getStub()->getBtnCenter();
     engine::Sprite* badge = engine::Sprite::create(badgeOf(getTag()));
     badge->setPosition(place);
     row->addChild(badge);

@@ -46,7 +46,7 @@ void MarketPropItemRenderer::addPropItem(PropConfig* config, bool isRight) {
     // The tile shows the configured price; the purchase box charges the shop's.
     if (auto* price = dynamic_cast<engine::Label*>(unit->getChildByTag(kPriceTag)))
         price->setString(Lang::formatInt(config->price));
-    const float rowWidth = CCBListItem::stub()->getContentSize().width;
+    const float rowWidth = CCBListItem::getStub()->getContentSize().width;
     unit->setPosition(isRight ? rowWidth - static_cast<float>(kUnitWidth) : 0.0f, 0.0f);
     row->addChild(unit);
 }

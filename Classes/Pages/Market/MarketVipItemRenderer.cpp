@@ -81,7 +81,7 @@ void MarketVipItemRenderer::addPackItem(VipPackConfig* pack, int goodsIndex, boo
     }
     if (name) name->setString(nameText);
     if (former) former->setString(formerText);
-    const float rowWidth = CCBListItem::stub()->getContentSize().width;
+    const float rowWidth = CCBListItem::getStub()->getContentSize().width;
     unit->setPosition(isRight ? rowWidth - static_cast<float>(kUnitWidth) : 0.0f, 0.0f);
     row->addChild(unit);
 }

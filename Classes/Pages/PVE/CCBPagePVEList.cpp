@@ -83,7 +83,7 @@ void CCBPagePVEList::onCCBLoaded() {
     createList(this, getPageTouchPriority());
     // Stage rows are taller than the common row: the list spaces its rows by theirs.
     if (CCBListContainer* container = getListContainer()) container->setItemHeight(PVEPowerItemRenderer::slotHeight());
-    CampaignCounters::currentMissionId = 0;
+    CampaignCounters::m_currentMissonID = 0;
     if (CCBUnitTeamPointInfo* team = m_teamInfo.get()) team->setVisible(false);
     if (CCBMenuPanel* menu = View::menuPanel()) menu->changeStatus(kMenuStatusPage);
     if (!m_isPageReady) {
@@ -135,7 +135,7 @@ void CCBPagePVEList::addTableJourney(QxEvent*) {
     if (CCBUnitTeamPointInfo* team = m_teamInfo.get()) team->render();
     const int count = static_cast<int>(info->copies.size());
     const int shown = info->achieve + 2 < count ? info->achieve + 2 : count;
-    CampaignCounters::currentMissionId = 0;
+    CampaignCounters::m_currentMissonID = 0;
     const int currentTag = PNMissionData::getInstance()->getCurrentMission() * kStagesPerMap + info->achieve + 1;
     bool allFull = true;
     std::vector<engine::RefPtr<PVEListItemRenderer>> gates;
@@ -204,7 +204,7 @@ void CCBPagePVEList::item_fightSelector(engine::Node* row) {
     if (!m_chosenRow || !m_chosenConfig || !m_chosenCopy) return;
     if (!checkRoom()) return;
     m_fightGate = m_chosenConfig->tag;
-    CampaignCounters::enterMissionId = m_fightGate;
+    CampaignCounters::m_enterMissonID = m_fightGate;
     checkDialog();
 }
 
@@ -274,7 +274,7 @@ void CCBPagePVEList::Pve_fightingHandler(int code, JsonView reply) {
 
 void CCBPagePVEList::item_exploreSelector(engine::Node* row) {
     chooseRow(row);
-    CampaignCounters::enterMissionId = 0;
+    CampaignCounters::m_enterMissonID = 0;
     if (!m_chosenRow || !m_chosenConfig || !m_chosenCopy) return;
     m_chosenTag = m_chosenConfig->tag;
     const int limit = m_chosenConfig->times;

@@ -5,13 +5,13 @@
 /// stage list rendered. They belong to one player and are cleared at logout.
 
 struct CampaignCounters {
-    static inline int enterMissionId = 0;
-    static inline int currentMissionId = 0;
-    static inline int lastMissionId = 0;
+    static inline int m_enterMissonID = 0;
+    static inline int m_currentMissonID = 0;
+    static inline int m_lastMissonID = 0;
 
     static void reset() {
-        enterMissionId = 0;
-        currentMissionId = 0;
-        lastMissionId = 0;
+        m_enterMissonID = 0;
+        m_currentMissonID = 0;
+        m_lastMissonID = 0;
     }
 };

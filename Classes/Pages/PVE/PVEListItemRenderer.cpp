@@ -19,9 +19,9 @@ void PVEListItemRenderer::renderItem() {
     auto* row = dynamic_cast<CCBListItemPVE*>(getItem());
     PNCopyInfo* copy = m_copy.get();
     if (!row || !copy) return;
-    ++CampaignCounters::currentMissionId;
-    CampaignCounters::lastMissionId =
-        PNMissionData::getInstance()->getCurrentMission() * kStagesPerMap + CampaignCounters::currentMissionId;
+    ++CampaignCounters::m_currentMissonID;
+    CampaignCounters::m_lastMissonID =
+        PNMissionData::getInstance()->getCurrentMission() * kStagesPerMap + CampaignCounters::m_currentMissonID;
     row->setTag(getTag());
     row->setCopyInfo(copy);
     CCBUnitButton* enter = row->getEnterBtn();

@@ -35,7 +35,7 @@ void CCBPagePVPRankFriends::Arena_getFriendRankHandler(int code, JsonView reply)
     if (!Server::succeeded(code)) return View::error(code);
     resetListItems();
     JsonView list = reply["rankList"];
-    const engine::Vec2 at = CCBListItem::stub()->getBtnCenter();
+    const engine::Vec2 at = CCBListItem::getStub()->getBtnCenter();
     for (int i = 0; i < list.size(); ++i) {
         CCBListItem* row = addUserItem(list[i], CCNode_Selector::Selector());
         if (!row) continue;

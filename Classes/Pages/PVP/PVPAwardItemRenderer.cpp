@@ -72,7 +72,7 @@ void PVPAwardItemRenderer::addGoods(int tag, int iconId, const std::string& name
         head->setTouchPriority(getTouchPriorityInList() - 1);
         head->setEndTouchWhenScroll(true);
     }
-    const float rowWidth = CCBListItem::stub()->getContentSize().width;
+    const float rowWidth = CCBListItem::getStub()->getContentSize().width;
     unit->setPosition(right ? rowWidth - static_cast<float>(kUnitWidth) : 0.0f, 0.0f);
     row->addChild(unit);
 }

@@ -29,7 +29,7 @@ void PVPFightItemRenderer::addMarker() {
     CCBListItem* row = getItem();
     engine::Sprite* marker = engine::Sprite::create(kDot);
     marker->setTag(kMarkerTag);
-    const engine::Vec2 at = CCBListItem::stub()->getBtnCenter();
+    const engine::Vec2 at = CCBListItem::getStub()->getBtnCenter();
     marker->setPosition(at.x, at.y + kMarkerRise);
     row->addChild(marker, 4);
     engine::Animation* animation = engine::Animation::create();

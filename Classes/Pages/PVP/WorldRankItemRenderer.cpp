@@ -17,7 +17,7 @@ void WorldRankItemRenderer::renderItem() {
     renderUserItem(getJsonValue());
     row->setSelectorWithIcon(getSelector(), getIconSelector());
     const int index = static_cast<int>(getIndex());
-    const engine::Vec2 at = CCBListItem::stub()->getBtnCenter();
+    const engine::Vec2 at = CCBListItem::getStub()->getBtnCenter();
     if (index < kCrowned) {
         engine::Sprite* crown = engine::Sprite::create(Lang::format(kCrown, index + 1));
         crown->setScale(kCrownScale);
