@@ -172,6 +172,16 @@ ActionResult inherit(ActionContext& context) {
 
 // --- refining -----------------------------------------------------------------------------------------
 
+/// How often one of the player's heroes has been refined; the hero pages ask before the culture
+/// and refining pages open.
+ActionResult getRefiningCount(ActionContext& context) {
+    const Json::Value* hero = findHero(context.account(), context.intParam("hId"));
+    if (hero == nullptr) return ActionResult::error(Code::kBadParameter);
+    Json::Value data;
+    data["refiningCount"] = JsonText::toInt((*hero)["refiningCount"]);
+    return ActionResult::ok(data);
+}
+
 ActionResult refining(ActionContext& context) {
     const int hId = context.intParam("hId");
     Json::Value& account = context.account();
@@ -260,6 +270,7 @@ ActionResult rebirth(ActionContext& context) {
 
 const ActionRegistrar kInheritBefore{"Hero", "inheritBefore", &inheritBefore};
 const ActionRegistrar kInherit{"Hero", "inherit", &inherit};
+const ActionRegistrar kRefiningCount{"Hero", "getRefiningCount", &getRefiningCount};
 const ActionRegistrar kRefining{"Hero", "refining", &refining};
 const ActionRegistrar kRebirthBefore{"Hero", "rebirthBefore", &rebirthBefore};
 const ActionRegistrar kRebirth{"Hero", "rebirth", &rebirth};

@@ -8,8 +8,10 @@
 #include "Data/PNBagData.h"
 #include "Data/PNUserData.h"
 #include "LogGuard.h"
+#include "Pages/Cards/CCBPageCardsHero.h"
 #include "Pages/Cards/CCBPageCardsHeroCulture.h"
 #include "Popup/CCBPagePopupTip.h"
+#include "frame/CCBPage_SubNavi.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
 
@@ -51,6 +53,45 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(CultureJourney, TheHeroPageAsksTheRefiningsBeforeTheCultureOpens) {
+    constexpr int kRefinings = 4;
+    shapeAccount([](Json::Value& doc) {
+        for (auto& hero : doc["heroes"]) hero["refiningCount"] = kRefinings;
+    });
+    ASSERT_TRUE(login());
+    ASSERT_TRUE(show(CCBPageCardsHero::kPageId));
+    auto* hub = dynamic_cast<CCBPageCardsHero*>(View::currentPage());
+    ASSERT_NE(hub, nullptr);
+    PNHeroDescInfo* hero = hub->getHero();
+    ASSERT_NE(hero, nullptr);
+    PNUserData* user = PNUserData::getInstance();
+    user->currentHero = nullptr;
+    user->refiningCount = 0;
+
+    // A refusal keeps the player on the hero page; only the hero chosen is remembered.
+    refuseNext("Hero", "getRefiningCount");
+    ASSERT_TRUE(player.tap("cultureBtn"));
+    ASSERT_TRUE(waitForReply());
+    EXPECT_EQ(promptText(), Lang::getErrorMsg(kRefused));
+    EXPECT_EQ(View::currentPageTag(), CCBPageCardsHero::kPageId);
+    EXPECT_EQ(user->currentHero.get(), hero);
+    EXPECT_EQ(user->refiningCount, 0);
+    player.step(150);
+
+    ASSERT_TRUE(player.tap("cultureBtn"));
+    ASSERT_TRUE(waitForReply());
+    EXPECT_EQ(lastSent("Hero", "getRefiningCount")["hId"].asString(), std::to_string(hero->hId));
+    EXPECT_EQ(user->refiningCount, kRefinings);
+    ASSERT_TRUE(player.waitForPage(242)) << "the culture opens in the refining and culture tabs";
+    auto* tabs = dynamic_cast<CCBPage_SubNavi*>(View::currentPage());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->getCurrentSubPageTag(), CCBPageCardsHeroCulture::kPageId);
+    EXPECT_TRUE(answered("Hero", "getAaloneTrainInfo", 1));
+    auto* culture = dynamic_cast<CCBPageCardsHeroCulture*>(tabs->getCurrentSubPage());
+    ASSERT_NE(culture, nullptr);
+    EXPECT_EQ(culture->getHero(), hero) << "the culture trains the hero the hero page showed";
+}
 
 TEST_F(CultureJourney, TrainDiscardTrainAndKeepAfterARefusal) {
     ASSERT_TRUE(login());
