@@ -6,6 +6,7 @@
 #include "List/PNContainLayer.h"
 #include "List/PNScrollView.h"
 #include "Panels/CCBTeamPanelItem.h"
+#include "Popup/PairedButtons.h"
 #include "Units/CCBUnitHead.h"
 #include "Units/CCBUnitHeroValue.h"
 #include "Units/UnitPicture.h"
@@ -132,15 +133,7 @@ CCBUnitButton* CCBPagePopupOtherTeam::addBtn(const std::string& label, CCNode_Se
     if (m_btn2) return nullptr;
     CCBUnitButton* button = buttonAt(m_btn ? kSecondBtnTag : kFirstBtnTag);
     if (!button) return nullptr;
-    button->setVisible(true);
-    button->setTouchPriority(kPopupTouchPriority);
-    button->config(label, std::move(selector));
-    if (CCBUnitButton* first = m_btn.get()) {
-        first->setPositionX(2 * first->getPositionX() - button->getPositionX());
-        m_btn2 = button;
-    } else {
-        m_btn = button;
-    }
+    PairedButtons::show(m_btn, m_btn2, button, label, std::move(selector));
     return button;
 }
 

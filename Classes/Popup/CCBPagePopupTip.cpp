@@ -1,6 +1,7 @@
 #include "Popup/CCBPagePopupTip.h"
 
 #include "Conf/GameConfig.h"
+#include "Popup/PairedButtons.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCActionUtil.h"
@@ -76,16 +77,7 @@ CCBUnitButton* CCBPagePopupTip::addBtn(const std::string& label, CCNode_Selector
         engine::logMissing(fmt::format("message box: no button child {}", m_btn ? kSecondBtnTag : kFirstBtnTag));
         return nullptr;
     }
-    button->setVisible(true);
-    button->setTouchPriority(kPopupTouchPriority);
-    button->config(label, std::move(selector));
-    if (CCBUnitButton* first = m_btn.get()) {
-        // The two stand mirrored about the place the first one had alone.
-        first->setPositionX(2 * first->getPositionX() - button->getPositionX());
-        m_btn2 = button;
-    } else {
-        m_btn = button;
-    }
+    PairedButtons::show(m_btn, m_btn2, button, label, std::move(selector));
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Data/PNUserData.h"
 #include "engine/MemberBinder.h"
+#include "frame/ClockText.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr const char* kVipBundle = "vip";
 constexpr const char* kPowerEvent = "userPower";
 constexpr const char* kVigourEvent = "userVigour";
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 
 std::string pairText(int value, int maximum) { return Lang::format("%d/%d", value, maximum); }
 
@@ -24,12 +23,6 @@ CCBPagePopupUser::CCBPagePopupUser() : PopupBase(kPageId) {
 }
 
 CCBPagePopupUser::~CCBPagePopupUser() { Event::remove(this); }
-
-std::string CCBPagePopupUser::calculateTime(int seconds) {
-    if (seconds < 0) seconds = 0;
-    return Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
-                        seconds % kSecondsPerMinute);
-}
 
 int CCBPagePopupUser::secondsToFull(int value, int maximum, int interval, int toNext) {
     if (value >= maximum) return 0;
@@ -123,9 +116,9 @@ void CCBPagePopupUser::powerTime(float) {
         unschedule(&CCBPagePopupUser::powerTime);
         return;
     }
-    setText(m_powerRecoverLabel, calculateTime(user->powerLeftTime));
-    setText(m_powerRecoverAllLabel, calculateTime(secondsToFull(user->getTotalPower(), user->getMaxpower(),
-                                                                user->powerIntervalTime, user->powerLeftTime)));
+    setText(m_powerRecoverLabel, clockText(user->powerLeftTime));
+    setText(m_powerRecoverAllLabel, clockText(secondsToFull(user->getTotalPower(), user->getMaxpower(),
+                                                            user->powerIntervalTime, user->powerLeftTime)));
 }
 
 void CCBPagePopupUser::vigourTime(float) {
@@ -135,9 +128,9 @@ void CCBPagePopupUser::vigourTime(float) {
         unschedule(&CCBPagePopupUser::vigourTime);
         return;
     }
-    setText(m_vigourRecoverLabel, calculateTime(user->vigourLeftTime));
-    setText(m_vigourRecoverAllLabel, calculateTime(secondsToFull(user->getTotalVigour(), user->getMaxvigour(),
-                                                                 user->vigourIntervalTime, user->vigourLeftTime)));
+    setText(m_vigourRecoverLabel, clockText(user->vigourLeftTime));
+    setText(m_vigourRecoverAllLabel, clockText(secondsToFull(user->getTotalVigour(), user->getMaxvigour(),
+                                                             user->vigourIntervalTime, user->vigourLeftTime)));
 }
 
 void CCBPagePopupUser::hidePoweTime() {

@@ -24,8 +24,6 @@ public:
     static CCBPagePopupUser* create() { return engine::make<CCBPagePopupUser>(); }
     static PageBase* gallerySample();
 
-    /// "hh:mm:ss" of a number of seconds.
-    [[nodiscard]] static std::string calculateTime(int seconds);
     /// Seconds until the store is full again: the next point, then a whole interval for each
     /// further point missing.
     [[nodiscard]] static int secondsToFull(int value, int maximum, int interval, int toNext);

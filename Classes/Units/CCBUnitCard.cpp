@@ -25,6 +25,21 @@ constexpr int kOwnLevelStar = 4;
 constexpr int kUnknownRim = 1;
 
 std::string styled(const char* pattern, int n) { return fmt::format(fmt::runtime(pattern), n); }
+
+/// The hero's type icon and name plate, each shown or hidden as asked.
+void showTypeAndName(CCBUnitCard& card, const HeroConfig& config, bool withType, bool withName) {
+    if (withType) {
+        card.addType(config.getJobClass());
+    } else {
+        card.hideType();
+    }
+    if (withName) {
+        card.addName(config.getName());
+    } else {
+        card.hideName();
+    }
+}
+
 }  // namespace
 
 CCBUnitCard::Places& CCBUnitCard::places() {
@@ -145,16 +160,7 @@ void CCBUnitCard::addHero(int confId, bool withName, bool withType) {
     if (confId == ObjectConfig::getPurpleSpirite()) rim = kPurpleSoulRim;
     if (confId == ObjectConfig::getGoldSpirite()) rim = kGoldSoulRim;
     addHero(FileUtil::heroImg(confId, false), rim, false);
-    if (withType) {
-        addType(config->getJobClass());
-    } else {
-        hideType();
-    }
-    if (withName) {
-        addName(config->getName());
-    } else {
-        hideName();
-    }
+    showTypeAndName(*this, *config, withType, withName);
 }
 
 void CCBUnitCard::addHero(PNHeroDescInfo* hero, bool withName, bool withType, bool withLevel, bool withStars) {
@@ -186,16 +192,7 @@ void CCBUnitCard::addHero(PNHeroDescInfo* hero, bool withName, bool withType, bo
     } else {
         hidePhaseRim();
     }
-    if (withType) {
-        addType(config->getJobClass());
-    } else {
-        hideType();
-    }
-    if (withName) {
-        addName(config->getName());
-    } else {
-        hideName();
-    }
+    showTypeAndName(*this, *config, withType, withName);
     if (withLevel) {
         addLevel(hero->level, hero->star > kOwnLevelStar ? hero->star : config->star, false);
     } else {

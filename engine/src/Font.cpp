@@ -171,11 +171,13 @@ Font::~Font() {
 int Font::measure(std::string_view utf8) const {
     if (utf8.empty()) return 0;
     auto& known = measuredWidths();
-    std::string key(reinterpret_cast<const char*>(this), sizeof(this));
+    // The key is this face's address followed by the text.
+    const Font* self = this;
+    std::string key(reinterpret_cast<const char*>(&self), sizeof self);
     key.append(utf8);
     if (auto it = known.find(key); it != known.end()) return it->second;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), key.c_str() + sizeof(this), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), key.c_str() + sizeof self, &w, &h) != 0) return 0;
     if (known.size() >= kMaxMeasuredWidths) known.clear();
     const int width = std::max(0, w - 2 * m_outline);
     known.emplace(std::move(key), width);

@@ -134,14 +134,14 @@ void GameServer::onGame(const Params& params, httplib::Response& response) {
     if (tampering) body = tampering->apply(module, action, body);
     if (m_testHooks) m_hooks.waitIfHeld(module, action);
     if (tampering) {
-        deliverTampered(module, action, *tampering, std::move(body), response);
+        deliverTampered(module, action, *tampering, body, response);
     } else {
         response.set_content(body, kJson);
     }
 }
 
 void GameServer::deliverTampered(const std::string& module, const std::string& action, const Tampering& tampering,
-                                 std::string body, httplib::Response& response) {
+                                 const std::string& body, httplib::Response& response) {
     using Kind = Tampering::Kind;
     if (tampering.kind == Kind::timeout) m_hooks.holdFor(module, action, tampering.ms > 0 ? tampering.ms : kLongHoldMs);
     if (tampering.kind == Kind::delay) m_hooks.holdFor(module, action, tampering.ms);

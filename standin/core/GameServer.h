@@ -42,7 +42,7 @@ private:
     std::string envelopeText(const Params& params, ActionContext& context, const ActionResult& result,
                              std::int64_t time);
     void deliverTampered(const std::string& module, const std::string& action, const Tampering& tampering,
-                         std::string body, httplib::Response& response);
+                         const std::string& body, httplib::Response& response);
     ActionResult dispatch(const Params& params, ActionContext& context);
     ActionResult checkSession(const Params& params, ActionContext& context);
 

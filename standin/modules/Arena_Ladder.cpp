@@ -36,14 +36,6 @@ struct Goods {
 };
 constexpr Goods kGoods[] = {{1102, 800}, {1202, 600}, {1302, 1200}, {1402, 3000}, {1703, 1500}};
 
-/// {"confId", "number"}, as a reply's "change" lists what was added.
-Json::Value thing(int confId, int number) {
-    Json::Value t;
-    t["confId"] = confId;
-    t["number"] = number;
-    return t;
-}
-
 Json::Value rankList(ActionContext& context) {
     const std::string self = Arena::selfId(context.account());
     const int rank = Arena::rankOf(context, self);
@@ -201,8 +193,7 @@ ActionResult friendFighting(ActionContext& context) {
     if (!Arena::useAttempt(context, Arena::kDuelKind)) return ActionResult::error(Code::kNotAllowed);
     Json::Value data;
     if (playFight(context, *foe, "duels", data)) {
-        Stuff::add(context.account()["stuff"], kDuelReward, 1);
-        data["change"].append(thing(kDuelReward, 1));
+        Stuff::addListed(context.account()["stuff"], kDuelReward, 1, data["change"]);
     }
     data["playNumInfo"] = Arena::attempts(context, Arena::kDuelKind);
     return ActionResult::ok(data);
@@ -264,8 +255,7 @@ ActionResult pointExchange(ActionContext& context) {
     const Json::Value info = Arena::pointInfo(context);
     data["pointInfo"]["countNumber"] = info["countNumber"];
     data["pointInfo"]["maxNumber"] = info["maxNumber"];
-    Stuff::add(account["stuff"], confId, number);
-    data["change"].append(thing(confId, number));
+    Stuff::addListed(account["stuff"], confId, number, data["change"]);
     return ActionResult::ok(data);
 }
 

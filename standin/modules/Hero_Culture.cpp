@@ -11,6 +11,7 @@
 #include "core/JsonText.h"
 #include "core/World.h"
 #include "game/HeroCards.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -68,10 +69,7 @@ void takeFromBag(Json::Value& account, int confId, int number) {
 
 Json::Value change(int confId, int number) {
     Json::Value list(Json::arrayValue);
-    Json::Value entry;
-    entry["confId"] = confId;
-    entry["number"] = number;
-    list.append(entry);
+    list.append(Stuff::record(confId, number));
     return list;
 }
 

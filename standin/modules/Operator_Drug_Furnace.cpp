@@ -8,6 +8,7 @@
 #include "core/Action.h"
 #include "core/JsonText.h"
 #include "core/World.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -60,10 +61,7 @@ Json::Value& findOrAdd(Json::Value& list, int confId) {
 void addFragment(Json::Value& account, int confId, int number, Json::Value& data) {
     Json::Value& entry = findOrAdd(account["rebirth"], confId);
     entry["number"] = JsonText::toInt(entry["number"]) + number;
-    Json::Value change;
-    change["confId"] = confId;
-    change["number"] = number;
-    data["change"].append(change);
+    data["change"].append(Stuff::record(confId, number));
 }
 
 ActionResult getDetail(ActionContext&) {

@@ -11,6 +11,7 @@
 #include "game/HeroCards.h"
 #include "game/PlayerLevel.h"
 #include "game/Stamina.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -101,19 +102,9 @@ void grantDrops(Json::Value& account, const World& world, const Json::Value& sta
     for (const auto& drop : stage["reward"]) {
         const int confId = JsonText::toInt(drop);
         if (world.prop(confId) == nullptr) continue;
-        bool added = false;
-        for (auto& entry : account["stuff"]) {
-            if (JsonText::toInt(entry["confId"]) != confId) continue;
-            entry["number"] = JsonText::toInt(entry["number"]) + kDropCount;
-            added = true;
-        }
-        Json::Value thing;
-        thing["confId"] = confId;
-        thing["number"] = kDropCount;
-        if (!added) account["stuff"].append(thing);
+        Stuff::addListed(account["stuff"], confId, kDropCount, award["change"]);
         if (confId == kTreasureFragment)
             account["treasurePatch"] = JsonText::toInt(account["treasurePatch"]) + kDropCount;
-        award["change"].append(thing);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/HeroCards.h"
 #include "game/PlayerLevel.h"
 #include "game/Stamina.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -185,17 +186,7 @@ void grant(ActionContext& context, const Gate& g, int times, Json::Value& award)
     award["change"] = Json::Value(Json::arrayValue);
     for (int item : g.items) {
         if (!item || !context.world().prop(item)) continue;
-        bool added = false;
-        for (auto& entry : account["stuff"]) {
-            if (JsonText::toInt(entry["confId"]) != item) continue;
-            entry["number"] = JsonText::toInt(entry["number"]) + times;
-            added = true;
-        }
-        Json::Value thing;
-        thing["confId"] = item;
-        thing["number"] = times;
-        if (!added) account["stuff"].append(thing);
-        award["change"].append(thing);
+        Stuff::addListed(account["stuff"], item, times, award["change"]);
     }
 }
 

@@ -20,12 +20,7 @@ Json::Value gift(int cash, int gold, int confId = 0, int number = 0) {
     Json::Value g;
     g["cash"] = cash;
     g["mcash"] = gold;
-    if (confId != 0) {
-        Json::Value thing;
-        thing["confId"] = confId;
-        thing["number"] = number;
-        g["stuff"].append(thing);
-    }
+    if (confId != 0) g["stuff"].append(Stuff::record(confId, number));
     return g;
 }
 
@@ -85,10 +80,9 @@ Json::Value pay(Json::Value& account, const Json::Value& payout) {
     data["delta"]["cash"] = cash;
     data["delta"]["mcash"] = gold;
     data["change"] = Json::Value(Json::arrayValue);
-    for (const auto& thing : payout["stuff"]) {
-        Stuff::add(account["stuff"], JsonText::toInt(thing["confId"]), JsonText::toInt(thing["number"]));
-        data["change"].append(thing);
-    }
+    for (const auto& thing : payout["stuff"])
+        Stuff::addListed(account["stuff"], JsonText::toInt(thing["confId"]), JsonText::toInt(thing["number"]),
+                         data["change"]);
     return data;
 }
 

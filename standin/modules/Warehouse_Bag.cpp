@@ -9,6 +9,7 @@
 #include "core/Action.h"
 #include "core/JsonText.h"
 #include "core/World.h"
+#include "game/Stuff.h"
 
 namespace standin {
 
@@ -94,12 +95,7 @@ void addTo(Json::Value& list, int confId, int number) {
     list.append(entry);
 }
 
-void appendChange(Json::Value& data, int confId, int number) {
-    Json::Value change;
-    change["confId"] = confId;
-    change["number"] = number;
-    data["change"].append(change);
-}
+void appendChange(Json::Value& data, int confId, int number) { data["change"].append(Stuff::record(confId, number)); }
 
 /// Grants `times` times the contents to the account and writes them into the reply.
 void grant(ActionContext& context, const Contents& contents, int times, Json::Value& data) {

@@ -40,19 +40,9 @@ void ArenaFixture::SetUp() {
     player.step(kFirstPrompts);
 }
 
-void ArenaFixture::stopAll(engine::Node* node) {
-    if (!node) return;
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopAll(child);
-}
-
 // The scene outlives the test, and the engine lets go of endless actions only when their node
 // stops them: stop them all, so that what remains at exit is no leak.
-void ArenaFixture::TearDown() {
-    stopAll(View::scene());
-    stopAll(QxTopLayer::getInstance());
-    stopAll(PopupManager::getInstance());
-}
+void ArenaFixture::TearDown() { game_test::Player::stopActions(); }
 
 CCBPagePVP* ArenaFixture::arena() { return dynamic_cast<CCBPagePVP*>(View::currentPage()); }
 

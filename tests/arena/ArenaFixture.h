@@ -54,7 +54,6 @@ protected:
     [[nodiscard]] Json::Value account() const { return standIn.account(kAccount); }
     /// The player's points, coins, gold and vigour agree with the account.
     void expectStoresAgree();
-    static void stopAll(engine::Node* node);
 
     game_test::StandIn standIn;
     game_test::Player player{standIn};

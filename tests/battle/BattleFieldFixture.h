@@ -34,11 +34,6 @@ inline Json::Value showcase() {
     return v;
 }
 
-inline void stopActions(engine::Node* node) {
-    node->stopAllActions();
-    for (engine::Node* child : node->getChildren()) stopActions(child);
-}
-
 class BattleField : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,10 +43,7 @@ protected:
         TutorialManager::getInstance()->setTotalStepIndex(kGuideDone);
         Guider::getInstance()->setAnimationComplete(true);
     }
-    void TearDown() override {
-        if (engine::Scene* scene = View::scene()) stopActions(scene);
-        stopActions(QxTopLayer::getInstance());
-    }
+    void TearDown() override { game_test::Player::stopActions(); }
     static void setPlayer(int level, int vip) {
         Json::Value info;
         info["name"] = "逍遥子";

@@ -76,16 +76,6 @@ protected:
         }
         CampaignFixture::SetUp();
     }
-    void TearDown() override {
-        CampaignFixture::TearDown();
-        stopAll(QxTopLayer::getInstance());
-        stopAll(PopupManager::getInstance());
-    }
-    static void stopAll(engine::Node* node) {
-        if (!node) return;
-        node->stopAllActions();
-        for (engine::Node* child : node->getChildren()) stopAll(child);
-    }
     /// The template account, as the stand-in makes it.
     Json::Value templateAccount() { return standIn.editAccount(kAccount, Json::Value(Json::objectValue)); }
 

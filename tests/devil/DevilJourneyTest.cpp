@@ -249,7 +249,6 @@ TEST_F(DevilJourney, RefusedFightSaysWhyAndTheLobbyCountsInHours) {
     ASSERT_TRUE(answered("Activity_Devil", "getDetail", 1));
     const std::string shownTime = lobby->getStatusLabel()->getString();
     EXPECT_TRUE(shownTime >= "01:01:55" && shownTime <= "01:02:05") << shownTime;
-    EXPECT_EQ(CCBPageHomeActivityDevilEntry::calculateTime(3725), "01:02:05");
 
     // The fight page reached while the event is still closed: the stand-in refuses and the page says so.
     auto* fight = dynamic_cast<CCBPageHomeActivityDevil*>(open(CCBPageHomeActivityDevil::kPageId));

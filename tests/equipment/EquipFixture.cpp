@@ -19,6 +19,13 @@ void EquipFixture::SetUp() {
     ASSERT_TRUE(login());
 }
 
+std::vector<int> EquipFixture::listedIds(const EquipList& list) {
+    std::vector<int> ids;
+    ids.reserve(list.size());
+    for (const auto& piece : list) ids.push_back(piece->eId);
+    return ids;
+}
+
 CCBPageCardsItem* EquipFixture::openSlots(int stripSlot) {
     View::toPage(CCBPageCardsItem::kPageId);
     if (!player.waitForPage(CCBPageCardsItem::kPageId)) return nullptr;

@@ -27,14 +27,6 @@ constexpr int kArmour = 2;
 constexpr int kSpareArmour = 106;
 constexpr int kLeaderWeapon = 101;
 constexpr int kMark = 50;
-/// Frames in which the rows of a list slide into place.
-constexpr int kRowsIn = 40;
-
-std::vector<int> listedIds(const EquipList& list) {
-    std::vector<int> ids;
-    for (const auto& piece : list) ids.push_back(piece->eId);
-    return ids;
-}
 
 class EquipJourney : public EquipFixture {
 protected:

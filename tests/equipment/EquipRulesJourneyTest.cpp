@@ -26,14 +26,7 @@
 
 namespace {
 
-constexpr int kRowsIn = 40;
 constexpr int kLeaderTreasure = 104;
-
-std::vector<int> listedIds(const EquipList& list) {
-    std::vector<int> ids;
-    for (const auto& piece : list) ids.push_back(piece->eId);
-    return ids;
-}
 
 class EquipRules : public EquipFixture {
 protected:

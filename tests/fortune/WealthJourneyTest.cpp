@@ -42,15 +42,6 @@ protected:
 
 }  // namespace
 
-TEST(WealthCountdown, HoursMinutesAndSecondsWithZerosBelowOneSecond) {
-    struct Case {
-        int seconds;
-        const char* text;
-    };
-    for (const Case& c : {Case{3723, "01:02:03"}, Case{59, "00:00:59"}, Case{0, "00:00:00"}, Case{-4, "00:00:00"}})
-        EXPECT_EQ(Bowl::countdownText(c.seconds), c.text) << c.seconds;
-}
-
 TEST_F(WealthJourney, ACommonShakePaysCoinsRocksTheBowlAndUsesAMark) {
     ASSERT_TRUE(login());
     Bowl* bowl = openBowl();

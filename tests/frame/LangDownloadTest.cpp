@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
-#include <thread>
 
+#include "LanguageServer.h"
 #include "LogGuard.h"
 #include "ServicesFixture.h"
 #include "engine/Director.h"
@@ -16,43 +13,8 @@
 
 namespace {
 
+using testing_support::LanguageServer;
 using testing_support::LogGuard;
-
-/// The content server's language path, answering what the test sets.
-class ContentServer {
-public:
-    ContentServer() {
-        m_server.Get("/asset/lang/zh_cn/string.json", [this](const httplib::Request&, httplib::Response& res) {
-            ++requests;
-            std::lock_guard lock(m_mutex);
-            res.status = m_status;
-            res.set_content(m_body, "application/json");
-        });
-        m_server.set_keep_alive_max_count(1);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::yield();
-    }
-    ~ContentServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    void answer(std::string body, int status = 200) {
-        std::lock_guard lock(m_mutex);
-        m_body = std::move(body);
-        m_status = status;
-    }
-    [[nodiscard]] std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
-    std::atomic<int> requests{0};
-
-private:
-    httplib::Server m_server;
-    std::mutex m_mutex;
-    std::string m_body;
-    int m_status = 200;
-    int m_port = 0;
-    std::thread m_thread;
-};
 
 const std::string kTableV5 = R"({"version": "5", "btn": {"confirm": "好的"}, "common": {"font": "LXGW WenKai"}})";
 
@@ -75,7 +37,7 @@ protected:
     }
 
     ServicesFolders folders;
-    ContentServer server;
+    LanguageServer server;
     int boxesOpened = 0;
     int boxesClosed = 0;
     bool linkWaiting = false;
@@ -92,7 +54,7 @@ TEST_F(LangDownload, CurrentTableStartsNoDownloadAndMissesAreEmpty) {
     EXPECT_EQ(Lang::getPageName(711), "提示");
     EXPECT_EQ(Lang::fontName(), "LXGW WenKai");
     EXPECT_FALSE(Lang::isDownloading());
-    EXPECT_EQ(server.requests, 0);
+    EXPECT_EQ(server.requests(), 0);
 }
 
 TEST_F(LangDownload, NewerVersionDownloadsOnceStoresAndGoesLive) {
@@ -102,7 +64,7 @@ TEST_F(LangDownload, NewerVersionDownloadsOnceStoresAndGoesLive) {
     EXPECT_TRUE(Lang::isDownloading());
     Lang::btnConfirm();
     finishDownload();
-    EXPECT_EQ(server.requests, 1);
+    EXPECT_EQ(server.requests(), 1);
     EXPECT_EQ(Lang::btnConfirm(), "好的");
     EXPECT_EQ(Lang::getInstance()->tableVersion(), 5);
     EXPECT_EQ(folders.readData("tring.json"), kTableV5);
@@ -116,12 +78,12 @@ TEST_F(LangDownload, OneAutomaticDownloadPerAnnouncedVersion) {
     finishDownload();
     Lang::btnConfirm();
     Lang::btnConfirm();
-    EXPECT_EQ(server.requests, 1);
+    EXPECT_EQ(server.requests(), 1);
     EXPECT_FALSE(Lang::isDownloading());
     Lang::setVersion(4);
     Lang::btnConfirm();
     finishDownload();
-    EXPECT_EQ(server.requests, 2);
+    EXPECT_EQ(server.requests(), 2);
 }
 
 TEST_F(LangDownload, GarbageIsRefusedThenRetryClosesTheBoxAndSucceeds) {

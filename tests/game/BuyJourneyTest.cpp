@@ -3,35 +3,28 @@
 // the stand-in's account agree, and the price was taken exactly once.
 #include <gtest/gtest.h>
 
-#include "Data/PNBagData.h"
 #include "Data/PNUserData.h"
+#include "JourneyFixture.h"
 #include "LogGuard.h"
 #include "Panels/CCBInfoPanel.h"
-#include "Player.h"
 #include "Popup/CCBPagePopupBuy.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/PopupBuyManager.h"
-#include "StandIn.h"
 #include "engine/Label.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 
 using game_test::Player;
-using game_test::StandIn;
 
 namespace {
 
-constexpr const char* kAccount = "veteran";
 constexpr int kPill = 1101;
-constexpr int kOpening = 40;
-constexpr int kReplyWait = 300;
 
-class BuyJourney : public ::testing::Test {
+class BuyJourney : public game_test::JourneyFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(standIn.running());
-        ASSERT_TRUE(player.loginAs(kAccount));
-        player.step(150);  // the first prompts go
+        JourneyFixture::SetUp();
+        ASSERT_TRUE(login());
     }
     /// The box the dialog opened, once it has come in.
     CCBPagePopupBuy* opened(CCBPagePopupBuy* box) {
@@ -49,25 +42,7 @@ protected:
             },
             kReplyWait, "the reply");
     }
-    int sent(const std::string& action) {
-        int n = 0;
-        for (const auto& r : standIn.requests())
-            if (r["mod"].asString() == "Market_Store" && r["do"].asString() == action) ++n;
-        return n;
-    }
-    Json::Value account() { return standIn.account(kAccount); }
-    static int bagCount(int id) {
-        PNBagInfo* info = PNBagData::getInstance()->getBagInfoByID(id);
-        return info ? info->number : 0;
-    }
-    static int storedCount(const Json::Value& account, int id) {
-        for (const auto& entry : account["stuff"])
-            if (entry["confId"].asInt() == id) return entry["number"].asInt();
-        return 0;
-    }
-
-    StandIn standIn;
-    Player player{standIn};
+    [[nodiscard]] int sent(const std::string& action) const { return JourneyFixture::sent("Market_Store", action); }
 };
 
 }  // namespace
@@ -105,7 +80,7 @@ TEST_F(BuyJourney, ACountOfItemsChosenWithThePlusButton) {
     PNUserData* user = PNUserData::getInstance();
     const double gold = user->getgold();
     const int pills = bagCount(kPill);
-    ASSERT_EQ(pills, storedCount(account(), kPill));
+    ASSERT_EQ(pills, storedCount(account()["stuff"], kPill));
 
     CCBPagePopupBuy* box = opened(PopupBuyManager::getInstance()->buyProp(kPill));
     ASSERT_NE(box, nullptr);
@@ -120,7 +95,7 @@ TEST_F(BuyJourney, ACountOfItemsChosenWithThePlusButton) {
     EXPECT_EQ(bagCount(kPill), pills + 3);
     EXPECT_EQ(user->getgold(), gold - each * 3);
     const Json::Value stored = account();
-    EXPECT_EQ(storedCount(stored, kPill), bagCount(kPill));
+    EXPECT_EQ(storedCount(stored["stuff"], kPill), bagCount(kPill));
     EXPECT_EQ(stored["userInfo"]["mcash"].asDouble(), user->getgold());
 }
 

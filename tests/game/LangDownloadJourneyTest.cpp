@@ -5,10 +5,9 @@
 #include <httplib.h>
 
 #include <fstream>
-#include <mutex>
 #include <sstream>
-#include <thread>
 
+#include "LanguageServer.h"
 #include "LogGuard.h"
 #include "Player.h"
 #include "Popup/CCBPagePopupBuy.h"
@@ -22,49 +21,13 @@
 
 using game_test::Player;
 using game_test::StandIn;
+using testing_support::LanguageServer;
 using testing_support::LogGuard;
 
 namespace {
 
-constexpr const char* kLanguagePath = "/asset/lang/zh_cn/string.json";
 constexpr int kOpening = 40;
 constexpr int kPromptGone = 150;
-
-/// The content server's language path, answering what the test sets.
-class ContentServer {
-public:
-    ContentServer() {
-        m_server.Get(kLanguagePath, [this](const httplib::Request&, httplib::Response& res) {
-            std::lock_guard lock(m_mutex);
-            ++m_requests;
-            res.set_content(m_body, "application/json");
-        });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::yield();
-    }
-    ~ContentServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    void answer(std::string body) {
-        std::lock_guard lock(m_mutex);
-        m_body = std::move(body);
-    }
-    int requests() {
-        std::lock_guard lock(m_mutex);
-        return m_requests;
-    }
-    [[nodiscard]] std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
-
-private:
-    httplib::Server m_server;
-    std::mutex m_mutex;
-    std::string m_body;
-    int m_requests = 0;
-    int m_port = 0;
-    std::thread m_thread;
-};
 
 class LangJourney : public ::testing::Test {
 protected:
@@ -93,7 +56,7 @@ protected:
     /// The stand-in's table as `version`, with `confirm` for the confirm caption.
     std::string table(int version, const std::string& confirm) {
         httplib::Client client("127.0.0.1", standIn.port());
-        auto served = client.Get(kLanguagePath);
+        auto served = client.Get(LanguageServer::kLanguagePath);
         Json::Value t = served ? JsonUtil::parse(served->body).value_or(Json::Value()) : Json::Value();
         EXPECT_TRUE(t.isObject()) << "the stand-in serves the package's table";
         t["version"] = std::to_string(version);
@@ -129,7 +92,7 @@ protected:
     }
 
     StandIn standIn;
-    ContentServer content;
+    LanguageServer content;
     std::unique_ptr<Player> player;
     int liveVersion = 0;
 };

@@ -61,13 +61,7 @@ constexpr std::pair<int, Shows> kAfterReward[] = {
 class GuideJourney : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(standIn.running()); }
-    void TearDown() override {
-        if (engine::Scene* scene = View::scene()) stopActions(scene);
-    }
-    static void stopActions(engine::Node* node) {
-        node->stopAllActions();
-        for (engine::Node* child : node->getChildren()) stopActions(child);
-    }
+    void TearDown() override { Player::stopActions(); }
     static GuideStepBase* runner() { return TutorialManager::getInstance()->getRunner(); }
     static int index() { return runner() ? runner()->getCurrentIndex() : -1; }
     static CCBLayerGuilder* overlay() {

@@ -82,13 +82,7 @@ engine::Rect npcCover(engine::Node* npc) {
 class GuidePictures : public ::testing::TestWithParam<std::tuple<WindowSize, Stretch>> {
 protected:
     void SetUp() override { ASSERT_TRUE(standIn.running()); }
-    void TearDown() override {
-        if (engine::Scene* scene = View::scene()) stopActions(scene);
-    }
-    static void stopActions(engine::Node* node) {
-        node->stopAllActions();
-        for (engine::Node* child : node->getChildren()) stopActions(child);
-    }
+    void TearDown() override { Player::stopActions(); }
     static int index() {
         GuideStepBase* runner = TutorialManager::getInstance()->getRunner();
         return runner ? runner->getCurrentIndex() : -1;

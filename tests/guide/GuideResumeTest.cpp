@@ -27,13 +27,7 @@ struct Resume {
 class GuideResume : public ::testing::TestWithParam<Resume> {
 protected:
     void SetUp() override { ASSERT_TRUE(standIn.running()); }
-    void TearDown() override {
-        if (engine::Scene* scene = View::scene()) stopActions(scene);
-    }
-    static void stopActions(engine::Node* node) {
-        node->stopAllActions();
-        for (engine::Node* child : node->getChildren()) stopActions(child);
-    }
+    void TearDown() override { Player::stopActions(); }
 
     StandIn standIn;
     Player player{standIn};

@@ -74,8 +74,6 @@ TEST_F(HeroParts, NirvanaModeOffersItsButtonOnlyToHeroesThatCanStillGoThroughIt)
         hero.skill3 = third;
         EXPECT_EQ(HeroListItemRenderer::nirvanaAllowed(hero), allowed) << stage << " " << third;
     }
-    EXPECT_EQ(HeroListItemRenderer::calculateTime(3 * 3600 + 4 * 60 + 5), "03:04:05");
-    EXPECT_EQ(HeroListItemRenderer::calculateTime(-7), "00:00:00");
 }
 
 TEST_F(HeroParts, ARowWhoseHeroHasGoneShowsOnlyItsGround) {

@@ -19,7 +19,8 @@ std::string where(engine::Node* node) {
     std::string path;
     for (engine::Node* n = node; n; n = n->getParent()) {
         const std::string name = n->getName().empty() ? std::to_string(n->getTag()) : n->getName();
-        path = path.empty() ? name : name + "/" + path;
+        if (!path.empty()) path.insert(0, "/");
+        path.insert(0, name);
     }
     return path;
 }

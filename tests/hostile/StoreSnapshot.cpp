@@ -100,7 +100,7 @@ std::string StoreSnapshot::difference(const Json::Value& before, const Json::Val
     if (before.isObject() && after.isObject()) {
         for (const auto& key : before.getMemberNames()) {
             if (!after.isMember(key)) return key + ": gone";
-            if (std::string d = difference(before[key], after[key]); !d.empty()) return key + "/" + d;
+            if (std::string d = difference(before[key], after[key]); !d.empty()) return d.insert(0, key + "/");
         }
         for (const auto& key : after.getMemberNames())
             if (!before.isMember(key)) return key + ": came";

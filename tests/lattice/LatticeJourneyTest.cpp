@@ -43,7 +43,6 @@ constexpr int kVeteranFragments = 15;
 class LatticeJourney : public LatticeFixture {
 protected:
     static CCBPageCardsTreasure* lattices() { return dynamic_cast<CCBPageCardsTreasure*>(View::currentPage()); }
-    static PopupBase* popup() { return PopupManager::getInstance()->getCurrentPopupBase(); }
 
     /// The hero hub, then the strip's treasure tab, then the four-star hero's slot.
     bool openLatticesOfFourStarHero() {
@@ -200,7 +199,7 @@ TEST_F(LatticeJourney, FiveFragmentsMakeATreasure) {
     PNUserData::getInstance()->setLv(8);
     ASSERT_TRUE(player.tap("actionBtn"));
     player.step(kOpening);
-    auto* box = dynamic_cast<CCBPagePopupTip*>(PopupManager::getInstance()->getCurrentPopupBase());
+    auto* box = dynamic_cast<CCBPagePopupTip*>(popup());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getTitleLabel()->getString(), Lang::getString("711", "no_treasurePatch_title"));
     EXPECT_EQ(sent("Treasure", "compound"), 2);

@@ -55,10 +55,6 @@ protected:
             if (g->confId == confId) return g->nowNumber;
         return -1;
     }
-    [[nodiscard]] Json::Value lastRequest() const {
-        const Json::Value all = standIn.requests();
-        return all.empty() ? Json::Value() : all[all.size() - 1];
-    }
 };
 
 }  // namespace
@@ -164,7 +160,7 @@ TEST_F(SweepJourney, TenSweepsGoStraightToTheVictoryPage) {
     const double cashBefore = PNUserData::getInstance()->getcash();
     ASSERT_TRUE(tapAndWait(ten, "Pve_Activity", "fighting"));
     ASSERT_TRUE(player.waitForPage(kVictoryPage)) << "no battlefield for a sweep";
-    EXPECT_EQ(lastRequest()["isRaids"].asString(), "1");
+    EXPECT_EQ(lastSent("Pve_Activity", "fighting")["isRaids"].asString(), "1");
     EXPECT_EQ(PNUserData::getInstance()->getcash(), cashBefore + kSweeps * kGateCash);
     EXPECT_EQ(account()["towers"][std::to_string(kFirstGate)]["nowNumber"].asInt(), 2);
     ASSERT_TRUE(leaveVictory(CCBPageExpTower::kPageId));
@@ -199,7 +195,7 @@ TEST_F(ResetJourney, AUsedUpGateIsResetForIngotsAndReadsEnterAgain) {
     EXPECT_EQ(tower->getBuyPopup(), popup);
     const double goldBefore = PNUserData::getInstance()->getgold();
     ASSERT_TRUE(tapAndWait(player.find("buyBtn"), "Pve_Activity", "buyPlayNumber"));
-    EXPECT_EQ(lastRequest()["gateConfId"].asString(), std::to_string(kSecondGate));
+    EXPECT_EQ(lastSent("Pve_Activity", "buyPlayNumber")["gateConfId"].asString(), std::to_string(kSecondGate));
     EXPECT_EQ(PopupManager::getInstance()->getCurrentPopup(), nullptr) << "the popup closes";
     EXPECT_EQ(promptText(), Lang::getString("191", "resetsec"));
     EXPECT_EQ(PNUserData::getInstance()->getgold(), goldBefore - kResetPrice) << "the ingots shown are lowered";

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "Data/PNAllHeroData.h"
-#include "Data/PNBagData.h"
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
@@ -26,7 +25,6 @@
 #include "engine/Label.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
-#include "frame/PopupManager.h"
 #include "frame/View.h"
 
 namespace {
@@ -49,14 +47,9 @@ protected:
     static CCBPageCardsTreasureRemove* removal() {
         return dynamic_cast<CCBPageCardsTreasureRemove*>(View::currentPage());
     }
-    static PopupBase* popup() { return PopupManager::getInstance()->getCurrentPopupBase(); }
     std::string paperCount() {
         auto* label = player.find<engine::Label>("paperCountLabel");
         return label ? label->getString() : std::string();
-    }
-    static int bagCount(int tag) {
-        const PNBagInfo* owned = PNBagData::getInstance()->getBagInfoByID(tag);
-        return owned ? owned->number : 0;
     }
     CCBListItem* heroRow(CCBPage_ScrollList* list, int hId) {
         return rowWhere(list, [hId](ScrollListItemRenderer* r) {

@@ -44,11 +44,6 @@ protected:
     static CCBPageCardsTreasureUpgrade* upgrade() {
         return dynamic_cast<CCBPageCardsTreasureUpgrade*>(View::currentPage());
     }
-    static PopupBase* popup() { return PopupManager::getInstance()->getCurrentPopupBase(); }
-    static int bagCount(int tag) {
-        const PNBagInfo* owned = PNBagData::getInstance()->getBagInfoByID(tag);
-        return owned ? owned->number : 0;
-    }
     static int confOf(int eId) {
         const PNTreasureGroupInfo* t = PNTreasureGroupData::getInstance()->getTreasureById(eId);
         return t ? t->confId : 0;

@@ -6,6 +6,7 @@
 #include "Popup/CCBPagePopupHero.h"
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
+#include "frame/ClockText.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
@@ -23,8 +24,6 @@ constexpr float kPulseBig = 1.3f;
 constexpr float kPulseSmall = 0.8f;
 constexpr float kTurnTime = 6.0f;
 constexpr float kFullTurn = 360.0f;
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 }  // namespace
 
 CCBPageHomeActivityDevilEntry::CCBPageHomeActivityDevilEntry() : PageBase(kPageId) {
@@ -34,11 +33,6 @@ CCBPageHomeActivityDevilEntry::CCBPageHomeActivityDevilEntry() : PageBase(kPageI
 CCBPageHomeActivityDevilEntry::~CCBPageHomeActivityDevilEntry() { Event::remove(this); }
 
 PageBase* CCBPageHomeActivityDevilEntry::gallerySample() { return View::toPage(kPageId); }
-
-std::string CCBPageHomeActivityDevilEntry::calculateTime(int seconds) {
-    return Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
-                        seconds % kSecondsPerMinute);
-}
 
 void CCBPageHomeActivityDevilEntry::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("title", m_title);
@@ -114,7 +108,7 @@ void CCBPageHomeActivityDevilEntry::Activity_Devil_getDetailHandler(int code, Js
     DevilModel::getInstance()->setData(reply.value());
     m_openTime = reply["devilInfo"]["leftOpenTime"].asInt();
     if (m_openTime >= 1) {
-        showStatus(calculateTime(m_openTime));
+        showStatus(clockText(m_openTime));
     } else if (m_lastStatus == kOver) {
         showStatus(getLang("desc_game_over"));
         if (CCBUnitButton* entry = m_entryBtn.get()) entry->setVisible(false);
@@ -166,7 +160,7 @@ void CCBPageHomeActivityDevilEntry::showLuckyHero(JsonView hero) {
 void CCBPageHomeActivityDevilEntry::tick(float) {
     if (m_openTime >= 1) {
         --m_openTime;
-        showStatus(calculateTime(m_openTime));
+        showStatus(clockText(m_openTime));
         if (m_openTime == 0) requestDetail();
     } else if (m_lastStatus == kOver) {
         showStatus(getLang("desc_game_over"));

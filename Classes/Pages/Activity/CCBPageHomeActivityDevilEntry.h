@@ -37,8 +37,6 @@ public:
     static CCBPageHomeActivityDevilEntry* create() { return engine::make<CCBPageHomeActivityDevilEntry>(); }
     /// The lobby as the player finds it: the fortune hall opened on its tab.
     static PageBase* gallerySample();
-    /// "%02d:%02d:%02d" of hours, minutes and seconds.
-    [[nodiscard]] static std::string calculateTime(int seconds);
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;

@@ -1,9 +1,8 @@
 #include "Pages/Cards/HeroListItemRenderer.h"
 
-#include <algorithm>
-
 #include "List/CCBListItem.h"
 #include "Units/CCBUnitHead.h"
+#include "frame/ClockText.h"
 #include "frame/Lang.h"
 
 namespace {
@@ -13,16 +12,8 @@ constexpr const char* kLockPicture = "p30_pve/icon_battle_lock.png";
 constexpr const char* kUpgradeIcon = "list/btn_222.png";
 constexpr const char* kNirvanaIcon = "list/icon_nirvana.png";
 constexpr const char* kCultureIcon = "p01_common/icon_keepin.png";
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 
 }  // namespace
-
-std::string HeroListItemRenderer::calculateTime(int seconds) {
-    seconds = std::max(seconds, 0);
-    return Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
-                        seconds % kSecondsPerMinute);
-}
 
 void HeroListItemRenderer::renderItem() {
     if (m_itemType == kEmptySlot) return renderEmpty();
@@ -41,7 +32,7 @@ void HeroListItemRenderer::showTime(int seconds) {
     m_time = seconds;
     CCBListItem* row = getItem();
     if (!row || m_itemType != kOpenSlot) return;
-    row->addName(Lang::getStringWithFormat(kBundle, seconds < 1 ? "timeout" : "timeleft", calculateTime(seconds)));
+    row->addName(Lang::getStringWithFormat(kBundle, seconds < 1 ? "timeout" : "timeleft", clockText(seconds)));
 }
 
 void HeroListItemRenderer::renderOpenSlot() {

@@ -20,8 +20,6 @@ public:
     static HeroListItemRenderer* create(int hId) { return engine::makeWith<HeroListItemRenderer>(hId); }
     explicit HeroListItemRenderer(int hId = 0) : HeroRowRenderer(hId) {}
 
-    /// "%02d:%02d:%02d" of hours, minutes and seconds; below 0 counts as 0.
-    static std::string calculateTime(int seconds);
     /// Whether a hero of this stage may still go through nirvana (and so has the button there).
     static bool nirvanaAllowed(const PNHeroDescInfo& hero) { return hero.skill <= 2 && hero.skill3 < 1; }
 

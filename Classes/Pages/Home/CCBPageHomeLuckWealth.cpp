@@ -7,6 +7,7 @@
 #include "engine/MemberBinder.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/CCShark.h"
+#include "frame/ClockText.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -117,13 +118,8 @@ void CCBPageHomeLuckWealth::stopTick() {
     m_ticking = false;
 }
 
-std::string CCBPageHomeLuckWealth::countdownText(int seconds) {
-    if (seconds < 1) seconds = 0;
-    return Lang::format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 void CCBPageHomeLuckWealth::refreshLeftTime(int seconds) {
-    if (auto* label = m_countDown.get()) label->setString(countdownText(seconds));
+    if (auto* label = m_countDown.get()) label->setString(clockText(seconds));
 }
 
 void CCBPageHomeLuckWealth::scheduleTickLeftTimeSelector(float) {

@@ -58,9 +58,6 @@ public:
     void yaodongEnd(engine::Node* node);
     void netReload(engine::Ref* object);
 
-    /// "%02d:%02d:%02d" of the seconds; all zero below one second.
-    [[nodiscard]] static std::string countdownText(int seconds);
-
     [[nodiscard]] const Info& info() const { return m_info; }
     [[nodiscard]] CCBUnitButton* getActionBtn() const { return m_actionBtn.get(); }
     [[nodiscard]] engine::Label* label(const std::string& member) const;

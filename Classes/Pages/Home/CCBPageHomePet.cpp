@@ -5,6 +5,7 @@
 #include "Data/PNUserData.h"
 #include "Data/PetModel.h"
 #include "Pages/Home/CCBPageHomePetLottery.h"
+#include "Pages/Home/PetHeadBand.h"
 #include "Popup/CCBPagePopupPet.h"
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
@@ -30,8 +31,6 @@ constexpr const char* kButtons[] = {"treatBtn", "luckBtn", "breakBtn", "avatarBt
 constexpr const char* kValueFormat = "+ %.1f %%";
 constexpr const char* kSkillFormat = "- %d ";
 constexpr int kStars = 10;
-constexpr float kHeadScale = 0.9f;
-constexpr engine::Vec2 kHeadPosition{9, 9};
 constexpr float kPulseScale = 1.3f;
 constexpr float kPulseTime = 0.3f;
 constexpr int kPulseTag = 77;
@@ -177,22 +176,8 @@ void CCBPageHomePet::changePetInfo(int index) {
     setText(label("skillNextNumLabel"), Lang::format(kSkillFormat, pet->skillNext));
     setText(label("skillLabel"), getLang("desc_skill"));
     setText(label("skillNextLabel"), getLang("desc_skill"));
-    if (m_bar) m_bar->setPercentage(static_cast<float>(pet->expPercent()));
-    setText(label("experienceLabel"), Lang::format("%d/%d", pet->exp, pet->maxExp));
-    if (const std::string key = pet->nameKey(); !key.empty()) {
-        setText(label("nameLabel"), Lang::getString(kNameBundle, key));
-    }
+    PetHeadBand::show(*pet, m_bar.get(), label("experienceLabel"), label("nameLabel"), m_petHead.get());
     for (int k = 1; k <= kStars; ++k) setShown(getChildByTag(kFirstStarTag - 1 + k), pet->star >= k);
-
-    if (engine::Sprite* head = m_petHead.get()) {
-        head->removeChildByTag(kHeadTag);
-        if (QxButton* small = QxButton::buttonWithFile(pet->iconFile(pet->form).c_str())) {
-            small->setScale(kHeadScale);
-            small->setAnchorPoint({0, 0});
-            small->setPosition(kHeadPosition);
-            head->addChild(small, 0, kHeadTag);
-        }
-    }
     removeChildByTag(kPictureTag);
     if (QxButton* picture = QxButton::buttonWithFile(pet->statusFile().c_str())) {
         if (engine::Node* place = getChildByTag(kPicturePlaceTag)) picture->setPosition(place->getPosition());

@@ -36,11 +36,9 @@ public:
     static constexpr int kFormPopup = 714;
     static constexpr int kFirstStarTag = 11;
     static constexpr int kPicturePlaceTag = 99;
-    static constexpr int kHeadTag = 101;
     static constexpr int kPictureTag = 102;
     /// Each rising heart.
     static constexpr int kHeartTag = 103;
-    static constexpr const char* kNameBundle = "pet_name";
     /// The fighter switch always names this pet; the server swaps the two.
     static constexpr const char* kSwitchConfId = "5001";
 

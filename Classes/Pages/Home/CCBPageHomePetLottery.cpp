@@ -2,6 +2,7 @@
 
 #include "Data/PNUserData.h"
 #include "Data/PetModel.h"
+#include "Pages/Home/PetHeadBand.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/NoIngotBox.h"
 #include "Units/CCBUnitRadioButton.h"
@@ -9,13 +10,13 @@
 #include "engine/LabelAtlas.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCLabelAtlasUtil.h"
+#include "frame/ClockText.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNAwardLayer.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PNCCBUtil.h"
 #include "frame/PopupManager.h"
-#include "frame/QxButton.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kLabels[] = {"nameLabel", "experienceLabel", "needCashCount", "needGoldCount", "revertTime",
                                    "alertText", "culture_corn",    "culture_money", "culturetip"};
-constexpr const char* kNameBundle = "pet_name";
 constexpr const char* kLightStar = "p10_home/lightstar.png";
 constexpr const char* kFlyingStar = "p01_common/icon_star1.png";
 constexpr const char* kExpPicture = "font/font_getEXP.png";
@@ -48,9 +48,6 @@ constexpr float kStarPause = 1.0f;
 constexpr float kReturnPause = 0.5f;
 constexpr float kSqueeze = 0.7f;
 constexpr int kFlyingStarZ = 3;
-constexpr int kHeadTag = 101;
-constexpr float kHeadScale = 0.9f;
-constexpr engine::Vec2 kHeadPosition{9, 9};
 
 void setText(engine::Label* label, const std::string& text) {
     if (label) label->setString(text);
@@ -211,21 +208,8 @@ void CCBPageHomePetLottery::setStar(int star) {
 void CCBPageHomePetLottery::changePetInfo() {
     PNPetInfo* pet = m_pet.get();
     if (!pet || !m_info) return;
-    if (m_bar) m_bar->setPercentage(static_cast<float>(pet->expPercent()));
-    setText(label("experienceLabel"), Lang::format("%d/%d", pet->exp, pet->maxExp));
-    if (const std::string key = pet->nameKey(); !key.empty()) {
-        setText(label("nameLabel"), Lang::getString(kNameBundle, key));
-    }
+    PetHeadBand::show(*pet, m_bar.get(), label("experienceLabel"), label("nameLabel"), m_petHead.get());
     setStar(pet->star);
-    if (engine::Sprite* head = m_petHead.get()) {
-        head->removeChildByTag(kHeadTag);
-        if (QxButton* small = QxButton::buttonWithFile(pet->iconFile(pet->form).c_str())) {
-            small->setScale(kHeadScale);
-            small->setAnchorPoint({0, 0});
-            small->setPosition(kHeadPosition);
-            head->addChild(small, 0, kHeadTag);
-        }
-    }
     m_freeDraws = m_info->number;
     leftTimes(0);
     setText(label("needCashCount"), Lang::format("%d", m_info->cash));
@@ -267,9 +251,7 @@ void CCBPageHomePetLottery::refreshLeftTime(int seconds) {
         leftTimes(m_freeDraws);
     }
     const int left = std::max(0, m_info->leftTime);
-    const std::string clock = m_freeDraws <= kMaxStored
-                                  ? Lang::format("%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60)
-                                  : std::string("MAX");
+    const std::string clock = m_freeDraws <= kMaxStored ? clockText(left) : std::string("MAX");
     setText(label("revertTime"), clock);
 }
 

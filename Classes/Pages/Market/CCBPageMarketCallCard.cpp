@@ -14,6 +14,7 @@
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/ClockText.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -29,17 +30,10 @@ constexpr int kLastPermanentKind = 3;
 constexpr int kLastPricedKind = 4;
 constexpr int kSecondsPerDay = 86400;
 constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 constexpr float kCardScale = 0.85f;
 constexpr float kSecondsPerCard = 3.0f;
 /// About this many cards pass through the window side by side, so that it is never half empty.
 constexpr float kCardsInWindow = 2.5f;
-
-std::string hms(int seconds) {
-    seconds = std::max(0, seconds);
-    return Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
-                        seconds % kSecondsPerMinute);
-}
 
 }  // namespace
 
@@ -216,7 +210,7 @@ void CCBPageMarketCallCard::showTime(bool) {
                  false);
         return;
     }
-    setLabel(m_bgLabels[5], m_countdown > 0 ? getLangWithFormat("dec_11", hms(m_countdown)) : getLang("dec_10"));
+    setLabel(m_bgLabels[5], m_countdown > 0 ? getLangWithFormat("dec_11", clockText(m_countdown)) : getLang("dec_10"));
 }
 
 void CCBPageMarketCallCard::updata(float) {

@@ -18,6 +18,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/ParticleSystem.h"
 #include "frame/CCLabelAtlasUtil.h"
+#include "frame/ClockText.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -37,8 +38,6 @@ constexpr const char* kPackOpenedPicture = "p01_common/packopened.png";
 constexpr const char* kLevelUpParticle = "particle/levelup.plist";
 constexpr const char* kLuckWordPicture = "p50_market/getluckword.png";
 constexpr const char* kCongratulationSound = "sound/congratulation.mp3";
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 constexpr int kBagZ = 500;
 constexpr int kMeterZ = 200;
 constexpr int kOpenedBagZ = 1000;
@@ -57,12 +56,6 @@ constexpr float kPackStartScale = 0.3f;
 constexpr float kPackSeconds = 0.5f;
 constexpr float kPackDropShare = 0.6f;
 constexpr float kPackLeft = 10;
-
-std::string hms(int seconds) {
-    seconds = std::max(0, seconds);
-    return Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
-                        seconds % kSecondsPerMinute);
-}
 
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -325,7 +318,7 @@ void CCBPageMarketHero::tickKind(int kind) {
     }
     k.countdown = std::max(0, k.countdown - 1);
     if (status) {
-        status->setString(getLangWithFormat("charge", hms(k.countdown)));
+        status->setString(getLangWithFormat("charge", clockText(k.countdown)));
         if (drawsLeft) status->setVisible(true);
     }
     showNode(kIconTag + kind, true);
@@ -339,7 +332,7 @@ void CCBPageMarketHero::tickLuck() {
     if (m_luckCountdown != 0) {
         m_luckCountdown = std::max(0, m_luckCountdown - 1);
         if (label) {
-            label->setString(getLangWithFormat("charge_return", hms(m_luckCountdown)));
+            label->setString(getLangWithFormat("charge_return", clockText(m_luckCountdown)));
             label->setVisible(true);
         }
         return;

@@ -7,6 +7,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "frame/CCLabelAtlasUtil.h"
+#include "frame/ClockText.h"
 #include "frame/Lang.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr float kButtonScale = 1.5f;
 constexpr float kTimeHeight = 20;
 constexpr int kSecondsPerDay = 86400;
 constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 constexpr const char* kFree = "p50_market/free.png";
 constexpr const char* kNextFree = "p50_market/nextfree.png";
 constexpr const char* kLeftTime = "p50_market/lefttime.png";
@@ -65,9 +65,7 @@ void CallHeroItemRenderer::renderItem() {
     row->addChild(picture(Lang::format("p50_market/item_dec_%d.png", m_kind), {40, size.height * 0.3f}, {0, 0.5f}), 2);
     if (m_kind > kLastKind) return;
     const int seconds = std::max(0, m_time);
-    row->addTip(Lang::format(Lang::getString("511", "time_label"),
-                             Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour,
-                                          seconds % kSecondsPerHour / kSecondsPerMinute, seconds % kSecondsPerMinute)));
+    row->addTip(Lang::format(Lang::getString("511", "time_label"), clockText(seconds)));
     if (engine::Label* tip = row->getTipLabel()) tip->setVisible(false);
     const engine::Vec2 at = timePlace();
     if (m_kind <= kLastPermanentKind) {

@@ -1,6 +1,5 @@
 #include "Pages/PVE/PNMissionBtn.h"
 
-#include <algorithm>
 #include <array>
 
 #include "Conf/PNMissionConfList.h"
@@ -12,7 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "frame/CCLabelAtlasUtil.h"
-#include "frame/Lang.h"
+#include "frame/ClockText.h"
 #include "frame/QxAudioManager.h"
 #include "frame/WkUtils.h"
 
@@ -44,8 +43,6 @@ constexpr int kUnlockFrames = 9;
 constexpr float kUnlockDelay = 0.4f;
 constexpr float kTaxFrame = 0.03f;
 constexpr int kPercentFull = 100;
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
 constexpr float kTick = 1.0f;
 
 // Scales a digit label to a cell height; the digit picture's cells are much taller than its glyphs.
@@ -198,9 +195,7 @@ void PNMissionBtn::addCountdown() {
 void PNMissionBtn::showCountdown() {
     auto* label = getChildByTag<engine::Label>(kCountdownTag);
     if (!label || !m_info) return;
-    const int t = std::max(0, m_info->lastTime);
-    label->setString(Lang::format("%02d:%02d:%02d", t / kSecondsPerHour, t % kSecondsPerHour / kSecondsPerMinute,
-                                  t % kSecondsPerMinute));
+    label->setString(clockText(m_info->lastTime));
 }
 
 void PNMissionBtn::startCountdown() {

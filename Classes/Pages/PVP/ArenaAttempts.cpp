@@ -1,11 +1,7 @@
 #include "Pages/PVP/ArenaAttempts.h"
 
+#include "frame/ClockText.h"
 #include "frame/Lang.h"
-
-namespace {
-constexpr int kHour = 3600;
-constexpr int kMinute = 60;
-}  // namespace
 
 void ArenaAttempts::take(JsonView info) {
     m_info = info.value();
@@ -29,6 +25,5 @@ void ArenaAttempts::refresh() {
 std::string ArenaAttempts::text() const {
     if (m_count == kRegainCap) return "MAX";
     if (m_count > kRegainCap) return Lang::format("+%d", m_count - kRegainCap);
-    const int left = m_left < 1 ? 0 : m_left;
-    return Lang::format("%02d:%02d:%02d", left / kHour, left % kHour / kMinute, left % kMinute);
+    return clockText(m_left);
 }

@@ -5,16 +5,12 @@
 #include "Pages/PVP/PVPFightRewardItemRenderer.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/ClockText.h"
 #include "frame/Lang.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 #include "net/Server.h"
-
-namespace {
-constexpr int kHour = 3600;
-constexpr int kMinute = 60;
-}  // namespace
 
 void CCBPagePVPFightRewardList::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("title", m_title);
@@ -70,9 +66,7 @@ void CCBPagePVPFightRewardList::tickLeftTime(float) {
 }
 
 void CCBPagePVPFightRewardList::showLeftTime() {
-    const int left = m_leftTime < 1 ? 0 : m_leftTime;
-    if (auto* label = m_leftTimeLabel.get())
-        label->setString(Lang::format("%02d:%02d:%02d", left / kHour, left % kHour / kMinute, left % kMinute));
+    if (auto* label = m_leftTimeLabel.get()) label->setString(clockText(m_leftTime));
 }
 
 void CCBPagePVPFightRewardList::itemSelector(engine::Node* sender) {

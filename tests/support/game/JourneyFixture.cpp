@@ -163,6 +163,8 @@ int JourneyFixture::bagCount(int confId) {
 
 std::string JourneyFixture::promptText() { return Player::promptText(); }
 
+PopupBase* JourneyFixture::popup() { return PopupManager::getInstance()->getCurrentPopupBase(); }
+
 int JourneyFixture::topPopup() {
     auto* popup = dynamic_cast<PageBase*>(PopupManager::getInstance()->getCurrentPopup());
     return popup ? popup->getPageTag() : 0;

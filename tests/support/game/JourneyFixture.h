@@ -17,6 +17,7 @@
 class CCBListItem;
 class CCBPage_ScrollList;
 class PageBase;
+class PopupBase;
 class ScrollListItemRenderer;
 
 namespace engine {
@@ -87,6 +88,8 @@ protected:
     [[nodiscard]] static std::string promptText();
     /// The page tag of the popup on top, 0 when none is open.
     [[nodiscard]] static int topPopup();
+    /// The popup on top, null when none is open.
+    [[nodiscard]] static PopupBase* popup();
     /// Taps away the reward shows still up.
     void closeMovies();
 
