@@ -65,6 +65,23 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
+/// The temporary name a writer of this process uses beside `target`.
+std::string temporaryOf(const std::string& target) { return target + ".tmp-" + std::to_string(::getpid()); }
+
+/// Removes the temporaries a killed writer left beside `target` ("<name>.tmp-<pid>"), and no
+/// other file: a kill between creating the temporary and renaming it leaves one behind.
+void removeStrayTemporaries(const fs::path& target, const std::string& own) {
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() == prefix.size() || it->path() == own) continue;
+        if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
+    }
+}
+
 void syncDir(const std::string& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -193,7 +210,8 @@ bool FileUtils::writeAtomic(std::string_view name, const Bytes& bytes) {
     const fs::path dir = fs::path(target).parent_path();
     std::error_code ec;
     fs::create_directories(dir, ec);
-    const std::string temp = target + ".tmp-" + std::to_string(::getpid());
+    const std::string temp = temporaryOf(target);
+    removeStrayTemporaries(target, temp);
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

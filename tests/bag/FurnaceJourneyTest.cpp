@@ -15,6 +15,7 @@
 #include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitPageTitle.h"
 #include "engine/Label.h"
+#include "engine/LayerColor.h"
 #include "frame/Lang.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/SceneCover.h"
@@ -168,6 +169,27 @@ TEST_F(FurnaceJourney, PickedPiecesMeltInTheRockingFurnace) {
     ASSERT_TRUE(player.tap(title->getLeftBtn()));
     ASSERT_TRUE(player.waitForPage(Furnace::kPageId));
     EXPECT_EQ(shown("drugCountLabel"), std::to_string(kDrug + 50));
+    expectAgrees();
+}
+
+TEST_F(FurnaceJourney, TheBackKeyWhileTheFurnaceRocksTakesTheFurnaceAway) {
+    ASSERT_TRUE(player.tap("inputBtn") && player.waitForPage(Melting::kPageId));
+    player.step(kOpening);
+    auto* melting = dynamic_cast<Melting*>(View::currentPage());
+    ASSERT_NE(melting, nullptr);
+    melting->endRendererMode();
+    ASSERT_TRUE(player.tap(melting->getItemByIndex(0)->getSelectBtn()));
+    ASSERT_TRUE(player.tap("confirmBtn") && answered("Operator_Drug", "matToPoints", 1));
+    engine::RefPtr<engine::LayerColor> dark(melting->getBoilerLayer());
+    ASSERT_NE(dark.get(), nullptr);
+    ASSERT_NE(dark->getParent(), nullptr) << "the furnace rocks";
+
+    player.back();
+    ASSERT_TRUE(player.waitForPage(Furnace::kPageId));
+    EXPECT_EQ(dark->getParent(), nullptr) << "the dark layer and its cover left with the page";
+    player.step(2 * kOpening);
+    EXPECT_EQ(ReceiveMovie::currentInstance(), nullptr) << "no reward of a page that has gone";
+    EXPECT_TRUE(player.tap("inputBtn")) << "the furnace page takes taps again";
     expectAgrees();
 }
 

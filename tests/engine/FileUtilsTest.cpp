@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "LogGuard.h"
 #include "engine/FileUtils.h"
@@ -110,6 +112,19 @@ TEST_F(FileUtilsTest, AtomicWriteLeavesOldOrNewContent) {
     EXPECT_TRUE(files.remove("accounts/saved.json"));
     EXPECT_FALSE(files.writableExists("accounts/saved.json"));
     EXPECT_TRUE(files.remove("never-was.json"));
+}
+
+TEST_F(FileUtilsTest, AWriteRemovesTheTemporariesAKilledWriterLeftOfItsTargetOnly) {
+    // What killed writers of this target left, and files of other names that must stay.
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"saved.json.tmp-4242", false}, {"saved.json.tmp-1", false},       {"saved.json", true},
+        {"saved.json.tmp-", true},      {"saved.json.tmp-12ab", true},     {"other.json.tmp-4242", true},
+        {"xsaved.json.tmp-4242", true}, {"saved.json.tmp-4242.bak", true}, {"saved.jsonxtmp-4242", true},
+    };
+    for (const auto& [name, stays] : files) writeData(name, "left");
+    ASSERT_TRUE(FileUtils::get().writeAtomic("saved.json", std::string_view("new")));
+    for (const auto& [name, stays] : files) EXPECT_EQ(fs::exists(m_root / "data" / name), stays) << name;
+    EXPECT_EQ(FileUtils::get().readWritableText("saved.json").value_or(""), "new");
 }
 
 TEST_F(FileUtilsTest, SettingsRoundTripAndWrongKindsReadAsDefaults) {

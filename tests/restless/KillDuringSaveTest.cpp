@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <json/json.h>
 
@@ -170,15 +171,19 @@ protected:
         return std::chrono::duration_cast<std::chrono::microseconds>(took / kRounds);
     }
 
-    /// Temporary files a killed writer left beside the target; removed once counted.
-    [[nodiscard]] int sweepTemporaries() const {
-        int found = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir)) {
-            if (entry.path().filename().string().find(".tmp-") == std::string::npos) continue;
-            ++found;
-            std::filesystem::remove(entry.path());
-        }
+    /// The temporary files beside the target, as a writer killed mid-write leaves them.
+    [[nodiscard]] std::vector<std::filesystem::path> temporaries() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) found.push_back(entry.path());
         return found;
+    }
+
+    /// The next write clears what the killed writer left.
+    static void expectCleared(const Writer& writer, const std::vector<std::filesystem::path>& left, int kill) {
+        for (const auto& path : left)
+            EXPECT_FALSE(std::filesystem::exists(path))
+                << writer.what << ": " << path.filename() << ", left by kill " << kill << ", outlived the next write";
     }
 
     void killWhileWriting(const Writer& writer) {
@@ -189,7 +194,7 @@ protected:
         writer.save(0);
         const auto round = roundTime(writer);
         ASSERT_EQ(writer.roundIn(m_dir), std::optional<long>(4 + 1));
-        (void)sweepTemporaries();
+        std::vector<std::filesystem::path> left = temporaries();
         std::uniform_int_distribution<long> delay(0, round.count() * 3 / 2);
         long held = 5;
         int afterRename = 0, midWrite = 0;
@@ -198,8 +203,12 @@ protected:
             const pid_t child = startWriter(writer, held + 1, reports);
             ASSERT_GT(child, 0);
             long finished = held;
-            // Once a round is done the writer is in its stride; the kill lands anywhere in the next ones.
-            if (readRound(reports, finished)) std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            // Once a round is done the writer is in its stride (and has cleared what the last one
+            // left); the kill lands anywhere in the next ones.
+            if (readRound(reports, finished)) {
+                expectCleared(writer, left, kill - 1);
+                std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            }
             ::kill(child, SIGKILL);
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -214,9 +223,14 @@ protected:
                 << writer.what << ": after kill " << kill << " the file holds round " << *stored
                 << ", the writer had finished " << finished;
             if (*stored == finished + 1) ++afterRename;
-            midWrite += sweepTemporaries();
+            left = temporaries();
+            midWrite += static_cast<int>(left.size());
             held = *stored;
         }
+        // A game started again clears them with its first write.
+        writer.save(held + 1);
+        expectCleared(writer, left, kKills - 1);
+        EXPECT_TRUE(temporaries().empty());
         std::cout << "[kill] " << writer.what << ": " << kKills << " kills over " << held << " rounds of "
                   << round.count() << " us; " << midWrite << " in the middle of a write, " << afterRename
                   << " after the rename" << std::endl;

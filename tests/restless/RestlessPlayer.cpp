@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Battle/CCBPageBattleTeam.h"
 #include "DesktopPlatform.h"
 #include "OffscreenGame.h"
 #include "Panels/CCBMenuPanel.h"
@@ -41,6 +42,8 @@ constexpr int kReachablePercent = 70;
 constexpr int kLongPressLow = 40;
 constexpr int kLongPressHigh = 100;
 constexpr int kMostDragMoves = 8;
+/// Out of a hundred drags on the formation, those that carry a card from its slot to another.
+constexpr int kFormationDragPercent = 50;
 constexpr int kPauseLow = 5;
 constexpr int kPauseHigh = 90;
 /// Out of a hundred backgrounds, those that stay away longer than the game's logout limit.
@@ -148,8 +151,26 @@ void RestlessPlayer::randomTap() {
     tapAt(at, 1);
 }
 
+bool RestlessPlayer::formationDrag(engine::Vec2& from, engine::Vec2& to) {
+    auto* team = dynamic_cast<CCBPageBattleTeam*>(View::currentPage());
+    if (!team || team->getCards().empty() || between(1, 100) > kFormationDragPercent) return false;
+    // From a card's slot to any slot, as the player rearranges the team (the guide waits for it).
+    const auto& cards = team->getCards();
+    const CCBUnitCard* card = cards[static_cast<std::size_t>(between(0, int(cards.size()) - 1))].get();
+    engine::Node* source = team->getSlot(card->getIndex());
+    engine::Node* target = team->getSlot(between(CCBPageBattleTeam::kFirstPosition, CCBPageBattleTeam::kLastPosition));
+    if (!source || !target) return false;
+    from = team->convertToWorldSpace(source->getBoundingBox().center());
+    to = team->convertToWorldSpace(target->getBoundingBox().center());
+    return true;
+}
+
 void RestlessPlayer::drag() {
-    const engine::Vec2 from = anywhere(), to = anywhere();
+    engine::Vec2 from, to;
+    if (!formationDrag(from, to)) {
+        from = anywhere();
+        to = anywhere();
+    }
     const int moves = between(1, kMostDragMoves);
     note(fmt::format("drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) on {}", from.x, from.y, to.x, to.y,
                      OffscreenGame::describeScreen()));

@@ -1,9 +1,10 @@
 #pragma once
 /// A player who cannot keep still: taps (often on a control that is shown, so the player really
-/// travels, else anywhere), drags, two fingers at once, long presses, the back key, typing into
-/// the box that has the focus, pauses, sending the game to the background and back, and the
-/// platform logging the player out. Everything goes through the real touch and key dispatch and
-/// the host's entry points, chosen by a seeded generator so that a run can be played again.
+/// travels, else anywhere), drags (on the formation often from a card to a slot), two fingers at
+/// once, long presses, the back key, typing into the box that has the focus, pauses, sending the
+/// game to the background and back, and the platform logging the player out. Everything goes
+/// through the real touch and key dispatch and the host's entry points, chosen by a seeded
+/// generator so that a run can be played again.
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,8 @@ private:
     void tapAt(engine::Vec2 at, int holdFrames);
     void randomTap();
     void drag();
+    /// On the formation, now and then a drag from a card's slot to a slot; false otherwise.
+    bool formationDrag(engine::Vec2& from, engine::Vec2& to);
     void twoFingers();
     void back();
     void type();

@@ -9,6 +9,7 @@
 #include "TapProbe.h"
 #include "Tutorial/CCBLayerGuilder.h"
 #include "Tutorial/Guider.h"
+#include "Tutorial/GuiderFree.h"
 #include "engine/Action.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
@@ -49,8 +50,17 @@ bool WayOut::isControl(engine::Node* node) {
     if (dismissesOnTap(node)) return true;
     auto* enabled = dynamic_cast<CCNode_Enabled*>(node);
     if (!dynamic_cast<CCNode_Touch*>(node) || !enabled || !enabled->getEnabled()) return false;
+    // A chosen tab or row answers no tap of its own, but the button the guide points at answers
+    // the guide's, chosen or not (the hero strip's first hero when the guide asks for it).
     auto* selected = dynamic_cast<CCNode_Selected*>(node);
-    return !selected || !selected->getSelected();
+    return !selected || !selected->getSelected() || isGuided(node);
+}
+
+bool WayOut::isGuided(engine::Node* node) {
+    for (const GuidePointer* pointer :
+         {static_cast<GuidePointer*>(Guider::getInstance()), static_cast<GuidePointer*>(GuiderFree::getInstance())})
+        if (pointer->getGuidedButton() && pointer->getGuidedButton() == node) return true;
+    return false;
 }
 
 std::vector<engine::Node*> WayOut::controls() {

@@ -37,6 +37,8 @@ public:
 
 private:
     [[nodiscard]] static bool isControl(engine::Node* node);
+    /// The button a guide pointer points at now.
+    [[nodiscard]] static bool isGuided(engine::Node* node);
 };
 
 }  // namespace restless

@@ -187,6 +187,13 @@ void CCBPageHomeBagNirvanaPatchList::furnaceDone() {
     if (movie) QxTopLayer::getInstance()->addChild(movie);
 }
 
+void CCBPageHomeBagNirvanaPatchList::onExit() {
+    // The dark layer and its cover live on the top layer: left there, they would swallow every
+    // touch of the pages that follow, and the reward that ends the show would never come.
+    if (engine::LayerColor* dark = m_boilerLayer.get()) dark->removeFromParent(true);
+    PageBase::onExit();
+}
+
 void CCBPageHomeBagNirvanaPatchList::titleLeftBtnHandler(engine::Node*) {
     engine::RefPtr<CCBPageHomeBagNirvanaPatchList> keep(this);
     invokeSelector();

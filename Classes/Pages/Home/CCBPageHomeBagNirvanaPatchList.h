@@ -60,6 +60,8 @@ public:
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;
     void titleLeftBtnHandler(engine::Node* sender) override;
+    /// Leaving while the furnace rocks (the back key still works) takes the furnace with it.
+    void onExit() override;
 
     void addList();
     void itemSelector(engine::Node* sender);

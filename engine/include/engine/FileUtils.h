@@ -57,6 +57,7 @@ public:
     /// Writes a temporary file beside the target, flushes it to disk and renames it over the
     /// target, so the file holds either its old or its new content. Missing folders of the name
     /// are created. False (and one log line) when anything fails; the old content then stays.
+    /// Temporaries of the same target left by a writer killed mid-write are removed first.
     bool writeAtomic(std::string_view name, const Bytes& bytes);
     bool writeAtomic(std::string_view name, std::string_view text);
     /// True when the file is gone afterwards (also when it never existed).
