@@ -1,6 +1,7 @@
 #include "GameRun.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,10 +15,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Gallery.h"
+#include "List/CCBListContainer.h"
+#include "List/CCBListItem.h"
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "StandInProcess.h"
@@ -55,6 +59,13 @@ constexpr double kPercentile = 0.95;
 /// over the rounds), for finding which pages miss; none is written when it is unset.
 constexpr const char* kDetailVariable = "PELNO_BENCH_DETAIL";
 
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 /// The per-page figures, when asked for.
 class Detail {
 public:
@@ -77,11 +88,36 @@ public:
         if (!wanted() || m_rounds.empty()) return;
         m_rounds.back().push_back({id, long(engine::Ref::liveObjects()), long(engine::Texture::liveTextures())});
     }
-    /// The live counts at a moment of the run.
+    /// Pictures from files that no earlier round showed, told with the page they came with: the
+    /// rounds are alike only when every round after the first finds all it shows made already.
+    void picturesWith(int id) {
+        if (!wanted()) return;
+        const std::size_t round = m_rounds.empty() ? 0 : m_rounds.size() - 1;
+        for (const std::string& t : engine::Texture::describeLive()) {
+            if (t.rfind("target ", 0) == 0 || t.rfind("drawn ", 0) == 0) continue;
+            if (m_pictures.insert(t).second && round > 0)
+                m_out << "picture first in round " << round << " with " << id << " " << t << "\n";
+        }
+    }
+    /// The heap the allocator holds from the system, told with the page that made it grow: memory
+    /// freed again stays held (and resident), so a round whose peak is higher shows here.
+    void heapWith(int id) {
+        if (!wanted()) return;
+        const std::size_t held = heapHeldKiB();
+        if (held <= m_heapHeld) return;
+        if (m_heapHeld > 0)
+            m_out << "heap grows with " << id << " in round " << (m_rounds.empty() ? 0 : m_rounds.size() - 1) << " by "
+                  << held - m_heapHeld << " KiB to " << held << " KiB\n";
+        m_heapHeld = held;
+    }
+    /// The live counts at a moment of the run, and the heap: what the allocator hands out and what
+    /// it holds from the system, to tell a growth in use from memory kept free.
     void total(const char* when) {
-        if (wanted())
-            m_out << "total " << when << " objects " << engine::Ref::liveObjects() << " textures "
-                  << engine::Texture::liveTextures() << "\n";
+        if (!wanted()) return;
+        const struct mallinfo2 heap = ::mallinfo2();
+        m_out << "total " << when << " objects " << engine::Ref::liveObjects() << " textures "
+              << engine::Texture::liveTextures() << " heapUsedKiB " << (heap.uordblks + heap.hblkhd) / 1024
+              << " heapHeldKiB " << heapHeldKiB() << " residentKiB " << residentKiB() << "\n";
     }
     /// The live textures now, to be told apart from those at the end.
     void keepTextures() {
@@ -118,6 +154,13 @@ private:
     std::ofstream m_out;
     std::vector<std::vector<Count>> m_rounds;
     std::vector<std::string> m_textures;
+    std::set<std::string> m_pictures;
+    std::size_t m_heapHeld = 0;
+
+    static std::size_t heapHeldKiB() {
+        const struct mallinfo2 heap = ::mallinfo2();
+        return (heap.arena + heap.hblkhd) / 1024;
+    }
 };
 
 Detail& detail() {
@@ -126,13 +169,6 @@ Detail& detail() {
 }
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-long residentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -208,6 +244,31 @@ void measureLogin(const std::string& body, Json::Value& out) {
     });
 }
 
+/// Whether a list under `node` is still building its rows.
+bool listBuilding(engine::Node* node) {
+    if (auto* list = dynamic_cast<CCBListContainer*>(node); list && list->isRendering()) return true;
+    for (engine::Node* child : node->getChildren())
+        if (listBuilding(child)) return true;
+    return false;
+}
+
+/// Lets the page shown come in: its replies answered, and its lists built to their last row. A
+/// list builds a row a frame from the moment it is made, so without the wait how many rows a
+/// round builds, and which pictures it shows, would hang on how long the server took to answer.
+void settlePage(OffscreenGame& game) {
+    game.settle(kSettleFrames, kMaxSettleFrames);
+    game.waitUntil(
+        [] {
+            engine::Node* scene = engine::Director::get().getRunningScene();
+            return !scene || !listBuilding(scene);
+        },
+        kMaxSettleFrames);
+}
+
+/// Seeds the game's dice by the page about to be shown: a page that picks at random (falling
+/// leaves of one kind or another) then shows the same in every round.
+void seedDiceFor(int id) { engine::Random::seed(static_cast<std::uint32_t>(id)); }
+
 /// Shows every page once, letting each come in; the pages that could be shown.
 std::vector<int> roundOfPages(OffscreenGame& game, const std::vector<int>& ids) {
     std::vector<int> shown;
@@ -216,8 +277,11 @@ std::vector<int> roundOfPages(OffscreenGame& game, const std::vector<int>& ids) 
         View::closePopup();
         game.step();
         detail().countBefore(id);
+        seedDiceFor(id);
         if (!Gallery::show(id)) continue;
-        game.settle(kSettleFrames, kMaxSettleFrames);
+        settlePage(game);
+        detail().picturesWith(id);
+        detail().heapWith(id);
         shown.push_back(id);
     }
     View::closePopup();
@@ -238,6 +302,7 @@ void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Va
         game.settle(kSettleFrames, kMaxSettleFrames);
         detail().countBefore(id);
         const std::size_t framesBefore = director.framesDrawn();
+        seedDiceFor(id);
         auto start = Clock::now();
         if (!Gallery::show(id)) continue;
         // An opener that plays the page's show to its end before it returns (a battle's outcome)
@@ -249,12 +314,14 @@ void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Va
         engine::Clock::advance(OffscreenGame::kFrameTime);
         director.frame(OffscreenGame::kFrameTime);
         const double opening = secondsSince(start);
-        game.settle(kSettleFrames, kMaxSettleFrames);
+        settlePage(game);
         director.setNeedsRedraw();
         start = Clock::now();
         director.frame(0);
         const double frame = secondsSince(start);
         detail().reopening(id, opening, frame);
+        detail().picturesWith(id);
+        detail().heapWith(id);
         if (frame > 0) ratios.push_back(opening / frame);
     }
     View::closePopup();

@@ -10,6 +10,7 @@
 #include "Panels/TeamPanelDelegate.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/FreeMemory.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "frame/PNCCBLoader.h"
@@ -29,6 +30,8 @@ constexpr float kHDHeight = 1600;
 constexpr int kLoadingBackground = 1;
 constexpr const char* kOnePoint = "p01_common/onePoint.png";
 constexpr const char* kLoadingBar = "p00_login/img_loading_bar.png";
+/// A new page comes in before the memory the pages that went freed is given back.
+constexpr double kReleaseFreeMemorySeconds = 0.1;
 
 /// Sub-page identifiers and the container each opens in.
 struct Route {
@@ -191,6 +194,8 @@ PageBase* View::toPage(PageBase* page, const PageData& data) {
     if (emptiesStack(s_currentTag)) emptyStack();
     if (page->getToStack()) pageStack().emplace_back(page);
     page->activate();
+    // What the pages that went freed goes back to the system once the new page has come in.
+    engine::releaseFreeMemoryAfter(kReleaseFreeMemorySeconds);
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Action.h"
+#include "engine/FreeMemory.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
@@ -87,6 +88,7 @@ bool Director::frame(double dt) {
         }
     }
     AutoreleasePool::current().drain();
+    releaseFreeMemoryIfDue(dt);
     return drew;
 }
 

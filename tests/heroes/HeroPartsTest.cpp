@@ -1,6 +1,7 @@
-// The rules behind the hero pages over the veteran's stores: which rows the hero bag lays out and
-// when its countdown runs, the hero row of a hero that has gone, the fates list reaching its last
-// fate, and the cards and stars the item and skill popups choose.
+// The rules behind the hero pages over the veteran's stores: which rows the hero bag lays out,
+// when its countdown runs and that it gives back the sheet it takes, the hero row of a hero that
+// has gone, the fates list reaching its last fate, and the cards and stars the item and skill
+// popups choose.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -14,10 +15,12 @@
 #include "List/PNScrollView.h"
 #include "LogGuard.h"
 #include "Pages/Cards/CCBPageCardsHeroList.h"
+#include "Pages/Home/CCBPageHome.h"
 #include "Popup/CCBPagePopupPatchDetail.h"
 #include "Popup/CCBPagePopupSkillDetail.h"
 #include "Popup/CCBPagePopupYuan.h"
 #include "Units/CCBUnitHead.h"
+#include "engine/Texture.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 
@@ -73,6 +76,17 @@ TEST_F(HeroParts, NirvanaModeOffersItsButtonOnlyToHeroesThatCanStillGoThroughIt)
         hero.skill = stage;
         hero.skill3 = third;
         EXPECT_EQ(HeroListItemRenderer::nirvanaAllowed(hero), allowed) << stage << " " << third;
+    }
+}
+
+TEST_F(HeroParts, TheBagGivesBackItsUnlockSheetWhenItGoes) {
+    auto& sheets = engine::SpriteFrameCache::get();
+    ASSERT_FALSE(sheets.hasSheet(CCBPageCardsHeroList::kUnlockSheet));
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(show(CCBPageCardsHeroList::kPageId));
+        EXPECT_TRUE(sheets.hasSheet(CCBPageCardsHeroList::kUnlockSheet));
+        ASSERT_TRUE(show(CCBPageHome::kPageId));  // the home page empties the stack: the bag goes
+        EXPECT_FALSE(sheets.hasSheet(CCBPageCardsHeroList::kUnlockSheet)) << "after opening " << opening + 1;
     }
 }
 

@@ -66,6 +66,9 @@ CCBPageCardsHeroList::CCBPageCardsHeroList() : PageBase(kPageId) {
 CCBPageCardsHeroList::~CCBPageCardsHeroList() {
     PNAllHeroData::getInstance()->removeEventListener(PNAllHeroData::kBattleHeroEvent, this,
                                                       &CCBPageCardsHeroList::rebuild);
+    // The unlock frames the page added are its own to give back; an animation still playing on
+    // the top layer holds its frames itself.
+    engine::SpriteFrameCache::get().removeSpriteFramesFromFile(kUnlockSheet);
 }
 
 void CCBPageCardsHeroList::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
