@@ -30,6 +30,11 @@ void CCBUnitPageTitle::show(CCBUnitButton* button, const std::string& saved) {
     button->setEnabled(true);
 }
 
+void CCBUnitPageTitle::removeRightBtn() {
+    hideRightBtn();
+    if (CCBUnitButton* right = m_rightBtn.get()) right->setVisible(false);
+}
+
 bool CCBUnitPageTitle::backButtonUsable() const {
     CCBUnitButton* back = m_leftBtn.get();
     if (!back || !back->getEnabled() || !back->isShownOnScreen()) return false;

@@ -24,6 +24,9 @@ public:
     void showLeftBtn() { show(m_leftBtn.get(), m_leftText); }
     void hideRightBtn() { hide(m_rightBtn.get(), m_rightText); }
     void showRightBtn() { show(m_rightBtn.get(), m_rightText); }
+    /// For a page that has no help at all: the right button is hidden and not drawn either, so
+    /// that no blank plate stands in the bar.
+    void removeRightBtn();
 
     [[nodiscard]] engine::Label* getTitleLabel() const { return m_titleLabel.get(); }
     [[nodiscard]] CCBUnitButton* getLeftBtn() const { return m_leftBtn.get(); }

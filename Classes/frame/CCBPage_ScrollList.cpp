@@ -127,12 +127,35 @@ void CCBPage_ScrollList::spreadOverTallScreen(engine::Node* page) {
 
 void CCBPage_ScrollList::spreadOverTallScreen(engine::Node* page, float below, float above) {
     if (!page || (below <= 0 && above <= 0)) return;
+    if (engine::Node* ground = page->getChildByName(kGroundName)) return spreadOverGround(page, ground, below, above);
     engine::Node* area = page->getChildByTag(kListAreaTag);
     const float parting = area ? area->getPosition().y : kPageHeight / 2;
     for (engine::Node* child : page->getChildren())
         if (child != area && child->getPosition().y < parting)
             child->setPosition(child->getPosition().x, child->getPosition().y - below);
     fillTallScreen(page, parting, below, above);
+}
+
+void CCBPage_ScrollList::spreadOverGround(engine::Node* page, engine::Node* ground, float below, float above) {
+    // What stands low on the ground (buttons, totals; its lower third, or under the child named
+    // "parting") keeps to the screen's foot; the middle keeps its place, so the spare height opens
+    // above and below it.
+    const engine::Rect box = ground->getBoundingBox();
+    const engine::Node* marker = page->getChildByName(kPartingName);
+    const float lowerParting = marker ? marker->getPositionY() : box.minY() + box.size.height / 3;
+    for (engine::Node* child : page->getChildren()) {
+        if (child == ground || child == marker) continue;
+        const float y = child->getPositionY();
+        if (y < lowerParting)
+            child->setPositionY(y - below);
+        else if (y > box.maxY())
+            child->setPositionY(y + above);
+    }
+    const float scaleY = ground->getScaleY() != 0 ? ground->getScaleY() : 1.f;
+    const engine::Size size = ground->getContentSize();
+    const float height = size.height + (below + above) / scaleY;
+    ground->setContentSize({size.width, height});
+    ground->setPositionY(box.minY() - below + ground->getAnchorPoint().y * height * scaleY);
 }
 
 // --- rows -----------------------------------------------------------------------------------------

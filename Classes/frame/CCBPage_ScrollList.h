@@ -33,6 +33,8 @@ struct ListEmptyKey {
 class CCBPage_ScrollList {
 public:
     static constexpr int kListAreaTag = 1001;
+    static constexpr const char* kGroundName = "ground";
+    static constexpr const char* kPartingName = "parting";
     static constexpr int kRowPriorityOffset = 11;
     static constexpr int kViewPriorityOffset = 1;
     static constexpr const char* kEmptyBundle = "list_empty";
@@ -65,7 +67,10 @@ public:
     /// On a screen taller than the page, before createList, for a page with things under its list
     /// too: what stands under the list area (child 1001) moves down with the screen's foot, what
     /// stands over it moves up with the screen's top, and the list fills the room between. A page
-    /// without a list area parts at its middle.
+    /// without a list area whose things stand on one ground panel (the child named "ground") has
+    /// the panel reach over the spare room instead: what stands in its lower third (or under the
+    /// child named "parting") goes down with it, what stands over its top goes up, and what is
+    /// between keeps its place. Any other page parts at its middle.
     static void spreadOverTallScreen(engine::Node* page);
     /// The same for a screen reaching `below` design units under the page's foot and `above` over its top.
     static void spreadOverTallScreen(engine::Node* page, float below, float above);
@@ -121,6 +126,7 @@ public:
 
 private:
     void createListWithImage(PageBase* page, int touchPriority, bool showEmptyImage);
+    static void spreadOverGround(engine::Node* page, engine::Node* ground, float below, float above);
     [[nodiscard]] bool usesRenderers() const;
     void takeContainerRows();
     void buildEmptyMessage();

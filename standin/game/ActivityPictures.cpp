@@ -195,14 +195,13 @@ void drawPicture(cairo_t* cr, const ActivityBoard::Activity& a) {
     cairo_set_source(cr, sky);
     cairo_paint(cr);
     cairo_pattern_destroy(sky);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(w * 0.78, h * 0.42, 10, w * 0.78, h * 0.42, h * 0.42);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(w * 0.78, h * 0.55, 10, w * 0.78, h * 0.55, h * 0.42);
     addStop(glow, 0, 0xfff6d8, 0.55);
     addStop(glow, 1, 0xfff6d8, 0);
     cairo_set_source(cr, glow);
     cairo_paint(cr);
     cairo_pattern_destroy(glow);
     hills(cr, w, h);
-    figure(cr, a.figure, w * 0.78, h * 0.45, h * 0.17);
     // The summary's panel and a darker band under the title.
     roundedRect(cr, 22, h - 274, 262, 116, 12);
     setColour(cr, kParchment, 0.9);
@@ -213,6 +212,8 @@ void drawPicture(cairo_t* cr, const ActivityBoard::Activity& a) {
     cairo_rectangle(cr, 0, 14, w, 96);
     setColour(cr, kLacquer, 0.55);
     cairo_fill(cr);
+    // The figure stands beside the summary and under the band, drawn after both so nothing covers it.
+    figure(cr, a.figure, w * 0.78, h * 0.55, h * 0.17);
     for (const ActivityBoard::Button& b : a.buttons) plate(cr, b.x, h - b.y);
     cairo_reset_clip(cr);
     roundedRect(cr, 2, 2, w - 4, h - 4, 16);

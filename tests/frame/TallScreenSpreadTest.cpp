@@ -46,3 +46,61 @@ TEST(TallScreenSpread, TheHeaderRisesTheButtonsSinkAndTheListFillsBetween) {
         }
     }
 }
+
+// A page whose things stand on one ground panel: the panel reaches over the spare room, what stands
+// low on it (its lower third, or under the parting a layout names) keeps to the screen's foot, the
+// middle keeps its place and the title bar over the panel rises; a list area does not change that.
+TEST(TallScreenSpread, TheGroundReachesOverTheRoomWithItsFootAtTheScreensFoot) {
+    constexpr engine::Vec2 kGroundAt{240, 318};
+    constexpr engine::Size kGroundSize{464, 424};  // from 106 to 530; its lower third ends at 247
+    constexpr engine::Vec2 kPictureAt{240, 396};
+    constexpr engine::Vec2 kBoxAt{240, 280};  // over the lower third, under a parting at 300
+    constexpr engine::Vec2 kTitleAt{0, 650};
+    struct Case {
+        float below;
+        float above;
+        bool parting;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{80, 80, false}, Case{40, 120, true}}) {
+        SCOPED_TRACE(testing::Message() << c.below << " below, " << c.above << " above, parting " << c.parting);
+        engine::RefPtr<engine::Node> page = engine::Node::create();
+        engine::Node* ground = engine::Node::create();
+        ground->setName(CCBPage_ScrollList::kGroundName);
+        ground->setAnchorPoint({0.5f, 0.5f});
+        ground->setContentSize(kGroundSize);
+        ground->setPosition(kGroundAt);
+        engine::Node* picture = engine::Node::create();
+        picture->setPosition(kPictureAt);
+        engine::Node* box = engine::Node::create();
+        box->setPosition(kBoxAt);
+        engine::Node* button = engine::Node::create();
+        button->setPosition(kButtonAt);
+        engine::Node* title = engine::Node::create();
+        title->setPosition(kTitleAt);
+        engine::Node* strip = engine::Node::create();  // a strip of its own, tagged as a list area
+        strip->setTag(CCBPage_ScrollList::kListAreaTag);
+        strip->setPosition(kAreaAt);
+        strip->setContentSize({kAreaSize.width, 40});
+        for (engine::Node* child : {ground, picture, box, button, title, strip}) page->addChild(child);
+        if (c.parting) {
+            engine::Node* parting = engine::Node::create();
+            parting->setName(CCBPage_ScrollList::kPartingName);
+            parting->setPosition(0, 300);
+            page->addChild(parting);
+        }
+
+        CCBPage_ScrollList::spreadOverTallScreen(page.get(), c.below, c.above);
+        const engine::Rect box0{kGroundAt.x - kGroundSize.width / 2, kGroundAt.y - kGroundSize.height / 2,
+                                kGroundSize.width, kGroundSize.height};
+        const engine::Rect grown = ground->getBoundingBox();
+        EXPECT_FLOAT_EQ(grown.minY(), box0.minY() - c.below);
+        EXPECT_FLOAT_EQ(grown.maxY(), box0.maxY() + c.above);
+        EXPECT_FLOAT_EQ(grown.size.width, kGroundSize.width);
+        EXPECT_EQ(picture->getPosition(), kPictureAt) << "the middle keeps its place";
+        EXPECT_EQ(button->getPosition(), kButtonAt - engine::Vec2(0, c.below));
+        EXPECT_EQ(box->getPosition(), kBoxAt - engine::Vec2(0, c.parting ? c.below : 0));
+        EXPECT_EQ(title->getPosition(), kTitleAt + engine::Vec2(0, c.above));
+        EXPECT_EQ(strip->getPosition(), kAreaAt - engine::Vec2(0, c.below)) << "it goes with the foot";
+        EXPECT_EQ(strip->getContentSize().height, 40) << "it does not grow";
+    }
+}

@@ -68,6 +68,11 @@ TEST_F(PageTitle, ButtonsDoNotGrowAndHiddenOnesIgnoreTaps) {
 
     title->showRightBtn();
     EXPECT_EQ(help->getLabel()->getString(), "帮助") << "showing a button never hidden changes nothing";
+    help->setSelector(owner, &TapCounter::onTap);
+    title->removeRightBtn();
+    EXPECT_FALSE(help->isVisible()) << "a page without help shows no blank plate";
+    tap(kHelp);
+    EXPECT_EQ(owner->taps, 1);
     title->renderTitle("天宫");
     EXPECT_EQ(title->getTitleLabel()->getString(), "天宫");
 }

@@ -22,6 +22,8 @@ void CCBPageHomeBagNirvanaPatchSell::onCCBLoaded() {
     if (auto* title = m_title.get()) TitleButtons::hideHelp(title);
     if (auto* b = m_confirmBtn.get())
         b->config(Lang::btnConfirm(), this, &CCBPageHomeBagNirvanaPatchSell::confirmBtnSelector);
+    // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority(), ListEmptyKey(Lang::getPageBundle(kPageId)), m_confirmBtn.get());
     buildList();
 }

@@ -8,8 +8,6 @@ public:
     /// A page without help: its right button is emptied, disabled and not drawn at all, so that
     /// no blank plate stands in the title bar.
     static void hideHelp(CCBUnitPageTitle* title) {
-        if (!title) return;
-        title->hideRightBtn();
-        if (CCBUnitButton* right = title->getRightBtn()) right->setVisible(false);
+        if (title) title->removeRightBtn();
     }
 };

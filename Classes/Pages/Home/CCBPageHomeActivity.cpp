@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "List/CCBListItem.h"
 #include "Units/CCBUnitSelectorItem.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -14,11 +16,12 @@ void CCBPageHomeActivity::onAssignCCBMemberVariable(engine::MemberBinder& bind) 
 }
 
 void CCBPageHomeActivity::onCCBLoaded() {
+    // On a tall screen the title and the strip stay under the information bar; the picture keeps
+    // the middle of the room under them.
+    CCBPage_ScrollList::fillTallScreen(this, kStripBottom);
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
-        title->hideRightBtn();
-        // An empty plate would look like a button that does nothing.
-        if (CCBUnitButton* help = title->getRightBtn()) help->setVisible(false);
+        title->removeRightBtn();
     }
     if (CCBUnitSelectorH* strip = m_naviBar.get())
         strip->setSelector(CCNode_Selector::Selector(this, &CCBPageHomeActivity::subNaviSelector));

@@ -31,6 +31,8 @@ public:
     static constexpr int kPageId = 140;
     /// The placeholder whose position is where the shown activity stands.
     static constexpr int kItemPlaceTag = 100;
+    /// Under the title bar and the strip of activities: what stands higher rises on a tall screen.
+    static constexpr float kStripBottom = 500;
     static constexpr const char* kIconFormat = "{}{}_icon.png";
     static constexpr const char* kPictureFormat = "{}{}_1.png";
     static constexpr int kStripIconSize = 70;

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCActionUtil.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBUtil.h"
@@ -64,6 +65,8 @@ engine::Label* CCBPageHomeBagNirvanaPatch::label(const std::string& member) cons
 }
 
 void CCBPageHomeBagNirvanaPatch::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the buttons at its foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     if (auto* make = m_actionBtn.get())
         make->config(getLang("btn_get"), this, &CCBPageHomeBagNirvanaPatch::actionBtnSelector);

@@ -6,12 +6,14 @@
 #include "Battle/BattleType.h"
 #include "Data/PNUserData.h"
 #include "Data/SkeletonModel.h"
+#include "List/CCBListItem.h"
 #include "Popup/CCBPagePopupHero.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/PopupBuyManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Display.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
@@ -92,6 +94,8 @@ void CCBPageHomeBitSkeleton::onAssignCCBMemberVariable(engine::MemberBinder& bin
 }
 
 void CCBPageHomeBitSkeleton::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the buttons at its foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     show(m_enterBtn.get(), false);
     show(m_resetBtn.get(), false);
     requestDetail();

@@ -10,6 +10,7 @@
 #include "Units/CCBUnitSelectorItem.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Display.h"
 #include "frame/Lang.h"
 #include "frame/QxEvent.h"
@@ -36,6 +37,8 @@ void CCBPageHomeGrab::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBPageHomeGrab::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the buttons at its foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     if (auto* merge = m_compositeBtn.get()) {
         merge->config(kMergeCaption, this, &CCBPageHomeGrab::compositeBtnSelector);

@@ -22,6 +22,8 @@ void CCBPageHomeGrabList::onCCBLoaded() {
     if (auto* refresh = m_refreshBtn.get())
         refresh->config(kRefreshCaption, this, &CCBPageHomeGrabList::refreshBtnSelector);
     if (auto* name = m_nameLabel.get()) name->setString("");
+    // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
 }
 

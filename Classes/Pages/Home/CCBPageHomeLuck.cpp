@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "List/CCBListItem.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/StartTabs.h"
@@ -42,6 +44,8 @@ void CCBPageHomeLuck::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBPageHomeLuck::onCCBLoaded() {
+    // On a tall screen the title and the strip stay under the information bar.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     Server::request("Operator", "getDetail", {}, this, &CCBPageHomeLuck::Operator_getDetailHandler);
 }

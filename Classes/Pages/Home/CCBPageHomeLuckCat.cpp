@@ -1,7 +1,10 @@
 #include "Pages/Home/CCBPageHomeLuckCat.h"
 
+#include <algorithm>
+
 #include "Data/LuckCatModel.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "engine/Actions.h"
 #include "engine/ActionsEase.h"
 #include "engine/ActionsFlow.h"
@@ -10,6 +13,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/QxTopLayer.h"
@@ -75,6 +79,12 @@ engine::Label* CCBPageHomeLuckCat::label(const std::string& member) const {
 }
 
 void CCBPageHomeLuckCat::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the uses at its foot. The
+    // ticker's holder stands low only so that its line matches the town's: it stays with the middle.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
+    if (engine::Node* bar = m_broadcastBG.get())
+        if (engine::Node* holder = bar->getParent(); holder && holder != this)
+            holder->setPositionY(holder->getPositionY() + std::max(0.f, View::pageOrigin().y));
     showLabel(false);
     if (CCBUnitButton* bowl = m_treasurebowl.get()) {
         bowl->config(CCNode_Selector::Selector(this, &CCBPageHomeLuckCat::treasureBowlSelector));

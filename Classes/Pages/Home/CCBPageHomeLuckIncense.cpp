@@ -1,7 +1,9 @@
 #include "Pages/Home/CCBPageHomeLuckIncense.h"
 
+#include "List/CCBListItem.h"
 #include "Popup/BoxOpener.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -11,6 +13,8 @@ void CCBPageHomeLuckIncense::onAssignCCBMemberVariable(engine::MemberBinder& bin
 }
 
 void CCBPageHomeLuckIncense::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the buttons at its foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* button = m_actionBtn.get())
         button->config(getLang("action"), this, &CCBPageHomeLuckIncense::actionBtnSelector);
     if (engine::Node* mark = getChildByTag(kWorshipMarkTag)) mark->setVisible(false);

@@ -1,8 +1,10 @@
 #include "Pages/Home/CCBPageHomeLuckPower.h"
 
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/QxTopLayer.h"
@@ -28,6 +30,8 @@ void CCBPageHomeLuckPower::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageHomeLuckPower::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the buttons at its foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* button = m_actionBtn.get())
         button->config(getLang("action"), this, &CCBPageHomeLuckPower::actionBtnSelector);
     m_time1 = getLang("time_1");

@@ -3,9 +3,11 @@
 #include "Conf/ObjectConfig.h"
 #include "Conf/PropConfig.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCActionUtil.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -31,6 +33,8 @@ void CCBPageHomeLuckStone::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageHomeLuckStone::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the buttons at its foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (CCBUnitButton* button = m_actionBtn.get())
         button->config(getLang("action"), this, &CCBPageHomeLuckStone::actionBtnSelector);
     if (engine::Label* tip = m_tipLabel.get()) tip->setString(getLang("desc"));

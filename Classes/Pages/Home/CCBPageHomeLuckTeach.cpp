@@ -3,11 +3,13 @@
 #include "Conf/HeroConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNBagData.h"
+#include "List/CCBListItem.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
 #include "Popup/PopupBuyManager.h"
 #include "Units/CCBUnitCard.h"
 #include "Units/CCBUnitHead.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -30,6 +32,8 @@ void CCBPageHomeLuckTeach::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageHomeLuckTeach::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the buttons at its foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* label = m_tipLabel.get()) label->setString(getLang("tip"));
     if (auto* label = m_nameLabel1.get()) label->setString(Lang::getName(kTeachProp));
     if (auto* label = m_nameLabel2.get()) label->setString(getLang("item_2_name"));

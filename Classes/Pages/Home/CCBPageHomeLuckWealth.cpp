@@ -1,10 +1,12 @@
 #include "Pages/Home/CCBPageHomeLuckWealth.h"
 
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/CCShark.h"
 #include "frame/ClockText.h"
@@ -54,6 +56,8 @@ engine::Label* CCBPageHomeLuckWealth::label(const std::string& member) const {
 }
 
 void CCBPageHomeLuckWealth::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the buttons at its foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* button = m_actionBtn.get())
         button->config(getLang("action"), this, &CCBPageHomeLuckWealth::actionBtnSelector);
     if (auto* alert = m_commonAlert.get()) alert->setString(getLang("desc"));

@@ -1,9 +1,12 @@
 #include "Pages/Home/CCBPageHomePetInfo.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "List/CCBListItem.h"
 #include "Units/CCBUnitSelectorItem.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/View.h"
@@ -35,6 +38,8 @@ CCBUnitHeroValue* CCBPageHomePetInfo::value(const std::string& member) const {
 }
 
 void CCBPageHomePetInfo::onCCBLoaded() {
+    // On a tall screen the ground panel reaches over the spare room, with the button at its foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     if (auto* bar = m_naviBar.get()) bar->setSelector(this, &CCBPageHomePetInfo::subNaviSelector);
     if (auto* btn = m_btn.get()) btn->config("驯化", this, &CCBPageHomePetInfo::treatBtnSelector);
@@ -75,9 +80,19 @@ void CCBPageHomePetInfo::showPetMsg(int) {
 void CCBPageHomePetInfo::setStar(int stars) {
     if (stars == m_star) return;
     m_star = stars;
+    std::vector<engine::Node*> marks;
     for (int k = 1; k <= kStars; ++k) {
-        if (engine::Node* mark = getChildByTag(kFirstStarTag - 1 + k)) mark->setVisible(k <= stars);
+        if (engine::Node* mark = getChildByTag(kFirstStarTag - 1 + k)) {
+            mark->setVisible(k <= stars);
+            marks.push_back(mark);
+        }
     }
+    // The stars shown stand centred under the name, at the layout's spacing.
+    const engine::Label* name = m_name.get();
+    if (!name || marks.size() < 2) return;
+    const float step = marks[1]->getPositionX() - marks[0]->getPositionX();
+    const float first = name->getPositionX() - step * static_cast<float>(std::max(stars, 1) - 1) / 2;
+    for (std::size_t i = 0; i < marks.size(); ++i) marks[i]->setPositionX(first + step * static_cast<float>(i));
 }
 
 void CCBPageHomePetInfo::treatBtnSelector(engine::Node*) { invokeSelector(this); }

@@ -46,7 +46,6 @@ constexpr float kDigitGap = 5;
 constexpr float kStarFlight = 0.5f;
 constexpr float kStarPause = 1.0f;
 constexpr float kReturnPause = 0.5f;
-constexpr float kSqueeze = 0.7f;
 constexpr int kFlyingStarZ = 3;
 
 void setText(engine::Label* label, const std::string& text) {
@@ -91,7 +90,6 @@ void CCBPageHomePetLottery::onCCBLoaded() {
     }
     if (auto* btn2 = m_btn2.get()) {
         btn2->config(getLang("btn2"), this, &CCBPageHomePetLottery::gameBeginAll);
-        if (engine::Label* caption = btn2->getLabel()) caption->setScaleX(kSqueeze);
         btn2->setVisible(oneKeyOffered);
     }
     setText(label("alertText"), getLang("alert_text"));

@@ -74,7 +74,7 @@ void CCBPageHomePleaseGod::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 void CCBPageHomePleaseGod::onCCBLoaded() {
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, getLang("title"), "");
-        title->hideRightBtn();
+        title->removeRightBtn();
     }
     for (CCBUnitButton* b : {m_skillDetailBtn.get(), m_backToPowInfo.get()}) {
         if (!b) continue;

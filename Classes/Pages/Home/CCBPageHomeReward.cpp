@@ -58,6 +58,8 @@ void CCBPageHomeReward::onCCBLoaded() {
         tabs->configTab(3, getLang("tab_name_3"), false);
         tabs->config(this, &CCBPageHomeReward::sortRadioSelector);
     }
+    // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     requestList();
 }

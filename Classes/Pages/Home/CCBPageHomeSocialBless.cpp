@@ -33,7 +33,7 @@ void CCBPageHomeSocialBless::onAssignCCBMemberVariable(engine::MemberBinder& bin
 void CCBPageHomeSocialBless::onCCBLoaded() {
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
-        title->hideRightBtn();
+        title->removeRightBtn();
     }
     if (engine::Label* label = m_blessInLabel.get()) label->setString("");
     if (CCBUnitButton* refresh = m_refreshBtn.get())

@@ -18,7 +18,7 @@ void CCBPageHomeSocialInfo::onAssignCCBMemberVariable(engine::MemberBinder& bind
 void CCBPageHomeSocialInfo::onCCBLoaded() {
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
-        title->hideRightBtn();
+        title->removeRightBtn();
     }
     fillTallScreen(this, kHeaderBottom);
     createList(this, getPageTouchPriority());

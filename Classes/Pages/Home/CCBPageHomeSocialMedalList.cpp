@@ -14,7 +14,7 @@ void CCBPageHomeSocialMedalList::onAssignCCBMemberVariable(engine::MemberBinder&
 void CCBPageHomeSocialMedalList::onCCBLoaded() {
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
-        title->hideRightBtn();
+        title->removeRightBtn();
     }
     fillTallScreen(this, kHeaderBottom);
     createList(this, getPageTouchPriority());

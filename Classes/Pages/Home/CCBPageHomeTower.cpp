@@ -40,7 +40,7 @@ void CCBPageHomeTower::onAssignCCBMemberVariable(engine::MemberBinder& bind) { b
 void CCBPageHomeTower::onCCBLoaded() {
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
-        title->hideRightBtn();
+        title->removeRightBtn();
     }
     // On a tall screen the title stays under the information bar and the list reaches down to what stands under it.
     spreadOverTallScreen(this);

@@ -38,7 +38,7 @@ void CCBPagehomeTowerList::onCCBLoaded() {
     createList(this, getPageTouchPriority());
     // Gate rows are taller than the common row: the list spaces its rows by theirs.
     if (CCBListContainer* container = getListContainer()) container->setItemHeight(ExpTowerItemRenderer::rowHeight());
-    if (CCBUnitPageTitle* title = m_title.get()) title->hideRightBtn();
+    if (CCBUnitPageTitle* title = m_title.get()) title->removeRightBtn();
 }
 
 void CCBPagehomeTowerList::reactivate() {

@@ -27,6 +27,8 @@ void CCBPageHomeLuckTurntableList::onCCBLoaded() {
         // Set after the first selection, which the first request below answers.
         tabs->config(CCNode_Selector::Selector(this, &CCBPageHomeLuckTurntableList::sortRadioSelector));
     }
+    // On a tall screen the title and the tabs stay under the information bar and the list reaches down.
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     requestList(kTodayTab);
 }

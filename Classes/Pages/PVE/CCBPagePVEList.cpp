@@ -38,9 +38,9 @@ constexpr int kStagesPerMap = 100;
 constexpr int kMenuStatusPage = 400;
 /// Over the list and its bars.
 constexpr int kDialogZ = 100;
-// The digit picture's cells are taller than its glyphs: at this cell height the glyphs fill the star
-// bar's height without spilling over its rim.
-constexpr float kStarDigitHeight = 28;
+// The digit picture's glyphs fill most of their cell: at this cell height they stand inside the
+// star bar's rim (22 high) and are still readable.
+constexpr float kStarDigitHeight = 20;
 // Every hero card, in the team and in reserve.
 constexpr int kAllHeroes = 3, kByStar = 5, kDescending = 1;
 

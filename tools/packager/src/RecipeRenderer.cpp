@@ -12,7 +12,7 @@ namespace packager {
 namespace {
 
 /// Raise this whenever a change to the drawing or synthesis code alters what an unchanged recipe makes.
-constexpr const char* kDrawingVersion = "2";
+constexpr const char* kDrawingVersion = "3";
 
 }  // namespace
 
