@@ -120,7 +120,9 @@ void BoxOpener::applyDelta(JsonView delta, std::string& lines, const char*& firs
 }
 
 std::string BoxOpener::lineFor(const PNgetAwardInfo& award) {
-    return Lang::format("%s x %d\n", Lang::getName(award.confId), award.number);
+    // Things of the tables carry their names there; a package has its name in the language table.
+    const ObjectConfig* record = ObjectConfig::getByTag(award.confId);
+    return Lang::format("%s x %d\n", record ? record->getName() : Lang::getName(award.confId), award.number);
 }
 
 void BoxOpener::showSummary(const std::string& text, int shownCount, const char* currencyPicture) {

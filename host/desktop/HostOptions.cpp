@@ -27,7 +27,7 @@ std::string HostOptionsParser::usage() {
            "  --package DIR    the application package; default the working folder\n"
            "  --account NAME   the account to log in as; default new\n"
            "  --size WxH       window size in screen points; default 480x800 fitted to the screen\n"
-           "  --page ID        log in and open this page\n"
+           "  --page ID        open this page once logged in\n"
            "  --help           this text\n";
 }
 

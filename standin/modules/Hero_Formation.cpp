@@ -97,6 +97,11 @@ ActionResult replace(ActionContext& context) {
     int fightPower = 0;
     Json::Value data;
     data["fightHeroInfo"] = describedTeam(context.world(), heroes, &fightPower);
+    // The formation page reads a saved team's values from these keys; nothing here raises a hero
+    // above its own values, so they are the card's.
+    for (auto& hero : data["fightHeroInfo"])
+        for (const char* key : {"fightPower", "hp", "attack", "defense"})
+            hero[std::string(key) + "Original"] = hero[key];
     data["fightPower"] = fightPower;
     return ActionResult::ok(data);
 }

@@ -1,6 +1,7 @@
 // The formation as a veteran meets it before a campaign fight: a card dragged onto another slot
 // is saved at once and both the game's stores and the stand-in's account agree; a drag the system
 // cancels puts the card back and saves nothing; the fight button hands over to the controller.
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -153,6 +154,10 @@ TEST_F(FormationJourney, TheTeamStandsOnItsSlotsAndItsPowerIsAskedFor) {
 TEST_F(FormationJourney, ADraggedCardSwapsPlacesAndTheTeamIsSaved) {
     const int front = page()->cardAt(2)->getID();
     const int middle = page()->cardAt(5)->getID();
+    const PNHeroDescInfo* shown = PNAllHeroData::getInstance()->getHeroInfobyID(front);
+    ASSERT_NE(shown, nullptr);
+    const std::array<int, 4> before{shown->fightPower, shown->hp, shown->attack, shown->defense};
+    ASSERT_GT(before[0], 0);
     player.drag(slotCentre(2), slotCentre(5));
     EXPECT_EQ(page()->cardAt(5)->getID(), front);
     EXPECT_EQ(page()->cardAt(2)->getID(), middle);
@@ -167,6 +172,10 @@ TEST_F(FormationJourney, ADraggedCardSwapsPlacesAndTheTeamIsSaved) {
     ASSERT_TRUE(player.waitUntil([&] { return storedTeam()[front] == 5; }, kReplyWait, "the store's new team"));
     EXPECT_EQ(storedTeam(), accountTeam());
     EXPECT_EQ(PNUserData::getInstance()->getTotalFightPower(), page()->getTeamInfo()->getFightValue());
+    const PNHeroDescInfo* moved = PNAllHeroData::getInstance()->getHeroInfobyID(front);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ((std::array<int, 4>{moved->fightPower, moved->hp, moved->attack, moved->defense}), before)
+        << "a saved team keeps its heroes' power, life, attack and defence";
 
     // Moving it back is a change against what was saved, so it is saved again.
     player.drag(slotCentre(5), slotCentre(2));

@@ -22,6 +22,9 @@ using testing_support::LogGuard;
 namespace {
 
 constexpr int kPill = 1101;
+// The names of the sample prop table.
+constexpr const char* kPillName = "小还丹";
+constexpr const char* kBigPillName = "大还丹";
 constexpr int kMovieFrames = 120;
 
 Json::Value parse(const std::string& text) { return JsonUtil::parse(text).value_or(Json::Value()); }
@@ -79,7 +82,7 @@ TEST_F(BoxOpenerTest, SingleModeShowsTheFirstThingButEverythingReachesTheStores)
     EXPECT_EQ(bagCount(kPill), pills + 2);
     EXPECT_EQ(user->getcash(), cash + 100);
     EXPECT_EQ(user->getgold(), gold + 7);
-    EXPECT_EQ(shownText(opener), heading() + Lang::format("%s x %d\n", Lang::getName(kPill), 2));
+    EXPECT_EQ(shownText(opener), heading() + kPillName + " x 2\n");
 
     opener = BoxOpener::create(JsonView(parse(R"({"delta": {"cash": 100, "mcash": 7}})")), true);
     EXPECT_EQ(user->getcash(), cash + 200);
@@ -99,8 +102,7 @@ TEST_F(BoxOpenerTest, RepeatsAreMergedByTheirCounts) {
     EXPECT_EQ(rewards[0]->number, 7);
     EXPECT_EQ(rewards[1]->number, 1);
     EXPECT_EQ(rewards[2]->number, 0) << "a folded record stays with nothing";
-    EXPECT_EQ(shownText(opener), heading() + Lang::format("%s x %d\n", Lang::getName(kPill), 7) +
-                                     Lang::format("%s x %d\n", Lang::getName(1102), 1));
+    EXPECT_EQ(shownText(opener), heading() + kPillName + " x 7\n" + kBigPillName + " x 1\n");
     auto* picture = dynamic_cast<engine::Sprite*>(opener->getMovie()->getNode());
     ASSERT_TRUE(picture && picture->getTexture());
     EXPECT_NE(picture->getTexture()->sourcePath().find(BoxOpener::kPackagePicture), std::string::npos);

@@ -5,6 +5,7 @@
 // stand-in's account agree after each.
 #include <gtest/gtest.h>
 
+#include "Conf/HeroConfig.h"
 #include "Data/CallCardsModel.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
@@ -19,6 +20,7 @@
 #include "RecruitFixture.h"
 #include "engine/LabelAtlas.h"
 #include "frame/JsonUtil.h"
+#include "frame/Lang.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
@@ -83,6 +85,12 @@ TEST_F(MarketJourney, AFreeSingleDrawThenATenfoldDrawThenARefusal) {
 
     ASSERT_TRUE(player.tap("callOne"));
     ASSERT_TRUE(waitForSent("Market_Lottery", "getAward", 1));
+    ASSERT_TRUE(player.waitUntil([] { return movie() && movie()->isComplete(); }, kReplyWait, "the draw's movie"));
+    const HeroConfig* drawn = HeroConfig::getByTag(drawPage()->getRewards().at(0));
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_FALSE(drawn->getName().empty());
+    EXPECT_EQ(movie()->getLabel()->getString(), Lang::getString("common", "receive") + " " + drawn->getName() + " x 1")
+        << "the caption names the hero drawn";
     EXPECT_EQ(stepThroughCards(), 1);
     EXPECT_EQ(PNUserData::getInstance()->getgold(), gold) << "the first draw of the kind is free";
     EXPECT_EQ(heroCount(), heroes + 1);

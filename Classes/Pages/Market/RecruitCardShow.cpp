@@ -48,7 +48,9 @@ bool RecruitCardShow::start(std::vector<int> rewards, int level) {
 
 std::string RecruitCardShow::receiveLabelText() const {
     const int id = m_index < static_cast<int>(m_rewards.size()) ? m_rewards[m_index] : 0;
-    return Lang::getString("common", "receive") + " " + Lang::format("%s x 1", Lang::getName(id));
+    // A hero's name is in the hero table (or its language bundle, when it has one).
+    const ObjectConfig* record = ObjectConfig::getByTag(id);
+    return Lang::getString("common", "receive") + " " + Lang::format("%s x 1", record ? record->getName() : "");
 }
 
 CCBUnitCard* RecruitCardShow::rewardCard(int index) const {
