@@ -59,9 +59,19 @@ std::string Request::describe() const {
 }
 
 HostileRun::HostileRun(game_test::Player& player, game_test::StandIn& standIn)
-    : m_player(player), m_standIn(standIn), m_sentCount(Server::sentCount()) {}
+    : m_player(player), m_standIn(standIn), m_sentCount(Server::sentCount()), m_presenter(Server::presenter()) {
+    // A call is noted as it goes out: the link shows its spinner for each call it sends, with the
+    // call in flight. Looked at after a frame instead, a call sent and answered within one frame
+    // (one sent while a page is built, and the frame that waits for its reply) would go unnamed.
+    Server::Presenter watching = m_presenter;
+    watching.waiting = [this, shown = m_presenter.waiting] {
+        if (shown) shown();
+        note();
+    };
+    Server::setPresenter(std::move(watching));
+}
 
-HostileRun::~HostileRun() = default;
+HostileRun::~HostileRun() { Server::setPresenter(m_presenter); }
 
 // --- stepping -------------------------------------------------------------------------------------
 
@@ -86,12 +96,11 @@ void HostileRun::longFrames(double seconds) {
 
 void HostileRun::note() {
     const std::uint64_t count = Server::sentCount();
-    if (count == m_sentCount) return;
     const ServerCall* call = Server::inFlight();
-    // One call goes out at a time and its reply takes a frame: more than one a frame only when a call
-    // could not be sent at all.
+    // The spinner is also shown as the link starts on its queue, before a call is in flight.
+    if (count == m_sentCount || !call) return;
     for (std::uint64_t i = m_sentCount + 1; i < count; ++i) m_sent.push_back({"(unsent)", m_seconds});
-    m_sent.push_back({call ? call->module() + "/" + call->action() : "(unsent)", m_seconds});
+    m_sent.push_back({call->module() + "/" + call->action(), m_seconds});
     m_sentCount = count;
     if (!m_watched.empty() && !m_tamperedSerial && m_sent.back().name == m_watched) m_tamperedSerial = count;
 }
@@ -121,12 +130,16 @@ bool HostileRun::open(int page, bool settleAfter) {
     if (!row) return false;
     if (row->sample) {
         if (!row->sample()) return false;
+    } else if (View::containerOf(page) != 0) {
+        // A routed page opens in its container, as the navigator opens it: building it alone first
+        // would send its opening requests twice.
+        if (!View::toPage(page)) return false;
     } else {
         engine::RefPtr<PageBase> built = PNCCBLoader::loadPage(page);
         if (!built) return false;
         if (dynamic_cast<PopupBase*>(built.get())) {
             View::popup(built.get());
-        } else if (!View::toPage(page)) {
+        } else if (!View::toPage(built.get())) {
             return false;
         }
     }
@@ -180,8 +193,7 @@ void HostileRun::tidy() {
     if (View::isLocked()) View::unlock();
     if (View::currentPageTag() == LoginRoad::kEntryPage) {
         settle();
-        if (std::string why = LoginRoad::enter(m_player.game()); !why.empty())
-            m_faults.push_back("login again: " + why);
+        if (std::string why = LoginRoad::enter(m_player.game()); !why.empty()) fault("login again: " + why);
     }
     step();
 }

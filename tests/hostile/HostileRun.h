@@ -18,6 +18,7 @@
 #include "Player.h"
 #include "StandIn.h"
 #include "Watchdog.h"
+#include "net/Server.h"
 
 class ServerCall;
 
@@ -131,6 +132,8 @@ private:
     int m_replays = 0;
     int m_unreached = 0;
     Watchdog m_watchdog{kHang};
+    /// What the link showed before the run watched its calls.
+    Server::Presenter m_presenter;
 };
 
 }  // namespace hostile
