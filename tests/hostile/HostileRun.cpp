@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "Data/RealmsModel.h"
+#include "DesktopPlatform.h"
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "ScreenChecks.h"
@@ -49,6 +51,16 @@ bool isRoadPage(int id) {
     return id == LoginRoad::kEntryPage || id == LoginRoad::kLoadingPage || id == LoginRoad::kServerList;
 }
 
+/// The pages a player passes between a logout and town.
+bool isOnTheWayIn(int id) {
+    return id == LoginRoad::kLoadingPage || id == LoginRoad::kStoryPage || id == LoginRoad::kFirstHeroPage ||
+           id == LoginRoad::kStoryScreen;
+}
+
+bool shown(int page) { return View::currentPageTag() == page && View::currentPage(); }
+
+engine::Node* member(const char* name) { return OffscreenGame::findByName(OffscreenGame::topScreen(), name); }
+
 }  // namespace
 
 std::string Request::describe() const {
@@ -58,8 +70,12 @@ std::string Request::describe() const {
     return way;
 }
 
-HostileRun::HostileRun(game_test::Player& player, game_test::StandIn& standIn)
-    : m_player(player), m_standIn(standIn), m_sentCount(Server::sentCount()), m_presenter(Server::presenter()) {
+HostileRun::HostileRun(game_test::Player& player, game_test::StandIn& standIn, std::string account)
+    : m_player(player),
+      m_standIn(standIn),
+      m_account(std::move(account)),
+      m_sentCount(Server::sentCount()),
+      m_presenter(Server::presenter()) {
     // A call is noted as it goes out: the link shows its spinner for each call it sends, with the
     // call in flight. Looked at after a frame instead, a call sent and answered within one frame
     // (one sent while a page is built, and the frame that waits for its reply) would go unnamed.
@@ -156,7 +172,7 @@ std::vector<std::string> HostileRun::buttonNames() const {
 }
 
 bool HostileRun::tap(engine::Node* node) {
-    if (!TapProbe::whyNotTappable(node).empty()) return false;
+    if (!node || !TapProbe::whyNotTappable(node).empty()) return false;
     const engine::Vec2 centre = TapProbe::centreOf(node);
     auto& touches = engine::TouchDispatcher::get();
     touches.touchBegan(TapProbe::kTouchId, centre);
@@ -191,6 +207,22 @@ void HostileRun::tidy() {
     }
     PopupManager::getInstance()->closeAll();
     if (View::isLocked()) View::unlock();
+    if (m_strangerIn || isOnTheWayIn(View::currentPageTag())) {
+        // A road left half-way, or another player in: the run's own player comes back.
+        View::logout(true);
+        m_player.game().platform()->setAccount(m_account);
+        m_strangerIn = false;
+        step();
+    }
+    if (m_listSpoilt ||
+        (View::currentPageTag() == LoginRoad::kEntryPage && !RealmsModel::getInstance()->getPickedItem())) {
+        // A spoilt server list may name no server or one that is not there: it is asked for again as at start.
+        m_listSpoilt = false;
+        View::logout(true);
+        step();
+        if (View::toPage(LoginRoad::kLoadingPage))
+            waitUntil([] { return shown(LoginRoad::kEntryPage); }, LoginRoad::kLoginWait);
+    }
     if (View::currentPageTag() == LoginRoad::kEntryPage) {
         settle();
         if (std::string why = LoginRoad::enter(m_player.game()); !why.empty()) fault("login again: " + why);
@@ -198,33 +230,70 @@ void HostileRun::tidy() {
     step();
 }
 
-bool HostileRun::logoutAndEnter() {
+bool HostileRun::playRoad(int road) {
     View::logout(true);
+    step();
+    if (road == kServerListRoad) {
+        m_listSpoilt = !m_watched.empty();
+        if (!View::toPage(LoginRoad::kLoadingPage)) return false;
+    } else if (road == kOpeningRoad) {
+        m_strangerIn = true;
+        m_player.game().platform()->setAccount(fmt::format("hostile-new-{}", ++m_newPlayers));
+    }
+    if (!enterFromEntry()) return false;
+    return spent() || road != kOpeningRoad || playOpening();
+}
+
+bool HostileRun::enterFromEntry() {
     const auto entryShown = [] {
-        engine::Node* enter = OffscreenGame::findByName(OffscreenGame::topScreen(), "enterBtn");
-        return View::currentPageTag() == LoginRoad::kEntryPage && enter && TapProbe::whyNotTappable(enter).empty() &&
-               !Server::isBusy();
+        engine::Node* enter = member("enterBtn");
+        return shown(LoginRoad::kEntryPage) && enter && TapProbe::whyNotTappable(enter).empty() && !Server::isBusy();
     };
-    // A spoilt reply of the entry page's own requests ends the way here.
-    if (!waitUntil([&] { return m_tamperedSerial != 0 || entryShown(); }, LoginRoad::kLoginWait)) return false;
-    if (m_tamperedSerial != 0) return true;
+    // A spoilt reply of a request on the way ends the way there.
+    if (!waitUntil([&] { return spent() || entryShown(); }, LoginRoad::kLoginWait)) return false;
+    if (spent()) return true;
     step(kQuietFrames);
-    if (!tap(OffscreenGame::findByName(OffscreenGame::topScreen(), "enterBtn"))) return false;
-    if (!m_watched.empty()) return true;
-    return waitUntil([] { return View::currentPageTag() == LoginRoad::kHomePage && View::currentPage(); },
-                     LoginRoad::kLoginWait);
+    if (!tap(member("enterBtn"))) return false;
+    return waitUntil(
+        [&] {
+            return spent() || shown(LoginRoad::kHomePage) || shown(LoginRoad::kStoryPage) ||
+                   shown(LoginRoad::kFirstHeroPage);
+        },
+        LoginRoad::kLoginWait);
+}
+
+bool HostileRun::playOpening() {
+    const auto reach = [&](int page) {
+        return waitUntil([&] { return spent() || shown(page); }, LoginRoad::kPageWait);
+    };
+    if (shown(LoginRoad::kStoryPage)) {
+        step(LoginRoad::kStorySettle);  // the story's first save goes out and back
+        if (spent()) return true;
+        if (!tap(member("passBtn")) || !reach(LoginRoad::kFirstHeroPage)) return false;
+        if (spent()) return true;
+    }
+    if (shown(LoginRoad::kFirstHeroPage)) {
+        step(LoginRoad::kHeroesFlyIn);
+        if (spent()) return true;
+        if (!tap(member("enterBtn")) || !reach(LoginRoad::kStoryScreen)) return false;
+        if (spent()) return true;
+        if (!tap(member("entry"))) return false;
+    }
+    return reach(LoginRoad::kHomePage);
 }
 
 // --- the walk -------------------------------------------------------------------------------------
 
 void HostileRun::walk(const std::vector<int>& pages) {
     for (int page : pages) {
-        if (page == kLoginRoad) {
-            m_watchdog.playing("the walk of the login road");
+        if (isRoad(page)) {
+            m_watchdog.playing(fmt::format("the walk of the road {}", page));
             const std::size_t from = m_sent.size();
-            if (logoutAndEnter()) {
+            if (playRoad(page)) {
                 settle();
-                noteRequests(Road{kLoginRoad, {}, {}}, from);
+                noteRequests(Road{page, {}, {}}, from);
+            } else {
+                fault(fmt::format("the road {} did not come home; showing {}", page, OffscreenGame::describeScreen()));
             }
             tidy();
             continue;
@@ -311,12 +380,18 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
     };
     Json::Value before;
     std::size_t from = m_sent.size();
-    if (road.page == kLoginRoad) {
+    if (isRoad(road.page)) {
         tidy();
         before = StoreSnapshot::take();
         from = m_sent.size();
         arm();
-        if (!logoutAndEnter() && m_tamperedSerial == 0) return fault("the entry page did not come");
+        if (!playRoad(road.page) && !spent()) {
+            m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
+            if (kind == "refuse") m_standIn.release(request.module, request.action);
+            m_watched.clear();
+            tidy();
+            return fault("the road did not come to the spoilt request; showing " + OffscreenGame::describeScreen());
+        }
     } else if (duringOpening) {
         tidy();
         before = StoreSnapshot::take();
@@ -353,6 +428,7 @@ void HostileRun::pumpAndCheck(const Request& request, const std::string& kind, s
         m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
         if (kind == "refuse") m_standIn.release(request.module, request.action);
         ++m_unreached;
+        m_watched.clear();
         settle();
         return;
     }
@@ -360,8 +436,8 @@ void HostileRun::pumpAndCheck(const Request& request, const std::string& kind, s
     const auto handled = [this] { return !Server::inFlight() || Server::sentCount() != m_tamperedSerial; };
     if (kind == "refuse") {
         waitUntil([&] { return m_standIn.heldCount(request.module, request.action) > 0; }, kHeldWait);
-        // The login road's logout empties the stores: they are compared from the held reply on.
-        const bool fromStep = request.firstOfStep && request.road.page != kLoginRoad;
+        // A road's logout empties the stores: they are compared from the held reply on.
+        const bool fromStep = request.firstOfStep && !isRoad(request.road.page);
         const Json::Value before = fromStep ? beforeStep : StoreSnapshot::take();
         m_standIn.release(request.module, request.action);
         if (!waitUntil(handled, kSendWait)) fault("the refused reply was never handled");
