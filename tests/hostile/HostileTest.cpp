@@ -1,5 +1,7 @@
 // The game against a hostile server. Each share of the page table is walked as the veteran (and the
-// first pages a new player sees as a new player), and each request met is played again with its reply
+// first pages a new player sees as a new player); the first share walks the login and the server list
+// before it as well, and the new player's case another new player's story and first hero. Each request
+// met is played again with its reply
 // spoilt: refused, timed out, cut, broken, empty, or the true payload with members dropped, of the
 // wrong kind, negative, huge, emptied, holding unknown ids, format directives or parent folders.
 //
