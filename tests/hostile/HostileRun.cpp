@@ -225,7 +225,7 @@ void HostileRun::tidy() {
     }
     if (View::currentPageTag() == LoginRoad::kEntryPage) {
         settle();
-        if (std::string why = LoginRoad::enter(m_player.game()); !why.empty()) fault("login again: " + why);
+        if (!enterFromEntry() || !playOpening()) fault("login again: showing " + OffscreenGame::describeScreen());
     }
     step();
 }
@@ -263,8 +263,9 @@ bool HostileRun::enterFromEntry() {
 }
 
 bool HostileRun::playOpening() {
+    // A player whose story was played on elsewhere goes home from wherever it ends.
     const auto reach = [&](int page) {
-        return waitUntil([&] { return spent() || shown(page); }, LoginRoad::kPageWait);
+        return waitUntil([&] { return spent() || shown(page) || shown(LoginRoad::kHomePage); }, LoginRoad::kPageWait);
     };
     if (shown(LoginRoad::kStoryPage)) {
         step(LoginRoad::kStorySettle);  // the story's first save goes out and back
@@ -272,7 +273,9 @@ bool HostileRun::playOpening() {
         if (!tap(member("passBtn")) || !reach(LoginRoad::kFirstHeroPage)) return false;
         if (spent()) return true;
     }
-    if (shown(LoginRoad::kFirstHeroPage)) {
+    if (shown(LoginRoad::kStoryScreen)) {
+        if (!tap(member("entry"))) return false;
+    } else if (shown(LoginRoad::kFirstHeroPage)) {
         step(LoginRoad::kHeroesFlyIn);
         if (spent()) return true;
         if (!tap(member("enterBtn")) || !reach(LoginRoad::kStoryScreen)) return false;
@@ -372,9 +375,11 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
     const Road& road = request.road;
     const std::size_t last = road.taps.size();
     const bool duringOpening = last == 0;
-    m_watched = request.name();
-    m_tamperedSerial = 0;
+    m_watched.clear();
+    // Watched from the arming on: the same request sent while the way there is played is not the spoilt one.
     auto arm = [&] {
+        m_watched = request.name();
+        m_tamperedSerial = 0;
         if (kind == "refuse") m_standIn.hold(request.module, request.action);
         m_standIn.tamper(request.module, request.action, kind, seed);
     };
@@ -410,6 +415,7 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
         if (!tapRoad({road.page, {road.taps.back()}, {road.names.back()}}, 1)) {
             m_standIn.tamper(request.module, request.action, kind, seed, 0, 0);
             if (kind == "refuse") m_standIn.release(request.module, request.action);
+            m_watched.clear();
             ++m_unreached;
             return;
         }
