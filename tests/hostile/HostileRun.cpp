@@ -22,6 +22,7 @@
 #include "frame/PageTable.h"
 #include "frame/PopupBase.h"
 #include "frame/PopupManager.h"
+#include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -37,6 +38,8 @@ constexpr int kQuietFrames = 15;
 constexpr int kMostSettleFrames = 900;
 /// Frames played after a spoilt reply has been handled: long enough for a retry or a page's timer.
 constexpr int kPumpFrames = 150;
+/// Frames a spinner shown by design, with no call out, is given to go.
+constexpr int kSpinnerGrace = 300;
 /// The most buttons of one screen tapped, and taps in a row before the page is opened afresh.
 constexpr std::size_t kMostButtons = 24;
 constexpr std::size_t kMostTapsInARow = 3;
@@ -483,6 +486,9 @@ void HostileRun::checkRepeats(const Request& request, std::size_t from) {
 }
 
 void HostileRun::checkScreen() {
+    // A page may keep the spinner up a few seconds by design (a payment waits before it asks for the
+    // balance): the spinner must be gone once they are over.
+    waitUntil([] { return !QxTopLayer::getInstance()->getIsWating(); }, kSpinnerGrace);
     if (ScreenChecks::spinnerLeft()) fault("the spinner stayed");
     if (ScreenChecks::lockLeft()) fault("the touch lock stayed");
     for (const std::string& cover : ScreenChecks::orphanCovers()) fault(cover);
