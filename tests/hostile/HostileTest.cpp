@@ -80,6 +80,7 @@ struct Case {
 
 std::vector<Case> cases() {
     std::vector<Case> all;
+    all.reserve(kShares + 1);
     for (int share = 0; share < kShares; ++share) all.push_back({"veteran", share});
     all.push_back({"new", 0});
     return all;
