@@ -195,7 +195,8 @@ HeroList PNAllHeroData::getEmbattleHeros() const {
 
 HeroList PNAllHeroData::getunEmbattleHeros() const {
     HeroList list = m_reserve.values();
-    auto key = [](const PNHeroDescInfo* h) { return configStar(h) * kStarWeight + h->level; };
+    // Wide enough for any level a server may send.
+    auto key = [](const PNHeroDescInfo* h) { return std::int64_t{configStar(h)} * kStarWeight + h->level; };
     std::stable_sort(list.begin(), list.end(), [&](auto& a, auto& b) { return key(a.get()) > key(b.get()); });
     return list;
 }

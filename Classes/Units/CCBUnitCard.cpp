@@ -251,6 +251,8 @@ int CCBUnitCard::getRimNumber() const {
 }
 
 void CCBUnitCard::addRim(int rim, bool alt) {
+    // A rim from outside (a quality the server sends) beyond the tags a rim can take is the plainest.
+    if (rim < 0 || rim >= kRim1Tag - kRimTag) rim = 0;
     engine::Sprite* current = m_rim.get();
     if (current && current->getTag() == rim + kRimTag && m_rimAlt == alt) {
         current->setVisible(true);
@@ -268,6 +270,8 @@ void CCBUnitCard::addRim(int rim, bool alt) {
 }
 
 void CCBUnitCard::addType(int type) {
+    // A type from outside beyond the tags a type icon can take has no icon: none is shown.
+    if (type < 0 || type >= kStarsTag - kTypeTag) return hideType();
     engine::Sprite* current = m_typeIcon.get();
     if (current && current->getTag() == type + kTypeTag) {
         current->setVisible(true);
@@ -331,6 +335,8 @@ void CCBUnitCard::addLevel(int level) { addLevel(level, getRimNumber() % kStyleM
 
 void CCBUnitCard::addLevel(int level, int style, bool alt) {
     if (style == 0) return hideLevel();
+    // A style from outside (a star the server sends) beyond every plate is drawn on the first plate.
+    if (style < 0 || style >= kStyleMod) style = 1;
     engine::Sprite* plate = m_levelPlate.get();
     if (plate && plate->getTag() == style + kLevelPlateTag && m_levelAlt == alt) {
         plate->setVisible(true);

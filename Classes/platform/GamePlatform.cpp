@@ -1,5 +1,7 @@
 #include "platform/GamePlatform.h"
 
+#include <algorithm>
+
 #include "Data/CCActivityEventsModel.h"
 #include "Data/DailyRewardsModel.h"
 #include "Data/DevilModel.h"
@@ -42,6 +44,19 @@ constexpr int kGuideOverMarker = 1024;
 constexpr int kGuideKindStep = 100;
 constexpr int kGuideKindBound = 99;
 constexpr int kLaterGuidesStart = 200;
+
+/// A device id is a short token of letters, digits and a few separators (a hash, a serial, a UUID).
+constexpr std::size_t kLongestDeviceId = 64;
+
+/// Whether a device id the server hands back can be kept: one that is not an id would go out with
+/// every later login and server list, and a long one makes them too long to send at all.
+bool couldBeDeviceId(const std::string& id) {
+    if (id.empty() || id.size() > kLongestDeviceId) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_' ||
+               c == '.' || c == ':';
+    });
+}
 
 constexpr PayItem kPayItems[] = {{6, 60},     {30, 300}, {888, 11000}, {488, 6000},
                                  {198, 2200}, {80, 880}, {30, 320},    {6, 65}};
@@ -190,7 +205,7 @@ void GamePlatform::enterHandler(int code, JsonView reply) {
         clearBoundAccount();
     }
     const std::string udid = reply["udid"].asString();
-    if (!udid.empty() && udid != LocalData::getUDID()) LocalData::setUDID(udid);
+    if (couldBeDeviceId(udid) && udid != LocalData::getUDID()) LocalData::setUDID(udid);
     LocalData::saveAccount(m_account, m_password);
     if (reply["postUrl"].isString()) Server::setPostUrl(reply["postUrl"].asString());
     Server::encrypt(reply["hashKey"].asString(), reply["clientId"].asString());

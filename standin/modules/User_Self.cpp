@@ -1,6 +1,7 @@
 // Module "User_Self": the player's own account: login and registration, the first hero, name and sex,
 // tutorial progress, and power and vigour regained while away.
 
+#include <algorithm>
 #include <set>
 
 #include "core/AccountStore.h"
@@ -67,7 +68,9 @@ ActionResult newUserGuide(ActionContext& context) {
     Json::Value& guide = context.account()["guide"];
     const std::string kind = context.param("isEnterAnimation");
     if (kind == kStoryPart) {
-        guide["enterAnimation"] = step;
+        // The story only moves on: a client told a wrong place in it (a spoilt login) cannot send a
+        // player who is past it back in, to a first hero that can no longer be chosen.
+        guide["enterAnimation"] = std::max(step, JsonText::toInt(guide["enterAnimation"]));
     } else if (kind == kLaterGuide || step >= kPlayerGuideOver) {
         if (step >= kPlayerGuideOver) guide["newUserGuide"] = kGuidesOverMarker;
         guide["followUpUserGuidStep"] = step;

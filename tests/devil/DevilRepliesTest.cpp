@@ -292,3 +292,28 @@ TEST_F(DevilReplies, ShortAndOddAwardListsDoNoHarm) {
 }
 
 }  // namespace
+
+TEST_F(DevilReplies, ALateDetailIsNotAskedForAgainUntilItComes) {
+    ASSERT_TRUE(login());
+    shapeEvent(600);
+    const int asked = sent("Activity_Devil", "getDetail");
+    ASSERT_TRUE(standIn.hold("Activity_Devil", "getDetail"));
+    PageBase* page = PNCCBLoader::loadPage(CCBPageHomeActivityDevilFail::kPageId);
+    engine::RefPtr<CCBPageHomeActivityDevilFail> cooldown(dynamic_cast<CCBPageHomeActivityDevilFail*>(page));
+    ASSERT_NE(cooldown, nullptr);
+    View::toPage(page);
+    ASSERT_TRUE(player.waitUntil([&] { return standIn.heldCount("Activity_Devil", "getDetail") == 1; }, kReplyWait,
+                                 "the held detail"));
+    // The page's 15 s period comes round twice while the reply is held: nothing waits behind it, which
+    // would all go at once when the reply comes.
+    cooldown->requestDetail();
+    cooldown->requestDetail();
+    EXPECT_EQ(Server::queuedCount(), 0u);
+    ASSERT_TRUE(standIn.release("Activity_Devil", "getDetail"));
+    ASSERT_TRUE(answered("Activity_Devil", "getDetail", asked + 1));
+    player.step(2);
+    EXPECT_EQ(sent("Activity_Devil", "getDetail"), asked + 1);
+    // Once answered, the period asks again.
+    cooldown->requestDetail();
+    ASSERT_TRUE(answered("Activity_Devil", "getDetail", asked + 2));
+}

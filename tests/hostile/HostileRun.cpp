@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "Data/RealmsModel.h"
+#include "DesktopPlatform.h"
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "ScreenChecks.h"
@@ -20,6 +22,7 @@
 #include "frame/PageTable.h"
 #include "frame/PopupBase.h"
 #include "frame/PopupManager.h"
+#include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -35,6 +38,8 @@ constexpr int kQuietFrames = 15;
 constexpr int kMostSettleFrames = 900;
 /// Frames played after a spoilt reply has been handled: long enough for a retry or a page's timer.
 constexpr int kPumpFrames = 150;
+/// Frames a spinner shown by design, with no call out, is given to go.
+constexpr int kSpinnerGrace = 300;
 /// The most buttons of one screen tapped, and taps in a row before the page is opened afresh.
 constexpr std::size_t kMostButtons = 24;
 constexpr std::size_t kMostTapsInARow = 3;
@@ -49,6 +54,16 @@ bool isRoadPage(int id) {
     return id == LoginRoad::kEntryPage || id == LoginRoad::kLoadingPage || id == LoginRoad::kServerList;
 }
 
+/// The pages a player passes between a logout and town.
+bool isOnTheWayIn(int id) {
+    return id == LoginRoad::kLoadingPage || id == LoginRoad::kStoryPage || id == LoginRoad::kFirstHeroPage ||
+           id == LoginRoad::kStoryScreen;
+}
+
+bool shown(int page) { return View::currentPageTag() == page && View::currentPage(); }
+
+engine::Node* member(const char* name) { return OffscreenGame::findByName(OffscreenGame::topScreen(), name); }
+
 }  // namespace
 
 std::string Request::describe() const {
@@ -58,10 +73,24 @@ std::string Request::describe() const {
     return way;
 }
 
-HostileRun::HostileRun(game_test::Player& player, game_test::StandIn& standIn)
-    : m_player(player), m_standIn(standIn), m_sentCount(Server::sentCount()) {}
+HostileRun::HostileRun(game_test::Player& player, game_test::StandIn& standIn, std::string account)
+    : m_player(player),
+      m_standIn(standIn),
+      m_account(std::move(account)),
+      m_sentCount(Server::sentCount()),
+      m_presenter(Server::presenter()) {
+    // A call is noted as it goes out: the link shows its spinner for each call it sends, with the
+    // call in flight. Looked at after a frame instead, a call sent and answered within one frame
+    // (one sent while a page is built, and the frame that waits for its reply) would go unnamed.
+    Server::Presenter watching = m_presenter;
+    watching.waiting = [this, shown = m_presenter.waiting] {
+        if (shown) shown();
+        note();
+    };
+    Server::setPresenter(std::move(watching));
+}
 
-HostileRun::~HostileRun() = default;
+HostileRun::~HostileRun() { Server::setPresenter(m_presenter); }
 
 // --- stepping -------------------------------------------------------------------------------------
 
@@ -86,12 +115,11 @@ void HostileRun::longFrames(double seconds) {
 
 void HostileRun::note() {
     const std::uint64_t count = Server::sentCount();
-    if (count == m_sentCount) return;
     const ServerCall* call = Server::inFlight();
-    // One call goes out at a time and its reply takes a frame: more than one a frame only when a call
-    // could not be sent at all.
+    // The spinner is also shown as the link starts on its queue, before a call is in flight.
+    if (count == m_sentCount || !call) return;
     for (std::uint64_t i = m_sentCount + 1; i < count; ++i) m_sent.push_back({"(unsent)", m_seconds});
-    m_sent.push_back({call ? call->module() + "/" + call->action() : "(unsent)", m_seconds});
+    m_sent.push_back({call->module() + "/" + call->action(), m_seconds});
     m_sentCount = count;
     if (!m_watched.empty() && !m_tamperedSerial && m_sent.back().name == m_watched) m_tamperedSerial = count;
 }
@@ -121,12 +149,16 @@ bool HostileRun::open(int page, bool settleAfter) {
     if (!row) return false;
     if (row->sample) {
         if (!row->sample()) return false;
+    } else if (View::containerOf(page) != 0) {
+        // A routed page opens in its container, as the navigator opens it: building it alone first
+        // would send its opening requests twice.
+        if (!View::toPage(page)) return false;
     } else {
         engine::RefPtr<PageBase> built = PNCCBLoader::loadPage(page);
         if (!built) return false;
         if (dynamic_cast<PopupBase*>(built.get())) {
             View::popup(built.get());
-        } else if (!View::toPage(page)) {
+        } else if (!View::toPage(built.get())) {
             return false;
         }
     }
@@ -143,7 +175,7 @@ std::vector<std::string> HostileRun::buttonNames() const {
 }
 
 bool HostileRun::tap(engine::Node* node) {
-    if (!TapProbe::whyNotTappable(node).empty()) return false;
+    if (!node || !TapProbe::whyNotTappable(node).empty()) return false;
     const engine::Vec2 centre = TapProbe::centreOf(node);
     auto& touches = engine::TouchDispatcher::get();
     touches.touchBegan(TapProbe::kTouchId, centre);
@@ -178,41 +210,96 @@ void HostileRun::tidy() {
     }
     PopupManager::getInstance()->closeAll();
     if (View::isLocked()) View::unlock();
+    if (m_strangerIn || isOnTheWayIn(View::currentPageTag())) {
+        // A road left half-way, or another player in: the run's own player comes back.
+        View::logout(true);
+        m_player.game().platform()->setAccount(m_account);
+        m_strangerIn = false;
+        step();
+    }
+    if (m_listSpoilt ||
+        (View::currentPageTag() == LoginRoad::kEntryPage && !RealmsModel::getInstance()->getPickedItem())) {
+        // A spoilt server list may name no server or one that is not there: it is asked for again as at start.
+        m_listSpoilt = false;
+        View::logout(true);
+        step();
+        if (View::toPage(LoginRoad::kLoadingPage))
+            waitUntil([] { return shown(LoginRoad::kEntryPage); }, LoginRoad::kLoginWait);
+    }
     if (View::currentPageTag() == LoginRoad::kEntryPage) {
         settle();
-        if (std::string why = LoginRoad::enter(m_player.game()); !why.empty())
-            m_faults.push_back("login again: " + why);
+        if (!enterFromEntry() || !playOpening()) fault("login again: showing " + OffscreenGame::describeScreen());
     }
     step();
 }
 
-bool HostileRun::logoutAndEnter() {
+bool HostileRun::playRoad(int road) {
     View::logout(true);
+    step();
+    if (road == kServerListRoad) {
+        m_listSpoilt = !m_watched.empty();
+        if (!View::toPage(LoginRoad::kLoadingPage)) return false;
+    } else if (road == kOpeningRoad) {
+        m_strangerIn = true;
+        m_player.game().platform()->setAccount(fmt::format("hostile-new-{}", ++m_newPlayers));
+    }
+    if (!enterFromEntry()) return false;
+    return spent() || road != kOpeningRoad || playOpening();
+}
+
+bool HostileRun::enterFromEntry() {
     const auto entryShown = [] {
-        engine::Node* enter = OffscreenGame::findByName(OffscreenGame::topScreen(), "enterBtn");
-        return View::currentPageTag() == LoginRoad::kEntryPage && enter && TapProbe::whyNotTappable(enter).empty() &&
-               !Server::isBusy();
+        engine::Node* enter = member("enterBtn");
+        return shown(LoginRoad::kEntryPage) && enter && TapProbe::whyNotTappable(enter).empty() && !Server::isBusy();
     };
-    // A spoilt reply of the entry page's own requests ends the way here.
-    if (!waitUntil([&] { return m_tamperedSerial != 0 || entryShown(); }, LoginRoad::kLoginWait)) return false;
-    if (m_tamperedSerial != 0) return true;
+    // A spoilt reply of a request on the way ends the way there.
+    if (!waitUntil([&] { return spent() || entryShown(); }, LoginRoad::kLoginWait)) return false;
+    if (spent()) return true;
     step(kQuietFrames);
-    if (!tap(OffscreenGame::findByName(OffscreenGame::topScreen(), "enterBtn"))) return false;
-    if (!m_watched.empty()) return true;
-    return waitUntil([] { return View::currentPageTag() == LoginRoad::kHomePage && View::currentPage(); },
-                     LoginRoad::kLoginWait);
+    if (!tap(member("enterBtn"))) return false;
+    return waitUntil(
+        [&] {
+            return spent() || shown(LoginRoad::kHomePage) || shown(LoginRoad::kStoryPage) ||
+                   shown(LoginRoad::kFirstHeroPage);
+        },
+        LoginRoad::kLoginWait);
+}
+
+bool HostileRun::playOpening() {
+    // A player whose story was played on elsewhere goes home from wherever it ends.
+    const auto reach = [&](int page) {
+        return waitUntil([&] { return spent() || shown(page) || shown(LoginRoad::kHomePage); }, LoginRoad::kPageWait);
+    };
+    if (shown(LoginRoad::kStoryPage)) {
+        step(LoginRoad::kStorySettle);  // the story's first save goes out and back
+        if (spent()) return true;
+        if (!tap(member("passBtn")) || !reach(LoginRoad::kFirstHeroPage)) return false;
+        if (spent()) return true;
+    }
+    if (shown(LoginRoad::kStoryScreen)) {
+        if (!tap(member("entry"))) return false;
+    } else if (shown(LoginRoad::kFirstHeroPage)) {
+        step(LoginRoad::kHeroesFlyIn);
+        if (spent()) return true;
+        if (!tap(member("enterBtn")) || !reach(LoginRoad::kStoryScreen)) return false;
+        if (spent()) return true;
+        if (!tap(member("entry"))) return false;
+    }
+    return reach(LoginRoad::kHomePage);
 }
 
 // --- the walk -------------------------------------------------------------------------------------
 
 void HostileRun::walk(const std::vector<int>& pages) {
     for (int page : pages) {
-        if (page == kLoginRoad) {
-            m_watchdog.playing("the walk of the login road");
+        if (isRoad(page)) {
+            m_watchdog.playing(fmt::format("the walk of the road {}", page));
             const std::size_t from = m_sent.size();
-            if (logoutAndEnter()) {
+            if (playRoad(page)) {
                 settle();
-                noteRequests(Road{kLoginRoad, {}, {}}, from);
+                noteRequests(Road{page, {}, {}}, from);
+            } else {
+                fault(fmt::format("the road {} did not come home; showing {}", page, OffscreenGame::describeScreen()));
             }
             tidy();
             continue;
@@ -291,20 +378,28 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
     const Road& road = request.road;
     const std::size_t last = road.taps.size();
     const bool duringOpening = last == 0;
-    m_watched = request.name();
-    m_tamperedSerial = 0;
+    m_watched.clear();
+    // Watched from the arming on: the same request sent while the way there is played is not the spoilt one.
     auto arm = [&] {
+        m_watched = request.name();
+        m_tamperedSerial = 0;
         if (kind == "refuse") m_standIn.hold(request.module, request.action);
         m_standIn.tamper(request.module, request.action, kind, seed);
     };
     Json::Value before;
     std::size_t from = m_sent.size();
-    if (road.page == kLoginRoad) {
+    if (isRoad(road.page)) {
         tidy();
         before = StoreSnapshot::take();
         from = m_sent.size();
         arm();
-        if (!logoutAndEnter() && m_tamperedSerial == 0) return fault("the entry page did not come");
+        if (!playRoad(road.page) && !spent()) {
+            m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
+            if (kind == "refuse") m_standIn.release(request.module, request.action);
+            m_watched.clear();
+            tidy();
+            return fault("the road did not come to the spoilt request; showing " + OffscreenGame::describeScreen());
+        }
     } else if (duringOpening) {
         tidy();
         before = StoreSnapshot::take();
@@ -323,6 +418,7 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
         if (!tapRoad({road.page, {road.taps.back()}, {road.names.back()}}, 1)) {
             m_standIn.tamper(request.module, request.action, kind, seed, 0, 0);
             if (kind == "refuse") m_standIn.release(request.module, request.action);
+            m_watched.clear();
             ++m_unreached;
             return;
         }
@@ -341,6 +437,7 @@ void HostileRun::pumpAndCheck(const Request& request, const std::string& kind, s
         m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
         if (kind == "refuse") m_standIn.release(request.module, request.action);
         ++m_unreached;
+        m_watched.clear();
         settle();
         return;
     }
@@ -348,8 +445,8 @@ void HostileRun::pumpAndCheck(const Request& request, const std::string& kind, s
     const auto handled = [this] { return !Server::inFlight() || Server::sentCount() != m_tamperedSerial; };
     if (kind == "refuse") {
         waitUntil([&] { return m_standIn.heldCount(request.module, request.action) > 0; }, kHeldWait);
-        // The login road's logout empties the stores: they are compared from the held reply on.
-        const bool fromStep = request.firstOfStep && request.road.page != kLoginRoad;
+        // A road's logout empties the stores: they are compared from the held reply on.
+        const bool fromStep = request.firstOfStep && !isRoad(request.road.page);
         const Json::Value before = fromStep ? beforeStep : StoreSnapshot::take();
         m_standIn.release(request.module, request.action);
         if (!waitUntil(handled, kSendWait)) fault("the refused reply was never handled");
@@ -389,6 +486,9 @@ void HostileRun::checkRepeats(const Request& request, std::size_t from) {
 }
 
 void HostileRun::checkScreen() {
+    // A page may keep the spinner up a few seconds by design (a payment waits before it asks for the
+    // balance): the spinner must be gone once they are over.
+    waitUntil([] { return !QxTopLayer::getInstance()->getIsWating(); }, kSpinnerGrace);
     if (ScreenChecks::spinnerLeft()) fault("the spinner stayed");
     if (ScreenChecks::lockLeft()) fault("the touch lock stayed");
     for (const std::string& cover : ScreenChecks::orphanCovers()) fault(cover);

@@ -18,15 +18,26 @@
 #include "Player.h"
 #include "StandIn.h"
 #include "Watchdog.h"
+#include "net/Server.h"
 
 class ServerCall;
 
 namespace hostile {
 
+/// The pages a road names when it is not a page of the table but a way in. The login road: a logout,
+/// then the entry page's enter button. The server-list road: a logout, then the loading page as at
+/// start, which asks for the server list, then the enter button. The opening road: a logout, another
+/// (new) player on the platform, the enter button and the new player's story, first hero and way
+/// into town.
+constexpr int kLoginRoad = 793;
+constexpr int kServerListRoad = 799;
+constexpr int kOpeningRoad = 792;
+[[nodiscard]] constexpr bool isRoad(int page) {
+    return page == kLoginRoad || page == kServerListRoad || page == kOpeningRoad;
+}
+
 /// The way to a request: the page opened, then the buttons tapped on it in turn (by their place among
 /// the page's tappable buttons, and their names, so that a screen that changed is noticed).
-/// The page a road names when it is the login road: a logout, then the entry page's enter button.
-constexpr int kLoginRoad = 793;
 
 struct Road {
     int page = 0;
@@ -54,7 +65,8 @@ public:
     /// The shortest period of any page's timer that asks the server again.
     static constexpr double kLeastRepeatSeconds = 1.0;
 
-    HostileRun(game_test::Player& player, game_test::StandIn& standIn);
+    /// `account` is the player the run plays as; the opening road lets other players in for a while.
+    HostileRun(game_test::Player& player, game_test::StandIn& standIn, std::string account);
     ~HostileRun();
     HostileRun(const HostileRun&) = delete;
     HostileRun& operator=(const HostileRun&) = delete;
@@ -95,9 +107,14 @@ private:
     /// Popups, reward shows and locks put away, and the player logged in again after a logout.
     void tidy();
 
-    /// Logs out and in again through the entry page; true once home is reached, or once the spoilt
-    /// request has gone out on the way.
-    bool logoutAndEnter();
+    /// Plays a road to its end (home); true once there, or once the spoilt request has gone out.
+    bool playRoad(int road);
+    /// From the entry page through its enter button to the first page of the game.
+    bool enterFromEntry();
+    /// A new player's story, first hero and way into town, to the home page.
+    bool playOpening();
+    /// Whether the spoilt request has gone out.
+    [[nodiscard]] bool spent() const { return !m_watched.empty() && m_tamperedSerial != 0; }
 
     // The walk.
     void walkPage(int page);
@@ -119,6 +136,11 @@ private:
 
     game_test::Player& m_player;
     game_test::StandIn& m_standIn;
+    std::string m_account;
+    /// Set while another player than the run's own is in, or the server list may be a spoilt one.
+    bool m_strangerIn = false;
+    bool m_listSpoilt = false;
+    int m_newPlayers = 0;
     std::vector<Request> m_requests;
     std::vector<Sent> m_sent;
     std::uint64_t m_sentCount = 0;
@@ -131,6 +153,8 @@ private:
     int m_replays = 0;
     int m_unreached = 0;
     Watchdog m_watchdog{kHang};
+    /// What the link showed before the run watched its calls.
+    Server::Presenter m_presenter;
 };
 
 }  // namespace hostile

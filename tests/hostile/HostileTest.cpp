@@ -1,5 +1,7 @@
 // The game against a hostile server. Each share of the page table is walked as the veteran (and the
-// first pages a new player sees as a new player), and each request met is played again with its reply
+// first pages a new player sees as a new player); the first share walks the login and the server list
+// before it as well, and the new player's case another new player's story and first hero. Each request
+// met is played again with its reply
 // spoilt: refused, timed out, cut, broken, empty, or the true payload with members dropped, of the
 // wrong kind, negative, huge, emptied, holding unknown ids, format directives or parent folders.
 //
@@ -93,6 +95,7 @@ std::vector<int> pagesOf(const Case& c) {
     std::vector<int> pages;
     if (std::string(c.account) == "new") {
         pages.assign(std::begin(kNewPlayerPages), std::end(kNewPlayerPages));
+        pages.insert(pages.begin(), hostile::kOpeningRoad);  // another new player's way in first
     } else {
         std::vector<int> ids = PageTable::ids();
         std::erase_if(ids, [](int id) {
@@ -101,7 +104,8 @@ std::vector<int> pagesOf(const Case& c) {
         std::sort(ids.begin(), ids.end());
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (static_cast<int>(i % kShares) == c.share) pages.push_back(ids[i]);
-        if (c.share == 0) pages.insert(pages.begin(), hostile::kLoginRoad);  // the login road first
+        if (c.share == 0)
+            pages.insert(pages.begin(), {hostile::kLoginRoad, hostile::kServerListRoad});  // the ways in first
     }
     if (const std::vector<int> only = listed("PELNO_PAGES"); !only.empty()) {
         std::erase_if(pages, [&](int id) { return std::find(only.begin(), only.end(), id) == only.end(); });
@@ -142,7 +146,7 @@ TEST_P(HostileTest, NoSpoiltReplyBreaksTheGame) {
     };
     ASSERT_TRUE(loginAs(c.account));
     const double loggedIn = seconds();
-    hostile::HostileRun run(player, standIn);
+    hostile::HostileRun run(player, standIn, c.account);
     const std::vector<int> pages = pagesOf(c);
     run.walk(pages);
     const double walked = seconds();

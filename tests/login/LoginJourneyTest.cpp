@@ -25,6 +25,7 @@
 #include "frame/Event.h"
 #include "frame/JsonUtil.h"
 #include "frame/Lang.h"
+#include "frame/LocalData.h"
 #include "frame/PageBase.h"
 #include "frame/PageTable.h"
 #include "frame/PopupBase.h"
@@ -200,6 +201,45 @@ TEST_F(LoginJourney, AForcedUpgradeOffersThePackageAndGoesNoFurther) {
     EXPECT_EQ(View::currentPageTag(), 799);
     EXPECT_EQ(requestsOf("User", "getServerList"), 1);
     EXPECT_FALSE(Server::isBusy());
+}
+
+TEST_F(LoginJourney, ADeviceIdTheLoginReplyNamesIsKeptOnlyWhenItCouldBeOne) {
+    Player player(optionsFor("journey-device"));
+    ASSERT_TRUE(player.start());
+    ASSERT_TRUE(player.waitForPage(kEntryPage));
+    const std::string hostId = LocalData::getUDID();
+    ASSERT_FALSE(hostId.empty());
+    struct Case {
+        std::string named;
+        bool kept;
+    };
+    // A long one would make every later login too long to send; the others are no ids at all.
+    const Case cases[] = {{std::string(10000, 'W'), false}, {"../../x", false}, {"%s%n", false}, {"a1b2-c3d4", true}};
+    std::string expected = hostId;
+    int logins = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named.substr(0, 20));
+        Json::Value reply;
+        reply["code"] = 2001;
+        reply["ts"] = 1;
+        reply["User_Self"]["login"]["data"]["udid"] = c.named;
+        standIn.replace("User_Self", "login", JsonUtil::write(reply));
+        ASSERT_TRUE(player.tap("enterBtn"));
+        ++logins;
+        ASSERT_TRUE(player.waitUntil([&] { return requestsOf("User_Self", "login") == logins && !Server::isBusy(); }));
+        player.step();
+        if (c.kept) expected = c.named;
+        EXPECT_EQ(LocalData::getUDID(), expected);
+        View::logout(true);
+        ASSERT_TRUE(player.waitForPage(kEntryPage));
+    }
+    // The true login goes out with the id kept and gets in.
+    ASSERT_TRUE(player.tap("enterBtn"));
+    ASSERT_TRUE(player.waitForPage(kStoryPage, Player::kLoginWait));
+    std::string sent;
+    for (const Json::Value& r : standIn.requests())
+        if (r["mod"].asString() == "User_Self" && r["do"].asString() == "login") sent = r["udid"].asString();
+    EXPECT_EQ(sent, expected);
 }
 
 namespace {

@@ -75,6 +75,14 @@ TEST_F(Stores, HeroesSortMissingConfigurationsAsZeroAndGuardSlots) {
     std::vector<int> ids;
     for (auto& h : heroes->getAllHeros(PNAllHeroData::kSortByStar, PNAllHeroData::kDescending)) ids.push_back(h->hId);
     EXPECT_EQ(ids, (std::vector<int>{3, 4, 1, 2}));  // 4399 leads the star-3 run; the unknown hero counts 0
+    // The reserve's order by star and level holds a level a server sent as the largest number.
+    heroes->getUnBattleHeroDatabyJson(JsonView(json(R"([
+        {"hId": 5, "confId": 4101, "level": 2147483647}, {"hId": 6, "confId": 4301, "level": 40}])")));
+    ASSERT_EQ(heroes->getunEmbattleHeros().size(), 2u);
+    EXPECT_EQ(heroes->getunEmbattleHeros()[0]->hId, 5);
+    heroes->getUnBattleHeroDatabyJson(JsonView(json(R"([
+        {"hId": 1, "confId": 4101, "level": 30}, {"hId": 2, "confId": 999999, "level": 50},
+        {"hId": 3, "confId": 4399, "level": 1}, {"hId": 4, "confId": 4301, "level": 40}])")));
 
     PNHeroDescInfo* hero = heroes->getHeroInfobyID(1);
     engine::RefPtr<PNHeroDescInfo> kept = hero;

@@ -90,4 +90,7 @@ TEST(SocialPages, StartTabsTextKeysAndGrids) {
     EXPECT_EQ(CCBPageHomeSocialEnemy::buttonState(2), 2);
     EXPECT_EQ(CCBPageHomeSocialEnemy::buttonState(1), 1);
     EXPECT_EQ(CCBPageHomeSocialEnemy::statusOf(1 * 10 + 2), 2);
+    // A status a server may send that no tag can hold keeps only the row's place.
+    for (auto [status, tag] : {std::pair{3, 23}, {0, 20}, {10, 20}, {-1, 20}, {2147483647, 20}})
+        EXPECT_EQ(CCBPageHomeSocialEnemy::tagOf(2, status), tag) << status;
 }

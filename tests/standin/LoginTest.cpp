@@ -164,9 +164,10 @@ TEST_F(LoginTest, FirstHeroNameAndStoryProgress) {
         EXPECT_EQ(code("User_Self", "setNameSex", {{"name", c.name}, {"sex", c.sex}}), c.code) << c.name;
     }
     EXPECT_EQ(code("User_Self", "newUserGuide", {{"step", "3"}, {"isEnterAnimation", "1"}}), kSuccess);
+    EXPECT_EQ(code("User_Self", "newUserGuide", {{"step", "1"}, {"isEnterAnimation", "1"}}), kSuccess);
 
     const Json::Value data = loginData("beginner");
-    EXPECT_EQ(data["enterAnimation"].asInt(), 3);
+    EXPECT_EQ(data["enterAnimation"].asInt(), 3) << "the story does not go back";
     EXPECT_EQ(data["userInfo"]["name"].asString(), "一二三四五六七八九十一二三四五六七八九十");
     EXPECT_EQ(data["userInfo"]["sex"].asInt(), 1);
     EXPECT_EQ(data["userInfo"]["pic"].asString(), "4357");

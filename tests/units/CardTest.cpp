@@ -134,3 +134,21 @@ TEST_F(Card, ItemsAndUnknownIdsShowAPicture) {
     card->addType(2);
     EXPECT_EQ(card->getTypeIcon()->getTag(), 52);
 }
+
+TEST_F(Card, ARimOrTypeFromOutsideTheKnownOnesIsThePlainestRimAndNoType) {
+    // Numbers a server may send as a quality or a star: drawn, not wrapped into another child's tag.
+    for (int rim : {-1, 10, 2147483647, -2147483647 - 1}) {
+        card->addRim(rim, rim % 2 == 0);
+        EXPECT_EQ(card->getRimNumber(), 0) << rim;
+        EXPECT_EQ(card->getRim()->getTag(), CCBUnitCard::kRimTag) << rim;
+    }
+    card->addHero(hero(4301, 1, 0, 2147483647, 20), true, true, true, true);
+    EXPECT_EQ(card->getRimNumber(), 0);
+    EXPECT_EQ(card->getLevelPlate()->getTag(), 1 + CCBUnitCard::kLevelPlateTag);
+    EXPECT_EQ(card->getLevelLabel()->getString(), "20");
+    card->addType(2);
+    for (int type : {-1, 10, 2147483647}) {
+        card->addType(type);
+        EXPECT_FALSE(card->getTypeIcon()->isVisible()) << type;
+    }
+}

@@ -101,9 +101,17 @@ void CCBPageHomeActivityDevilBase::setUpSharedView(int cardPlaceTag) {
 }
 
 void CCBPageHomeActivityDevilBase::requestDetail(float) {
+    // One detail at a time: while a reply is late, the page's timer does not pile calls up behind it
+    // that would all go at once when it comes.
+    if (m_detailAsked) return;
+    m_detailAsked = true;
     // The call holds the page until its reply, which the page drops once it is no longer shown.
-    Server::request("Activity_Devil", "getDetail", {}, this,
-                    &CCBPageHomeActivityDevilBase::Activity_Devil_getDetailHandler);
+    Server::request("Activity_Devil", "getDetail", {}, this, &CCBPageHomeActivityDevilBase::detailReplied);
+}
+
+void CCBPageHomeActivityDevilBase::detailReplied(int code, JsonView reply) {
+    m_detailAsked = false;
+    Activity_Devil_getDetailHandler(code, reply);
 }
 
 bool CCBPageHomeActivityDevilBase::detailToRead(int code) {

@@ -64,6 +64,7 @@ protected:
     engine::WeakPtr<engine::Label> m_returnWord;
 
 private:
+    void detailReplied(int code, JsonView reply);
     void spark(engine::Vec2 at);
     void shake();
 
@@ -78,6 +79,8 @@ private:
     engine::WeakPtr<engine::Sprite> m_hpBar;
     int m_cardPlaceTag = 0;
     int m_maxHp = 0;
+    /// Whether a detail request of this page waits for its reply.
+    bool m_detailAsked = false;
     int m_currentHp = 0;
     bool m_holdsSheet = false;
 };

@@ -43,7 +43,7 @@ void CCBPageHomeSocialEnemy::addEnemy(int index, JsonView enemy) {
     row->setData(PageData(request));
     row->addTip(getLangWithKeyFormat("tip_%d", status));
     row->addIconBtn(kButtonPicture, getLangWithKeyFormat("btn_%d", button), row->getTouchPriorityInList());
-    row->setTag(index * kTagsPerRow + status);
+    row->setTag(tagOf(index, status));
 }
 
 void CCBPageHomeSocialEnemy::listItemSelector(engine::Node* sender) {

@@ -38,6 +38,11 @@ public:
     /// The button state of a status: status 3 shows button state 2.
     [[nodiscard]] static int buttonState(int status) { return status == kHoldsScraps ? kSnatchButton : status; }
     [[nodiscard]] static int statusOf(int tag) { return tag % kTagsPerRow; }
+    /// The tag of a row: its place, and its status when the status is one a tag can hold (0 for any
+    /// other, which no button acts on).
+    [[nodiscard]] static int tagOf(int index, int status) {
+        return index * kTagsPerRow + (status >= 0 && status < kTagsPerRow ? status : 0);
+    }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;
