@@ -87,6 +87,8 @@ constexpr float kCardQuarter = 0.1f;
 constexpr float kCardRest = 0.5f;
 constexpr float kRowHeight = 80;
 constexpr float kFirstRowDrop = 80;
+/// Five heads to a row keep clear of the board's rim at this size.
+constexpr float kCardScale = 0.86f;
 constexpr int kNirvanaType = 4;
 
 // The tip.
@@ -554,6 +556,7 @@ CCBUnitHead* CCBPageBattleVictory::drawCard(float delay, Vec2 point) {
     CCBUnitHead* head = CCBUnitHead::loadFromCCB();
     if (!head) return nullptr;
     head->addIconNone();
+    head->setScale(kCardScale);
     head->setPosition(point);
     head->runAction(Sequence::create(DelayTime::create(delay), engine::OrbitY::create(kCardQuarter, 0, 90),
                                      CallFuncN::create({this, &CCBPageBattleVictory::objectReset}),
