@@ -81,6 +81,9 @@ constexpr Fireworks::Rhythm kFireworks{.sparksPerBurst = 5, .burstEvery = 0.7f, 
 /// The sparks burst over the level-up letters.
 constexpr int kFireworksZ = kEffectZ + 1;
 
+/// The board's ground, which reaches down to the menu bar on a tall screen.
+constexpr const char* kBoardName = "board";
+
 // Rewards.
 constexpr float kCardEvery = 0.2f;
 constexpr float kCardQuarter = 0.1f;
@@ -141,11 +144,20 @@ void CCBPageBattleVictory::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 // On a screen taller than the page the title stays under the information bar, as on every other
-// page, and the board follows it; the spare height goes under it.
+// page, and the board hangs from it; the board's ground reaches down to the menu bar, and the tap
+// hint stays at its foot.
 void CCBPageBattleVictory::dockUnderInfoBar() {
-    const float above = View::designHeight() - View::pageOrigin().y - getContentSize().height;
+    const float below = View::pageOrigin().y;
+    const float above = View::designHeight() - below - getContentSize().height;
     if (above <= 0) return;
     for (engine::Node* child : getChildren()) child->setPosition(child->getPosition() + engine::Vec2{0.f, above});
+    const float spare = above + below;
+    if (engine::Node* board = getChildByName(kBoardName)) {
+        const engine::Size size = board->getContentSize();
+        board->setContentSize({size.width, size.height + spare});
+        board->setPositionY(board->getPositionY() - spare * (1 - board->getAnchorPoint().y));
+    }
+    if (engine::Node* tip = m_tipLabel.get()) tip->setPositionY(tip->getPositionY() - spare);
 }
 
 void CCBPageBattleVictory::onCCBLoaded() {

@@ -6,6 +6,7 @@
 #include "Data/PNAllHeroData.h"
 #include "Data/PNTreasureGroupData.h"
 #include "List/CCBListItem.h"
+#include "Pages/Cards/TitleButtons.h"
 #include "Pages/Cards/TreasureLattices.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Units/CCBUnitSelectorItem.h"
@@ -77,7 +78,7 @@ void CCBPageCardsOtherTeamInfo::onCCBLoaded() {
     CCBPage_ScrollList::dockTitleBar(this);
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
-        title->hideRightBtn();
+        TitleButtons::hideHelp(title);
     }
     if (CCBUnitButton* b = m_skillDetailBtn.get()) {
         b->setZoomTouch(false);
