@@ -281,9 +281,19 @@ void CCBPageBattleField::showResult(float) {
     showLossView();
 }
 
-void CCBPageBattleField::blinkTip() {
+void CCBPageBattleField::blinkTip(Node* overlay) {
     if (!m_tipLabel) return;
-    reorderChild(m_tipLabel.get(), kTipZ);
+    Node* tip = m_tipLabel.get();
+    if (overlay && tip->getParent()) {
+        // The tip goes onto the overlay that dims the field, where it reads at full strength.
+        const Vec2 world = tip->getParent()->convertToWorldSpace(tip->getPosition());
+        RefPtr<Node> keep(tip);
+        tip->removeFromParent(false);
+        tip->setPosition(overlay->convertToNodeSpace(world));
+        overlay->addChild(tip, kTipZ);
+    } else {
+        reorderChild(tip, kTipZ);
+    }
     m_tipLabel->setVisible(true);
     m_tipLabel->runAction(
         RepeatForever::create(Sequence::create(FadeOut::create(kTipBlink), FadeIn::create(kTipBlink))));
@@ -327,7 +337,7 @@ void CCBPageBattleField::showWinView() {
     if (CCBUnitButton* btn = movie->getBtn()) btn->setVisible(false);
     if (SceneCover* cover = movie->getSceneCover()) cover->setSelector(this, &CCBPageBattleField::winTapSelector);
     QxTopLayer::getInstance()->addChild(movie, 0, kTopTag);
-    blinkTip();
+    blinkTip(movie);
     showPoints(1.f);
 }
 
@@ -341,7 +351,7 @@ void CCBPageBattleField::showLossView() {
         view->setPosition(Vec2());  // the top layer spans the screen
         QxTopLayer::getInstance()->addChild(view, 0, kTopTag);
     }
-    blinkTip();
+    blinkTip(view);
     showPoints(2.f);
 }
 

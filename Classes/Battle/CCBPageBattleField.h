@@ -89,7 +89,8 @@ public:
 private:
     BattleHeroView* addFighter(BattleHeroVO* vo, engine::Vec2 home);
     void enterSlot(bool foe, int slot);
-    void blinkTip();
+    /// The blinking tap hint, standing on `overlay` (the win or loss view over the field) when given.
+    void blinkTip(engine::Node* overlay);
     void showPoints(float after);
     void clearTopLayer();
     void removeOverlay();

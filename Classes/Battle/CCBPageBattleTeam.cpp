@@ -19,6 +19,11 @@
 
 namespace {
 
+/// In the layout, the title and the leadership bar stand over the board, the hint and the fight
+/// button under it.
+constexpr float kBoardTop = 594.f;
+constexpr float kBoardFoot = 170.f;
+
 constexpr int kFrontRowEffect = 1;
 constexpr int kMiddleRowEffect = 2;
 constexpr int kBackRowEffect = 3;
@@ -72,16 +77,25 @@ void CCBPageBattleTeam::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("tipLabel", m_tipLabel);
 }
 
-// On a screen taller than the page the title stays under the information bar, as on every other
-// page, and the board, the hint and the fight button follow it; the spare height goes under them.
-void CCBPageBattleTeam::dockUnderInfoBar() {
-    const float above = View::designHeight() - View::pageOrigin().y - getContentSize().height;
-    if (above <= 0) return;
-    for (engine::Node* child : getChildren()) child->setPosition(child->getPosition() + engine::Vec2{0.f, above});
+// On a screen taller than the page the title and the leadership bar stay under the information bar,
+// as on every other page, the hint and the fight button stand over the menu bar as under a list,
+// and the board keeps the middle of the room between them.
+void CCBPageBattleTeam::spreadOverTallScreen() {
+    const float below = View::pageOrigin().y;
+    const float above = View::designHeight() - below - getContentSize().height;
+    if (above <= 0 && below <= 0) return;
+    for (engine::Node* child : getChildren()) {
+        const float y = child->getPosition().y;
+        if (y > kBoardTop) {
+            child->setPosition(child->getPosition().x, y + above);
+        } else if (y < kBoardFoot) {
+            child->setPosition(child->getPosition().x, y - below);
+        }
+    }
 }
 
 void CCBPageBattleTeam::onCCBLoaded() {
-    dockUnderInfoBar();
+    spreadOverTallScreen();
     m_pageActionBtn = m_enterBtn.get();
     configPageTitle(m_title.get(), kPageId, "");
     if (CCBUnitButton* enter = m_enterBtn.get()) {

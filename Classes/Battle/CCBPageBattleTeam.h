@@ -113,7 +113,7 @@ private:
     void removeArrows();
     [[nodiscard]] engine::Vec2 cardPlace(int position) const;
     static void enlargeCorners(CCBUnitCard* card);
-    void dockUnderInfoBar();
+    void spreadOverTallScreen();
     [[nodiscard]] engine::Vec2 arrowPlace(int position) const;
     [[nodiscard]] bool guideWantsPositions() const;
     /// The position last saved for the i-th card (the store's, or the last list saved).

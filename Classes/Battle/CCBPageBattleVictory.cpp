@@ -81,12 +81,17 @@ constexpr Fireworks::Rhythm kFireworks{.sparksPerBurst = 5, .burstEvery = 0.7f, 
 /// The sparks burst over the level-up letters.
 constexpr int kFireworksZ = kEffectZ + 1;
 
+/// The board's ground, which reaches down to the menu bar on a tall screen.
+constexpr const char* kBoardName = "board";
+
 // Rewards.
 constexpr float kCardEvery = 0.2f;
 constexpr float kCardQuarter = 0.1f;
 constexpr float kCardRest = 0.5f;
 constexpr float kRowHeight = 80;
 constexpr float kFirstRowDrop = 80;
+/// Five heads to a row keep clear of the board's rim at this size.
+constexpr float kCardScale = 0.86f;
 constexpr int kNirvanaType = 4;
 
 // The tip.
@@ -139,11 +144,20 @@ void CCBPageBattleVictory::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 // On a screen taller than the page the title stays under the information bar, as on every other
-// page, and the board follows it; the spare height goes under it.
+// page, and the board hangs from it; the board's ground reaches down to the menu bar, and the tap
+// hint stays at its foot.
 void CCBPageBattleVictory::dockUnderInfoBar() {
-    const float above = View::designHeight() - View::pageOrigin().y - getContentSize().height;
+    const float below = View::pageOrigin().y;
+    const float above = View::designHeight() - below - getContentSize().height;
     if (above <= 0) return;
     for (engine::Node* child : getChildren()) child->setPosition(child->getPosition() + engine::Vec2{0.f, above});
+    const float spare = above + below;
+    if (engine::Node* board = getChildByName(kBoardName)) {
+        const engine::Size size = board->getContentSize();
+        board->setContentSize({size.width, size.height + spare});
+        board->setPositionY(board->getPositionY() - spare * (1 - board->getAnchorPoint().y));
+    }
+    if (engine::Node* tip = m_tipLabel.get()) tip->setPositionY(tip->getPositionY() - spare);
 }
 
 void CCBPageBattleVictory::onCCBLoaded() {
@@ -554,6 +568,7 @@ CCBUnitHead* CCBPageBattleVictory::drawCard(float delay, Vec2 point) {
     CCBUnitHead* head = CCBUnitHead::loadFromCCB();
     if (!head) return nullptr;
     head->addIconNone();
+    head->setScale(kCardScale);
     head->setPosition(point);
     head->runAction(Sequence::create(DelayTime::create(delay), engine::OrbitY::create(kCardQuarter, 0, 90),
                                      CallFuncN::create({this, &CCBPageBattleVictory::objectReset}),

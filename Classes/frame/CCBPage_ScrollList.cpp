@@ -27,6 +27,8 @@ constexpr int kMarketPage = 500;
 
 /// The height every page's layout is drawn at.
 constexpr float kPageHeight = 800.f;
+/// What stands over this height in a page's layout is its title bar.
+constexpr float kTitleBarBottom = 640.f;
 
 constexpr float kLabelMargin = 50.f;
 constexpr float kPictureScale = 0.8f;
@@ -114,10 +116,27 @@ void CCBPage_ScrollList::fillTallScreen(engine::Node* page, float headerBottom, 
             const engine::Size size = child->getContentSize();
             child->setPosition(child->getPosition().x, child->getPosition().y - below);
             child->setContentSize({size.width, size.height + below + above});
+        } else if (child->getName() == kListGroundName) {
+            // Its foot goes down as far as the list's and its top up as far.
+            const engine::Size size = child->getContentSize();
+            const float anchorY = child->getAnchorPoint().y;
+            child->setPosition(child->getPosition().x, child->getPosition().y - below + anchorY * (below + above));
+            child->setContentSize({size.width, size.height + below + above});
         } else if (child->getPosition().y > headerBottom) {
             child->setPosition(child->getPosition().x, child->getPosition().y + above);
         }
     }
+}
+
+void CCBPage_ScrollList::dockTitleBar(engine::Node* page) {
+    dockTitleBar(page, View::designHeight() - View::pageOrigin().y - kPageHeight);
+}
+
+void CCBPage_ScrollList::dockTitleBar(engine::Node* page, float above) {
+    if (!page || above <= 0) return;
+    for (engine::Node* child : page->getChildren())
+        if (child->getPosition().y > kTitleBarBottom)
+            child->setPosition(child->getPosition().x, child->getPosition().y + above);
 }
 
 void CCBPage_ScrollList::spreadOverTallScreen(engine::Node* page) {
@@ -131,7 +150,7 @@ void CCBPage_ScrollList::spreadOverTallScreen(engine::Node* page, float below, f
     engine::Node* area = page->getChildByTag(kListAreaTag);
     const float parting = area ? area->getPosition().y : kPageHeight / 2;
     for (engine::Node* child : page->getChildren())
-        if (child != area && child->getPosition().y < parting)
+        if (child != area && child->getName() != kListGroundName && child->getPosition().y < parting)
             child->setPosition(child->getPosition().x, child->getPosition().y - below);
     fillTallScreen(page, parting, below, above);
 }

@@ -35,6 +35,8 @@ public:
     static constexpr int kListAreaTag = 1001;
     static constexpr const char* kGroundName = "ground";
     static constexpr const char* kPartingName = "parting";
+    /// The name of a ground drawn behind the list area, which grows with it on a tall screen.
+    static constexpr const char* kListGroundName = "listGround";
     static constexpr int kRowPriorityOffset = 11;
     static constexpr int kViewPriorityOffset = 1;
     static constexpr const char* kEmptyBundle = "list_empty";
@@ -58,12 +60,19 @@ public:
     virtual void createList(PageBase* page, int touchPriority, const ListEmptyKey& emptyKey);
     virtual void createList(PageBase* page, int touchPriority, const ListEmptyKey& emptyKey, engine::Node* emptyAnchor);
     /// On a screen taller than the page, before createList: the list area reaches down to the
-    /// screen's foot and up by the room above the page, and the children standing above
-    /// `headerBottom` (a header under the information bar) move up with the screen's top.
+    /// screen's foot and up by the room above the page, and so does a ground named
+    /// kListGroundName behind it; the children standing above `headerBottom` (a header under the
+    /// information bar) move up with the screen's top.
     static void fillTallScreen(engine::Node* page, float headerBottom);
     /// The same for a screen reaching `below` design units under the page's foot and `above`
     /// over its top.
     static void fillTallScreen(engine::Node* page, float headerBottom, float below, float above);
+    /// On a screen taller than the page, for a page of fixed panels under the title bar that
+    /// stands at the top of most pages: the title bar goes up with the screen's top, under the
+    /// information bar as on the list pages, and the panels stay centred in the room below it.
+    static void dockTitleBar(engine::Node* page);
+    /// The same for a screen reaching `above` design units over the page's top.
+    static void dockTitleBar(engine::Node* page, float above);
     /// On a screen taller than the page, before createList, for a page with things under its list
     /// too: what stands under the list area (child 1001) moves down with the screen's foot, what
     /// stands over it moves up with the screen's top, and the list fills the room between. A page

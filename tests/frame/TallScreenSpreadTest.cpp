@@ -104,3 +104,58 @@ TEST(TallScreenSpread, TheGroundReachesOverTheRoomWithItsFootAtTheScreensFoot) {
         EXPECT_EQ(strip->getContentSize().height, 40) << "it does not grow";
     }
 }
+
+TEST(TallScreenSpread, TheGroundBehindTheListGrowsWithIt) {
+    struct Case {
+        float below;
+        float above;
+        engine::Vec2 anchor;
+    };
+    constexpr engine::Vec2 kGroundAt{240, 346};
+    constexpr engine::Size kGroundSize{464, 400};
+    for (const Case c : {Case{0, 0, {0.5f, 0.5f}}, Case{80, 80, {0.5f, 0.5f}}, Case{40, 120, {0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.below << " below, " << c.above << " above");
+        engine::RefPtr<engine::Node> page = engine::Node::create();
+        engine::Node* area = engine::Node::create();
+        area->setTag(CCBPage_ScrollList::kListAreaTag);
+        area->setPosition(kAreaAt);
+        area->setContentSize(kAreaSize);
+        engine::Node* ground = engine::Node::create();
+        ground->setName(CCBPage_ScrollList::kListGroundName);
+        ground->setAnchorPoint(c.anchor);
+        ground->setPosition(kGroundAt);
+        ground->setContentSize(kGroundSize);
+        page->addChild(area);
+        page->addChild(ground);
+
+        CCBPage_ScrollList::spreadOverTallScreen(page.get(), c.below, c.above);
+        const float bottom = ground->getPosition().y - c.anchor.y * ground->getContentSize().height;
+        const float top = bottom + ground->getContentSize().height;
+        const float bottomBefore = kGroundAt.y - c.anchor.y * kGroundSize.height;
+        EXPECT_EQ(bottom, bottomBefore - c.below) << "its foot goes down with the list's";
+        EXPECT_EQ(top, bottomBefore + kGroundSize.height + c.above) << "its top goes up with the list's";
+        EXPECT_EQ(ground->getContentSize().width, kGroundSize.width);
+    }
+}
+
+TEST(TallScreenSpread, APageOfFixedPanelsRaisesOnlyItsTitleBar) {
+    for (const float above : {0.f, 80.f}) {
+        SCOPED_TRACE(testing::Message() << above << " above");
+        engine::RefPtr<engine::Node> page = engine::Node::create();
+        engine::Node* title = engine::Node::create();
+        title->setPosition({0, 648});
+        engine::Node* panel = engine::Node::create();
+        panel->setPosition({240, 382});
+        engine::Node* grid = engine::Node::create();
+        grid->setTag(CCBPage_ScrollList::kListAreaTag);
+        grid->setPosition({20, 140});
+        grid->setContentSize({440, 490});
+        for (engine::Node* child : {title, panel, grid}) page->addChild(child);
+
+        CCBPage_ScrollList::dockTitleBar(page.get(), above);
+        EXPECT_EQ(title->getPosition(), engine::Vec2(0, 648 + above));
+        EXPECT_EQ(panel->getPosition(), engine::Vec2(240, 382)) << "the panels stay in the middle";
+        EXPECT_EQ(grid->getPosition(), engine::Vec2(20, 140));
+        EXPECT_EQ(grid->getContentSize().height, 490) << "a grid inside a fixed panel keeps its size";
+    }
+}

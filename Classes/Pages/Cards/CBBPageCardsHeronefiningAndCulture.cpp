@@ -5,7 +5,9 @@
 
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/StartTabs.h"
 #include "frame/View.h"
 
@@ -17,6 +19,7 @@ void CBBPageCardsHeronefiningAndCulture::onAssignCCBMemberVariable(engine::Membe
 }
 
 void CBBPageCardsHeronefiningAndCulture::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     if (CCBUnitButton* back = m_backBtn.get())
         back->config(getLang("back"), this, &CBBPageCardsHeronefiningAndCulture::backBtnSelector);
     const std::vector<int> tabs{kCulturePage, kRefiningPage};

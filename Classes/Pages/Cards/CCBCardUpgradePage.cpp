@@ -7,6 +7,7 @@
 #include "Data/PNAllHeroData.h"
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "Pages/Cards/CCBPageCardsFeed.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
@@ -20,6 +21,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "frame/CCActionUtil.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Display.h"
 #include "frame/Event.h"
 #include "frame/MessageBox.h"
@@ -93,6 +95,7 @@ void CCBCardUpgradePage::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBCardUpgradePage::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     configPageTitle(m_title.get(), kPageId);
     if (CCBUnitUpgradeGroup* group = m_group.get()) {
         if (CCBUnitHeroInfo* info = group->getInfo()) {

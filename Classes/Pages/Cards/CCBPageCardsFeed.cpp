@@ -39,6 +39,7 @@ void CCBPageCardsFeed::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBPageCardsFeed::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (CCBUnitRadioGroup* radio = m_sortRadio.get()) {
         radio->config(this, &CCBPageCardsFeed::sortSelector);

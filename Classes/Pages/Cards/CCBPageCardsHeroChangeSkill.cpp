@@ -3,9 +3,11 @@
 #include "Conf/SkillConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "Popup/NoIngotBox.h"
 #include "Units/SkillHeads.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
@@ -42,6 +44,7 @@ void CCBPageCardsHeroChangeSkill::onAssignCCBMemberVariable(engine::MemberBinder
 }
 
 void CCBPageCardsHeroChangeSkill::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* b = m_confirmBtn.get())
         b->config(Lang::btnConfirm(), this, &CCBPageCardsHeroChangeSkill::confirmBtnSelector);

@@ -84,6 +84,7 @@ void CCBPageCardsHeroList::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageCardsHeroList::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (CCBUnitPageTitle* title = m_title.get()) {
         if (CCBUnitButton* right = title->getRightBtn()) right->config(getLang("btn_Illustrations"));

@@ -27,6 +27,7 @@ void CCBPageCardsHeroMakeSoul::onAssignCCBMemberVariable(engine::MemberBinder& b
 }
 
 void CCBPageCardsHeroMakeSoul::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* b = m_confirmBtn.get())
         b->config(Lang::btnMakeSoul(), this, &CCBPageCardsHeroMakeSoul::confirmBtnSelector);

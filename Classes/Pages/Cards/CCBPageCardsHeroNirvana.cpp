@@ -7,6 +7,7 @@
 #include "Data/PNAllHeroData.h"
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "Tutorial/TutorialManager.h"
 #include "Units/CCBUnitHead.h"
 #include "Units/CCBUnitHeroInfo.h"
@@ -15,6 +16,7 @@
 #include "engine/Audio.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Event.h"
 #include "frame/FileUtil.h"
 #include "frame/MessageBox.h"
@@ -86,6 +88,7 @@ void CCBPageCardsHeroNirvana::onAssignCCBMemberVariable(engine::MemberBinder& bi
 }
 
 void CCBPageCardsHeroNirvana::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     configPageTitle(m_title.get(), kPageId);
     if (CCBUnitButton* tower = m_patchBtn.get())
         tower->config(CCNode_Selector::Selector(this, &CCBPageCardsHeroNirvana::towerBtnSelector));

@@ -42,6 +42,7 @@ void CCBPageCardsHeroPick::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageCardsHeroPick::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* b = m_confirmBtn.get())
         b->config(Lang::getBtn("confirm"), this, &CCBPageCardsHeroPick::confirmBtnSelector);

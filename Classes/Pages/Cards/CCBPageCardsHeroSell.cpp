@@ -42,6 +42,7 @@ void CCBPageCardsHeroSell::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageCardsHeroSell::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* tabs = m_sortRadio.get()) {
         tabs->config(CCNode_Selector::Selector(this, &CCBPageCardsHeroSell::sortRadioSelector));

@@ -5,6 +5,7 @@
 #include "Conf/HeroConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaringList.h"
 #include "Pages/Cards/SoaringRules.h"
 #include "Popup/CCBPagePopupHero.h"
@@ -16,6 +17,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "frame/CCActionUtil.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -58,6 +60,7 @@ void CCBPageCardsHeroSoaring::onAssignCCBMemberVariable(engine::MemberBinder& bi
 }
 
 void CCBPageCardsHeroSoaring::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* bar = m_naviBar.get()) bar->setSelector(this, &CCBPageCardsHeroSoaring::targetSelector);
     if (auto* b = m_heroInfo.get())

@@ -18,6 +18,7 @@ void CCBPageCardsHeroSoaringList::onAssignCCBMemberVariable(engine::MemberBinder
 }
 
 void CCBPageCardsHeroSoaringList::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     createList(this, getPageTouchPriority());
     if (auto* b = m_confirmBtn.get())

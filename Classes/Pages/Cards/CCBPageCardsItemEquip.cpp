@@ -33,6 +33,7 @@ void CCBPageCardsItemEquip::onAssignCCBMemberVariable(engine::MemberBinder& bind
 }
 
 void CCBPageCardsItemEquip::onCCBLoaded() {
+    spreadOverTallScreen(this);
     if (auto* b = m_sellBtn.get()) b->config("出售", this, &CCBPageCardsItemEquip::sellBtnSelector);
     if (auto* b = m_closeBtn.get()) b->config("关闭", this, &CCBPageCardsItemEquip::closeBtnSelector);
     if (auto* radio = m_sortRadio.get()) {

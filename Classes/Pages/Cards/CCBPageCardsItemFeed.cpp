@@ -36,6 +36,7 @@ void CCBPageCardsItemFeed::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageCardsItemFeed::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* radio = m_sortRadio.get()) {
         radio->config(this, &CCBPageCardsItemFeed::sortRadioSelector);

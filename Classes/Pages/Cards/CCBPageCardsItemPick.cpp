@@ -26,6 +26,7 @@ void CCBPageCardsItemPick::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageCardsItemPick::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* radio = m_sortRadio.get()) {
         radio->config(this, &CCBPageCardsItemPick::sortRadioSelector);

@@ -33,6 +33,7 @@ void CCBPageCardsItemSell::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageCardsItemSell::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* radio = m_sortRadio.get()) {
         radio->config(this, &CCBPageCardsItemSell::sortRadioSelector);

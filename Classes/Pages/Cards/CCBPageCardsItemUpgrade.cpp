@@ -5,6 +5,7 @@
 #include "Data/PNAllHeroData.h"
 #include "Data/PNEquipData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "List/PNHeroUpshot.h"
 #include "Pages/Cards/CCBPageCardsItemFeed.h"
 #include "Pages/Cards/EquipRows.h"
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Display.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -68,6 +70,7 @@ void CCBPageCardsItemUpgrade::onAssignCCBMemberVariable(engine::MemberBinder& bi
 }
 
 void CCBPageCardsItemUpgrade::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     configPageTitle(m_title.get(), kPageId, helpKey());
     if (CCBUnitUpgradeGroup* group = m_group.get()) {
         CCBUnitHeroInfo* info = group->getInfo();

@@ -5,6 +5,8 @@
 #include "Data/OtherTeamModel.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNTreasureGroupData.h"
+#include "List/CCBListItem.h"
+#include "Pages/Cards/TitleButtons.h"
 #include "Pages/Cards/TreasureLattices.h"
 #include "Popup/CCBPagePopupAlert.h"
 #include "Units/CCBUnitSelectorItem.h"
@@ -13,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
@@ -72,9 +75,10 @@ void CCBPageCardsOtherTeamInfo::onAssignCCBMemberVariable(engine::MemberBinder& 
 }
 
 void CCBPageCardsOtherTeamInfo::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
-        title->hideRightBtn();
+        TitleButtons::hideHelp(title);
     }
     if (CCBUnitButton* b = m_skillDetailBtn.get()) {
         b->setZoomTouch(false);

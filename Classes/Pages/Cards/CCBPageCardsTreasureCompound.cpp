@@ -6,6 +6,7 @@
 #include "Conf/TreasureConfig.h"
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "Units/CCBUnitCard.h"
 #include "engine/ActionsFlow.h"
 #include "engine/ActionsLook.h"
@@ -13,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/CCNode_Selector.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -45,6 +47,7 @@ void CCBPageCardsTreasureCompound::onAssignCCBMemberVariable(engine::MemberBinde
 }
 
 void CCBPageCardsTreasureCompound::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* b = m_actionBtn.get())
         b->config(getLang("btn_compound"), this, &CCBPageCardsTreasureCompound::actionBtnSelector);

@@ -44,6 +44,7 @@ void CCBPageCardsTreasureHero::onAssignCCBMemberVariable(engine::MemberBinder& b
 }
 
 void CCBPageCardsTreasureHero::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* confirm = m_confirmBtn.get()) confirm->setVisible(false);
     createList(this, getPageTouchPriority(), ListEmptyKey(Lang::formatInt(kPageId)));

@@ -21,9 +21,20 @@ int starOf(const PNTreasureGroupInfo* t) {
 
 int kindOf(const PNTreasureGroupInfo* t) { return (t->confId - kTreasureBase) % kKindModulus; }
 
+/// How far the list reaches down over the row of the close button it keeps hidden.
+constexpr float kButtonRow = 96;
+
+void reachOverButtonRow(engine::Node* area) {
+    if (!area) return;
+    const engine::Size size = area->getContentSize();
+    area->setPosition(area->getPosition().x, area->getPosition().y - kButtonRow);
+    area->setContentSize({size.width, size.height + kButtonRow});
+}
+
 }  // namespace
 
 void CCBPageCardsTreasureList::onCCBLoaded() {
+    reachOverButtonRow(getChildByTag(kListAreaTag));
     configList();
     catalogueOnRight();
     if (CCBUnitButton* close = getCloseBtn()) {

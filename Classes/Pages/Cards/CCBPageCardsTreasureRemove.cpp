@@ -5,11 +5,13 @@
 #include "Data/PNAllHeroData.h"
 #include "Data/PNBagData.h"
 #include "Data/PNTreasureGroupData.h"
+#include "List/CCBListItem.h"
 #include "Pages/Cards/TreasureLattices.h"
 #include "Popup/PopupBuyManager.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -54,6 +56,7 @@ void CCBPageCardsTreasureRemove::onAssignCCBMemberVariable(engine::MemberBinder&
 }
 
 void CCBPageCardsTreasureRemove::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* l = m_removeLabel.get()) l->setString(getLang("remove_label"));
     if (auto* b = m_actionBtn.get())

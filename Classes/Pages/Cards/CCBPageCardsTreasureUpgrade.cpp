@@ -10,11 +10,13 @@
 #include "Data/PNTreasureGroupData.h"
 #include "Data/TreasureModel.h"
 #include "Data/TreasureUpgradeModel.h"
+#include "List/CCBListItem.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCActionUtil.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/QxTopLayer.h"
@@ -76,6 +78,7 @@ void CCBPageCardsTreasureUpgrade::onAssignCCBMemberVariable(engine::MemberBinder
 }
 
 void CCBPageCardsTreasureUpgrade::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* add = m_addBtn.get()) CCActionUtil::blink(add, kBlinkSeconds);
     animateDecoration(getChildByTag(kDecorationTag));

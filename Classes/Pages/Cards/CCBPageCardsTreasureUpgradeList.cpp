@@ -22,6 +22,7 @@ void CCBPageCardsTreasureUpgradeList::onAssignCCBMemberVariable(engine::MemberBi
 }
 
 void CCBPageCardsTreasureUpgradeList::onCCBLoaded() {
+    spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* b = m_confirmBtn.get())
         b->config(Lang::btnConfirm(), this, &CCBPageCardsTreasureUpgradeList::confirmBtnSelector);

@@ -2,10 +2,12 @@
 
 #include "Conf/TreasureConfig.h"
 #include "Data/PNTreasureGroupData.h"
+#include "List/CCBListItem.h"
 #include "Pages/Cards/TitleButtons.h"
 #include "Units/CCBUnitHead.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/View.h"
 
 namespace {
@@ -20,6 +22,7 @@ void CCBPageTreasureIllustrationsDetail::onAssignCCBMemberVariable(engine::Membe
 }
 
 void CCBPageTreasureIllustrationsDetail::onCCBLoaded() {
+    CCBPage_ScrollList::dockTitleBar(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* title = m_title.get()) TitleButtons::hideHelp(title);
     m_cells.adopt(this);

@@ -14,6 +14,7 @@ void TreasureListPage::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 
 void TreasureListPage::configList() {
     configPageTitle(m_title.get(), getPageTag());
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority(), ListEmptyKey(Lang::formatInt(getPageTag())));
     if (!m_withSortTabs) return;
     if (auto* tabs = m_sortRadio.get()) {

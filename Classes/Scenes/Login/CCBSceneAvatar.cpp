@@ -90,7 +90,8 @@ void CCBSceneAvatar::onCCBLoaded() {
     }
     for (int i = 0; i < kHeroCount; ++i) {
         if (engine::Node* f = figure(i)) reorderChild(f, kFigureZ[i]);
-        if (engine::Node* h = getChildByTag(kHighlightTag + i)) reorderChild(h, kFigureZ[i] + 1);
+        // The highlight shines out from behind the chosen figure, so that its name plate stays readable.
+        if (engine::Node* h = getChildByTag(kHighlightTag + i)) reorderChild(h, kFigureZ[i] - 1);
     }
     for (int k = 0; k < 3; ++k)
         if (engine::Node* n = getChildByTag(kLabelTag + k)) n->setVisible(false);
