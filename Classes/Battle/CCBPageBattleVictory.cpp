@@ -4,12 +4,10 @@
 
 #include <algorithm>
 
+#include "Battle/SampleFightTakenBack.h"
 #include "Battle/VictoryFeaturePopups.h"
 #include "Conf/ObjectConfig.h"
 #include "Conf/TreasureConfig.h"
-#include "Data/PNBagData.h"
-#include "Data/PNEquipData.h"
-#include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "Panels/CCBMenuPanel.h"
 #include "Tutorial/TutorialManager.h"
@@ -684,15 +682,6 @@ Json::Value sampleItem(int confId, int number) {
     return item;
 }
 
-/// The sample's items: two kinds from the bag and a stone.
-Json::Value sampleChange(int sign) {
-    Json::Value change(Json::arrayValue);
-    change.append(sampleItem(1102, 2 * sign));
-    change.append(sampleItem(1401, sign));
-    change.append(sampleItem(1600, sign));
-    return change;
-}
-
 /// A campaign win that raises the player one level, onto a level that opens nothing, with an
 /// equipment piece, three kinds of items and a treasure.
 Json::Value sampleReply() {
@@ -714,48 +703,13 @@ Json::Value sampleReply() {
     award["equipmentInfo"][0]["eId"] = kSampleFirstId;
     award["equipmentInfo"][0]["confId"] = kSampleEquipment;
     award["equipmentInfo"][0]["level"] = 1;
-    award["change"] = sampleChange(1);
+    award["change"].append(sampleItem(1102, 2));
+    award["change"].append(sampleItem(1401, 1));
+    award["change"].append(sampleItem(1600, 1));
     award["treasure"][0]["eId"] = kSampleFirstId + 1;
     award["treasure"][0]["confId"] = kSampleTreasure;
     return reply;
 }
-
-/// The sample's win is made up, but the record applies it to the player's stores as a real one
-/// is, and the page reads the player's level and experience as the show plays. This node, a child
-/// of the sample's page, keeps what the win changed as it was before and puts it back once the
-/// page leaves the screen: a page shown for a picture leaves the player as it found them.
-class SampleWinTakenBack final : public engine::Node {
-public:
-    SampleWinTakenBack() {
-        const PNUserData* user = PNUserData::getInstance();
-        m_level = user->getLv();
-        m_exp = user->getExp();
-        m_nextExp = user->getNextExp();
-        m_lead = user->getTotalLead();
-    }
-
-    void onExit() override {
-        takeBack();
-        engine::Node::onExit();
-    }
-
-    void takeBack() {
-        if (m_takenBack) return;
-        m_takenBack = true;
-        PNUserData* user = PNUserData::getInstance();
-        user->setLv(m_level);
-        user->setExp(m_exp);
-        user->setNextExp(m_nextExp);
-        user->setTotalLead(m_lead);
-        PNBagData::getInstance()->addBagsByJson(JsonView(sampleChange(-1)));
-        PNEquipData::getInstance()->removeEquipByID(kSampleFirstId);
-        PNTreasureGroupData::getInstance()->removeTreasure(kSampleFirstId + 1);
-    }
-
-private:
-    int m_level = 0, m_exp = 0, m_nextExp = 0, m_lead = 0;
-    bool m_takenBack = false;
-};
 
 /// Steps frames until `done` holds or the longest show has passed.
 template <class Done>
@@ -766,8 +720,9 @@ void playUntil(Done done) {
 }  // namespace
 
 PageBase* CCBPageBattleVictory::gallerySample() {
-    engine::RefPtr<SampleWinTakenBack> before = engine::make<SampleWinTakenBack>();
-    engine::RefPtr<BattleModel> record = BattleModel::createWithValue(BattleTypes::kCampaign, sampleReply());
+    const Json::Value reply = sampleReply();
+    engine::RefPtr<SampleFightTakenBack> before = SampleFightTakenBack::before(reply);
+    engine::RefPtr<BattleModel> record = BattleModel::createWithValue(BattleTypes::kCampaign, reply);
     auto* page = dynamic_cast<CCBPageBattleVictory*>(View::toPage(kPageId, PageData(record)));
     if (!page) {
         before->takeBack();
