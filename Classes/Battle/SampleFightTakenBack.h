@@ -13,7 +13,9 @@
 class SampleFightTakenBack final : public engine::Node {
 public:
     explicit SampleFightTakenBack(Json::Value reply);
-    static SampleFightTakenBack* before(const Json::Value& reply) { return engine::make<SampleFightTakenBack>(reply); }
+    static SampleFightTakenBack* before(const Json::Value& reply) {
+        return engine::makeWith<SampleFightTakenBack>(reply);
+    }
 
     void onExit() override;
     /// Puts the stores back, once; for a sample whose page did not come.
