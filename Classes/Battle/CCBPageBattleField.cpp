@@ -6,6 +6,7 @@
 #include "Battle/BattleEntrance.h"
 #include "Battle/BattleHeroView.h"
 #include "Battle/BattleLossView.h"
+#include "Battle/SampleFightTakenBack.h"
 #include "Conf/PNMissionConfList.h"
 #include "Data/PNMissionData.h"
 #include "Data/PNUserData.h"
@@ -478,9 +479,14 @@ void CCBPageBattleField::callFoe(int hId, int slot, float ratio) {
 PageBase* CCBPageBattleField::gallerySample() {
     std::optional<Json::Value> reply = JsonUtil::readFile(kShowcaseFile);
     if (!reply) return nullptr;
+    RefPtr<SampleFightTakenBack> before = SampleFightTakenBack::before(*reply);
     RefPtr<BattleModel> model = BattleModel::createWithValue(BattleTypes::kCampaign, *reply);
-    if (!model) return nullptr;
-    return View::toPage(kPageId, PageData(model));
+    PageBase* page = model ? View::toPage(kPageId, PageData(model)) : nullptr;
+    if (page)
+        page->addChild(before.get());
+    else
+        before->takeBack();
+    return page;
 }
 
 void CCBPageBattleField::onExit() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Battle/SampleFightTakenBack.h"
 #include "Battle/VictoryFeaturePopups.h"
 #include "Conf/ObjectConfig.h"
 #include "Conf/TreasureConfig.h"
@@ -734,9 +735,15 @@ void playUntil(Done done) {
 }  // namespace
 
 PageBase* CCBPageBattleVictory::gallerySample() {
-    engine::RefPtr<BattleModel> record = BattleModel::createWithValue(BattleTypes::kCampaign, sampleReply());
+    const Json::Value reply = sampleReply();
+    engine::RefPtr<SampleFightTakenBack> before = SampleFightTakenBack::before(reply);
+    engine::RefPtr<BattleModel> record = BattleModel::createWithValue(BattleTypes::kCampaign, reply);
     auto* page = dynamic_cast<CCBPageBattleVictory*>(View::toPage(kPageId, PageData(record)));
-    if (!page) return nullptr;
+    if (!page) {
+        before->takeBack();
+        return nullptr;
+    }
+    page->addChild(before.get());
     // The picture is of the show's end: the level-up panel has been seen and closed with a tap,
     // and the rewards have turned over.
     engine::RefPtr<CCBPageBattleVictory> keep(page);

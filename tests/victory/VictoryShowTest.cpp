@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Conf/ObjectConfig.h"
+#include "Data/PNBagData.h"
+#include "Data/PNEquipData.h"
+#include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "LogGuard.h"
 #include "Panels/CCBMenuPanel.h"
@@ -178,4 +181,44 @@ TEST_F(VictoryShow, WhileTheGuideRunsTheTapStaysAndTheGuideHearsTheEnd) {
     ASSERT_TRUE(tapPage(page));
     player.step(2);
     EXPECT_EQ(View::currentPageTag(), CCBPageBattleVictory::kPageId);
+}
+
+// The gallery's sample plays a made-up win: the page shows it, and once the page is left the
+// player's level, experience, lead, bag, stones, equipment and treasures are as they were.
+TEST_F(VictoryShow, TheSampleWinIsTakenBackWhenThePageIsLeft) {
+    Fight fight;
+    fillStores(fight);
+    PNUserData* user = PNUserData::getInstance();
+    PNBagData* bag = PNBagData::getInstance();
+    bag->addBag(1102, 3);
+    bag->addBag(1401, 1);
+    user->setStoneCount(2);
+    const auto count = [bag](int confId) {
+        const PNBagInfo* item = bag->getBagInfoByID(confId);
+        return item ? item->number : 0;
+    };
+    const auto stores = [&] {
+        return std::vector<int>{user->getLv(),
+                                user->getExp(),
+                                user->getNextExp(),
+                                user->getTotalLead(),
+                                count(1102),
+                                count(1401),
+                                user->getStoneCount(),
+                                int(PNEquipData::getInstance()->size()),
+                                int(PNTreasureGroupData::getInstance()->getTreasureByCondition(0).size())};
+    };
+    const std::vector<int> before = stores();
+    View::toPage(kHomePage);
+    ASSERT_TRUE(player.waitForPage(kHomePage));
+
+    auto* page = dynamic_cast<CCBPageBattleVictory*>(CCBPageBattleVictory::gallerySample());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getLevelUpsShown(), 1);
+    EXPECT_EQ(page->getRewards().size(), 5u) << "the piece, three kinds of items and the treasure";
+    EXPECT_GT(user->getLv(), fight.levelBefore) << "the show reads the win from the stores";
+
+    View::toPage(kHomePage);
+    ASSERT_TRUE(player.waitForPage(kHomePage));
+    EXPECT_EQ(stores(), before);
 }
