@@ -275,14 +275,18 @@ float CCBPageBattleVictory::offLeftX() const { return -(View::designWidth() - kP
 
 float CCBPageBattleVictory::offRightX() const { return (View::designWidth() - kPageWidth) / 2 + kPageWidth + kOffEdge; }
 
+// A row flies in as one: each piece starts a whole sweep off its own place, so the icon, its label and its
+// value keep their spacing on the way instead of starting stacked at the edge.
+float CCBPageBattleVictory::sweep() const { return offRightX() - offLeftX(); }
+
 void CCBPageBattleVictory::SetLeftvisible(Node* node) {
     node->setVisible(true);
-    node->setPositionX(offLeftX());
+    node->setPositionX(layoutPlace(node).x - sweep());
 }
 
 void CCBPageBattleVictory::SetRightvisible(Node* node) {
     node->setVisible(true);
-    node->setPositionX(offRightX());
+    node->setPositionX(layoutPlace(node).x + sweep());
 }
 
 void CCBPageBattleVictory::actionNodeSetVisible(Node* node) {

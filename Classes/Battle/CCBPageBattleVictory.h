@@ -114,6 +114,7 @@ private:
     void setBarPercent(int percent);
     [[nodiscard]] float offLeftX() const;
     [[nodiscard]] float offRightX() const;
+    [[nodiscard]] float sweep() const;
     [[nodiscard]] std::vector<engine::Node*> members() const;
     [[nodiscard]] std::vector<engine::Node*> levelPanel() const;
     void showBars();

@@ -99,6 +99,8 @@ void World::loadLanguage(const std::string& langDir) {
 
 int World::languageVersion() const { return m_language.isNull() ? 1 : JsonText::toInt(m_language["version"], 1); }
 
+// Two family names and a given name: a shape the create page never suggests (it joins one of each), so a new
+// player's suggested name never belongs to a computer-made player.
 std::string World::madeUpName(unsigned index) const {
     const Json::Value& first = m_names["firstNames"];
     const Json::Value& second = m_names["secondNames"];
@@ -106,8 +108,17 @@ std::string World::madeUpName(unsigned index) const {
         return "无名" + std::to_string(index);
     }
     const unsigned a = index % first.size();
+    unsigned c = (index / first.size() + index * 3 + 1) % first.size();
+    if (c == a) c = (c + 1) % first.size();
     const unsigned b = (index / first.size() + index * 7) % second.size();
-    return first[a].asString() + second[b].asString();
+    return first[a].asString() + first[c].asString() + second[b].asString();
+}
+
+bool World::suggestable(const std::string& name) const {
+    for (const auto& first : m_names["firstNames"])
+        for (const auto& second : m_names["secondNames"])
+            if (first.asString() + second.asString() == name) return true;
+    return false;
 }
 
 // Deterministic, so that the same players come back on every run.
@@ -120,7 +131,15 @@ void World::makePlayers() {
     for (int i = 0; i < kComputerPlayers; ++i) {
         Json::Value player;
         player["userId"] = std::to_string(kFirstComputerId + i);
-        player["name"] = madeUpName(static_cast<unsigned>(i * 5 + 3));
+        // Unique among them, and never a name the create page could offer.
+        unsigned index = static_cast<unsigned>(i * 5 + 3);
+        std::string name = madeUpName(index);
+        while (suggestable(name) || std::any_of(m_players.begin(), m_players.end(), [&](const Json::Value& other) {
+                   return other["name"].asString() == name;
+               })) {
+            name = madeUpName(index += 256);
+        }
+        player["name"] = name;
         player["level"] = 5 + (i * 37) % 60;
         Json::Value team(Json::arrayValue);
         for (int slot = 0; slot < kComputerTeamSize; ++slot) {

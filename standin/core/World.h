@@ -38,8 +38,10 @@ public:
 
     /// Computer-made players: "userId", "name", "pic", "level", "fightPower", "heroes".
     const std::vector<Json::Value>& players() const { return m_players; }
-    /// The two name lists for made-up names.
+    /// A made-up name from the two name lists, in a shape the create page never suggests.
     std::string madeUpName(unsigned index) const;
+    /// Whether the create page could suggest `name` (one family name and one given name).
+    bool suggestable(const std::string& name) const;
 
 private:
     bool loadTable(const std::string& path, std::map<int, Json::Value>& table, int* version, std::string& error);

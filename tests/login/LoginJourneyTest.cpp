@@ -139,11 +139,15 @@ TEST_F(LoginJourney, PicksAServerLogsInChoosesAHeroAndNamesThePlayer) {
     player.step();
     player.step(30);  // the popup opens
     ASSERT_TRUE(player.tap("sureBtn"));
-    player.waitUntil([] { return !PNUserData::getInstance()->getName().empty(); }, Player::kDefaultWait, "a name");
+    // A refused name leaves the popup open and the story waiting: stop here rather than wait on it.
+    ASSERT_TRUE(
+        player.waitUntil([] { return !PNUserData::getInstance()->getName().empty(); }, Player::kDefaultWait, "a name"))
+        << "the suggested name was refused";
     const std::string name = PNUserData::getInstance()->getName();
     EXPECT_GE(name.size(), 6u);
     EXPECT_GE(static_cast<unsigned char>(name[0]), 0xE0u);  // a character of three bytes: Chinese
-    player.waitUntil([&] { return standIn.account("journey-one")["guide"]["enterAnimation"].asInt() == 6; });
+    ASSERT_TRUE(
+        player.waitUntil([&] { return standIn.account("journey-one")["guide"]["enterAnimation"].asInt() == 6; }));
     EXPECT_EQ(standIn.account("journey-one")["userInfo"]["name"].asString(), name);
 }
 

@@ -183,6 +183,21 @@ TEST_F(LoginTest, FirstHeroNameAndStoryProgress) {
         << "a name already taken";
 }
 
+// The create page joins one family name and one given name from its lists; none of those may be taken by the
+// computer-made players, or a new player's first suggestion is refused.
+TEST_F(LoginTest, EveryNameTheCreatePageSuggestsIsFree) {
+    loginData("newcomer");
+    const Json::Value lists = readPackageJson("peoplename.txt");
+    ASSERT_FALSE(lists["firstNames"].empty());
+    ASSERT_FALSE(lists["secondNames"].empty());
+    for (const auto& first : lists["firstNames"]) {
+        for (const auto& second : lists["secondNames"]) {
+            const std::string name = first.asString() + second.asString();
+            EXPECT_EQ(code("User_Self", "setNameSex", {{"name", name}, {"sex", "0"}}), kSuccess) << name;
+        }
+    }
+}
+
 TEST_F(LoginTest, GuidePositionsAsTheLoginReplyReportsThem) {
     struct Case {
         GameClient::Params step;
