@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -172,12 +173,12 @@ int Font::measure(std::string_view utf8) const {
     if (utf8.empty()) return 0;
     auto& known = measuredWidths();
     // The key is this face's address followed by the text.
-    const Font* self = this;
-    std::string key(reinterpret_cast<const char*>(&self), sizeof self);
+    const auto address = reinterpret_cast<std::uintptr_t>(this);
+    std::string key(reinterpret_cast<const char*>(&address), sizeof address);
     key.append(utf8);
     if (auto it = known.find(key); it != known.end()) return it->second;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), key.c_str() + sizeof self, &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), key.c_str() + sizeof address, &w, &h) != 0) return 0;
     if (known.size() >= kMaxMeasuredWidths) known.clear();
     const int width = std::max(0, w - 2 * m_outline);
     known.emplace(std::move(key), width);

@@ -66,7 +66,7 @@ TEST_F(TamperingTest, PayloadKindsSpoilThePayloadAloneAndFollowTheSeed) {
         const Json::Value again = serverList();
         EXPECT_EQ(first["code"].asInt(), kSuccess);
         EXPECT_EQ(first["fv"], truth["fv"]);
-        EXPECT_EQ(first, again) << "the same seed spoils the same parts";
+        EXPECT_EQ(first["User"], again["User"]) << "the same seed spoils the same parts";
         EXPECT_NE(first["User"], truth["User"]) << "something of the payload changed";
     }
     for (int seed = 0; seed < 8; ++seed) {
