@@ -33,11 +33,11 @@ Node* childHolder(Node& node) {
     return &node;
 }
 
-std::string className(const LayoutSpec& plan) { return LayoutValue(plan.props)[kClass].asString(); }
+std::string className(const LayoutPlan& plan) { return LayoutValue(plan.props)[kClass].asString(); }
 
 /// The owner that a node's member and selector belong to: the nearest file whose root is an
 /// owner. A file's root node is seen from the file that includes it.
-LayoutScope* ownerScopeOf(const LayoutSpec& plan) {
+LayoutScope* ownerScopeOf(const LayoutPlan& plan) {
     LayoutScope* scope = plan.scopeRoot ? plan.scope->parent.get() : plan.scope.get();
     while (scope && !scope->owner) scope = scope->parent.get();
     return scope;
@@ -45,7 +45,7 @@ LayoutScope* ownerScopeOf(const LayoutSpec& plan) {
 
 }  // namespace
 
-Node* LayoutBuilder::build(LayoutSpec& root) {
+Node* LayoutBuilder::build(LayoutPlan& root) {
     RefPtr<Node> node = buildNode(root, nullptr);
     if (!node) return nullptr;
     bindMembers();
@@ -54,7 +54,7 @@ Node* LayoutBuilder::build(LayoutSpec& root) {
     return node.get();
 }
 
-Node* LayoutBuilder::makeNode(const LayoutSpec& plan, Node* parent) {
+Node* LayoutBuilder::makeNode(const LayoutPlan& plan, Node* parent) {
     const std::string kind = className(plan);
     if (kind.empty()) {
         layoutError(plan.scope->file, plan.path, "node has no 'class'; left out");
@@ -70,7 +70,7 @@ Node* LayoutBuilder::makeNode(const LayoutSpec& plan, Node* parent) {
     return node;
 }
 
-Node* LayoutBuilder::buildNode(LayoutSpec& plan, Node* parent) {
+Node* LayoutBuilder::buildNode(LayoutPlan& plan, Node* parent) {
     Node* node = makeNode(plan, parent);
     if (!node) return nullptr;
     if (plan.scopeRoot) {
@@ -84,9 +84,9 @@ Node* LayoutBuilder::buildNode(LayoutSpec& plan, Node* parent) {
     }
     applyProperties(*node, plan);
     Node* holder = childHolder(*node);
-    for (auto& childSpec : plan.children) {
-        Node* child = buildNode(childSpec, holder);
-        if (child) holder->addChild(child, LayoutValue(childSpec.props)[kZ].asInt(0));
+    for (auto& childPlan : plan.children) {
+        Node* child = buildNode(childPlan, holder);
+        if (child) holder->addChild(child, LayoutValue(childPlan.props)[kZ].asInt(0));
     }
     applyCustom(*node, plan);
     record(*node, plan);
@@ -94,7 +94,7 @@ Node* LayoutBuilder::buildNode(LayoutSpec& plan, Node* parent) {
     return node;
 }
 
-void LayoutBuilder::applyProperties(Node& node, const LayoutSpec& plan) {
+void LayoutBuilder::applyProperties(Node& node, const LayoutPlan& plan) {
     const auto& kinds = LayoutKinds::engine();
     const LayoutValue props(plan.props);
     std::vector<std::string> used;
@@ -120,7 +120,7 @@ void LayoutBuilder::applyProperties(Node& node, const LayoutSpec& plan) {
         layoutError(plan.scope->file, plan.path, "property 'z' wants a whole number; ignored");
 }
 
-void LayoutBuilder::applyCustom(Node& node, const LayoutSpec& plan) {
+void LayoutBuilder::applyCustom(Node& node, const LayoutPlan& plan) {
     const LayoutValue custom = LayoutValue(plan.props)[kCustom];
     if (!plan.props.isMember(std::string(kCustom))) return;
     if (!custom.isObject()) {
@@ -135,7 +135,7 @@ void LayoutBuilder::applyCustom(Node& node, const LayoutSpec& plan) {
     }
 }
 
-void LayoutBuilder::record(Node& node, LayoutSpec& plan) {
+void LayoutBuilder::record(Node& node, LayoutPlan& plan) {
     const LayoutValue props(plan.props);
     LayoutScope* owner = ownerScopeOf(plan);
     if (const auto member = props[kMember]; member.exists()) {

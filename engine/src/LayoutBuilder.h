@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LayoutSpec.h"
+#include "LayoutPlan.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class LayoutBuilder {
 public:
     explicit LayoutBuilder(LayoutReader& reader) : m_reader(reader) {}
     /// The root (autoreleased), or null when the root itself cannot be made.
-    Node* build(LayoutSpec& root);
+    Node* build(LayoutPlan& root);
 
 private:
     /// A member name or a selector name, with where it was written.
@@ -27,14 +27,14 @@ private:
         LayoutScope* owner;
         std::string name;
         Node* node;
-        const LayoutSpec* plan;
+        const LayoutPlan* plan;
     };
 
-    Node* buildNode(LayoutSpec& plan, Node* parent);
-    Node* makeNode(const LayoutSpec& plan, Node* parent);
-    void applyProperties(Node& node, const LayoutSpec& plan);
-    void applyCustom(Node& node, const LayoutSpec& plan);
-    void record(Node& node, LayoutSpec& plan);
+    Node* buildNode(LayoutPlan& plan, Node* parent);
+    Node* makeNode(const LayoutPlan& plan, Node* parent);
+    void applyProperties(Node& node, const LayoutPlan& plan);
+    void applyCustom(Node& node, const LayoutPlan& plan);
+    void record(Node& node, LayoutPlan& plan);
     void bindMembers();
     void resolveSelectors();
     void notifyLoaded();

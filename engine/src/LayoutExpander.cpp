@@ -54,7 +54,7 @@ std::optional<int> tagOf(std::string_view s) {
     return value;
 }
 
-LayoutSpec* findMember(LayoutSpec& from, std::string_view name) {
+LayoutPlan* findMember(LayoutPlan& from, std::string_view name) {
     for (auto& child : from.children) {
         if (text(member(child.props, "member")) == name) return &child;
         if (auto* found = findMember(child, name)) return found;
@@ -62,7 +62,7 @@ LayoutSpec* findMember(LayoutSpec& from, std::string_view name) {
     return nullptr;
 }
 
-LayoutSpec* findChildByTag(LayoutSpec& from, int tag) {
+LayoutPlan* findChildByTag(LayoutPlan& from, int tag) {
     for (auto& child : from.children) {
         const auto* t = member(child.props, "tag");
         if (t && t->isInt() && t->asInt() == tag) return &child;
@@ -71,8 +71,8 @@ LayoutSpec* findChildByTag(LayoutSpec& from, int tag) {
 }
 
 /// "title", "2/1" (child tag 2, its child tag 1), "frame/closeBtn" and so on.
-LayoutSpec* findByPath(LayoutSpec& root, std::string_view path) {
-    LayoutSpec* at = &root;
+LayoutPlan* findByPath(LayoutPlan& root, std::string_view path) {
+    LayoutPlan* at = &root;
     while (at && !path.empty()) {
         const auto cut = path.find('/');
         const std::string_view part = path.substr(0, cut);
@@ -90,13 +90,13 @@ void overlay(const Json::Value& from, Json::Value& into, std::string_view skip =
 
 }  // namespace
 
-std::optional<LayoutSpec> LayoutExpander::expand(const std::string& file) {
+std::optional<LayoutPlan> LayoutExpander::expand(const std::string& file) {
     auto plan = expandFile(file, nullptr, {}, {});
     if (plan) resolveStyles(*plan);
     return plan;
 }
 
-std::optional<LayoutSpec> LayoutExpander::expandFile(const std::string& file,
+std::optional<LayoutPlan> LayoutExpander::expandFile(const std::string& file,
                                                      const std::shared_ptr<LayoutScope>& parent,
                                                      const std::string& sitePath, const std::string& siteFile) {
     const bool top = parent == nullptr;
@@ -135,14 +135,14 @@ std::optional<LayoutSpec> LayoutExpander::expandFile(const std::string& file,
     return plan;
 }
 
-std::optional<LayoutSpec> LayoutExpander::expandNode(const Json::Value& json, const std::shared_ptr<LayoutScope>& scope,
+std::optional<LayoutPlan> LayoutExpander::expandNode(const Json::Value& json, const std::shared_ptr<LayoutScope>& scope,
                                                      const std::string& path) {
     if (!json.isObject()) {
         layoutError(scope->file, path, "a node must be a JSON object; left out");
         return std::nullopt;
     }
     if (member(json, kInclude)) return expandInclude(json, scope, path);
-    LayoutSpec plan;
+    LayoutPlan plan;
     plan.scope = scope;
     plan.path = path;
     plan.siteFile = scope->file;
@@ -163,7 +163,7 @@ std::optional<LayoutSpec> LayoutExpander::expandNode(const Json::Value& json, co
     return plan;
 }
 
-std::optional<LayoutSpec> LayoutExpander::expandInclude(const Json::Value& json,
+std::optional<LayoutPlan> LayoutExpander::expandInclude(const Json::Value& json,
                                                         const std::shared_ptr<LayoutScope>& scope,
                                                         const std::string& path) {
     const auto* name = member(json, kInclude);
@@ -195,7 +195,7 @@ std::optional<LayoutSpec> LayoutExpander::expandInclude(const Json::Value& json,
     return plan;
 }
 
-void LayoutExpander::expandChildren(const Json::Value& list, LayoutSpec& into,
+void LayoutExpander::expandChildren(const Json::Value& list, LayoutPlan& into,
                                     const std::shared_ptr<LayoutScope>& scope, const std::string& path) {
     const std::size_t first = into.children.size();
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
@@ -205,11 +205,11 @@ void LayoutExpander::expandChildren(const Json::Value& list, LayoutSpec& into,
     }
 }
 
-void LayoutExpander::applyOverrides(const Json::Value& overrides, LayoutSpec& root, const std::string& file,
+void LayoutExpander::applyOverrides(const Json::Value& overrides, LayoutPlan& root, const std::string& file,
                                     const std::string& path) {
     for (const auto& key : overrides.getMemberNames()) {
         const Json::Value& keys = overrides[key];
-        LayoutSpec* target = findByPath(root, key);
+        LayoutPlan* target = findByPath(root, key);
         if (!target) {
             layoutError(file, path, "override '" + key + "' matches no member or tag; ignored");
             continue;
@@ -227,7 +227,7 @@ void LayoutExpander::applyOverrides(const Json::Value& overrides, LayoutSpec& ro
     }
 }
 
-void LayoutExpander::resolveStyles(LayoutSpec& plan) {
+void LayoutExpander::resolveStyles(LayoutPlan& plan) {
     if (const auto* names = member(plan.props, kStyle)) {
         Json::Value merged(Json::objectValue);
         const Json::Value copy = *names;
@@ -238,7 +238,7 @@ void LayoutExpander::resolveStyles(LayoutSpec& plan) {
     for (auto& child : plan.children) resolveStyles(child);
 }
 
-bool LayoutExpander::mergeStyle(const Json::Value& names, Json::Value& into, const LayoutSpec& plan, int depth) {
+bool LayoutExpander::mergeStyle(const Json::Value& names, Json::Value& into, const LayoutPlan& plan, int depth) {
     if (depth > kMaxStyleDepth) {
         layoutError(plan.scope->file, plan.path, "styles extend each other too deep (a cycle?)");
         return false;

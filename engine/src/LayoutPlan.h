@@ -22,9 +22,9 @@ struct LayoutScope {
     LayoutOwner* owner = nullptr;
 };
 
-struct LayoutSpec {
+struct LayoutPlan {
     Json::Value props{Json::objectValue};
-    std::vector<LayoutSpec> children;
+    std::vector<LayoutPlan> children;
     std::shared_ptr<LayoutScope> scope;
     /// The root of an included (or the first) file: its member, selector and custom keys are
     /// those of the place that includes it and belong to the including owner.
