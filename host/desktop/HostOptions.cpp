@@ -88,7 +88,6 @@ HostOptionsResult HostOptionsParser::parse(const std::vector<std::string>& args)
         const std::string& v = args[++i];
         if (a == "--settings") {
             o.settingsFile = v;
-            o.settingsGiven = true;
         } else if (a == "--data-dir") {
             if (v.empty()) return failure("--data-dir needs a folder");
             o.dataDir = v;
@@ -107,7 +106,7 @@ HostOptionsResult HostOptionsParser::parse(const std::vector<std::string>& args)
             o.page = v;
         }
     }
-    // Without settings the game has no server to talk to: say so rather than start and stall.
+    // The settings name the servers: a file that cannot be read is said now, not met as a game that stalls.
     if (o.settingsFile.empty()) o.settingsFile = kDefaultSettings;
     if (auto problem = checkSettings(o.settingsFile); !problem.empty()) return failure(problem + " (see --settings)");
     std::error_code absoluteError;

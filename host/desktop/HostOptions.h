@@ -7,7 +7,6 @@
 
 struct HostOptions {
     std::string settingsFile;
-    bool settingsGiven = false;
     std::string dataDir;
     std::string packageDir;
     std::string account = "new";
@@ -25,8 +24,6 @@ struct HostOptionsResult {
 
 class HostOptionsParser {
 public:
-    static constexpr const char* kDefaultAccount = "new";
-
     /// args without the program name.
     static HostOptionsResult parse(const std::vector<std::string>& args);
     static std::string usage();
