@@ -3,7 +3,6 @@
 #include <iomanip>
 #include <iostream>
 
-#include "BuildError.h"
 #include "PackageBuilder.h"
 
 int main(int argc, char** argv) {
@@ -26,10 +25,7 @@ int main(int argc, char** argv) {
                       << " removed, " << report.unchanged << " up to date, in " << std::fixed << std::setprecision(2)
                       << seconds << " s\n";
         }
-    } catch (const packager::BuildError& e) {
-        std::cerr << "pelno-package: " << e.what() << "\n";
-        return 1;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // a BuildError's text is the one line the user sees
         std::cerr << "pelno-package: " << e.what() << "\n";
         return 1;
     }
