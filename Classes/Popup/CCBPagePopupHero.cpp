@@ -12,17 +12,14 @@
 
 namespace {
 
-constexpr const char* kValueBundle = "CCBUnitHeroValue";
-
 void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
+/// A row shown again, since the ranges hide some of them.
 void setRow(CCBUnitHeroValue* row, const char* titleKey, int value) {
-    if (!row) return;
-    row->setVisible(true);
-    row->setTitle(Lang::getString(kValueBundle, titleKey));
-    row->setValue(Lang::formatInt(value));
+    show(row, true);
+    CCBUnitHeroValue::fill(row, titleKey, value);
 }
 
 }  // namespace

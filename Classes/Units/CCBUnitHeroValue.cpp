@@ -39,6 +39,12 @@ void CCBUnitHeroValue::setValue(const std::string& text, bool shrink) {
     if (shrink) checkTextLength();
 }
 
+void CCBUnitHeroValue::fill(CCBUnitHeroValue* row, const char* titleKey, int value) {
+    if (!row) return;
+    row->setTitle(Lang::getString(kBundle, titleKey));
+    row->setValue(Lang::formatInt(value));
+}
+
 void CCBUnitHeroValue::setValueColor(engine::Color3B colour) {
     if (engine::Label* value = m_valueLabel.get()) value->setColor(colour);
 }

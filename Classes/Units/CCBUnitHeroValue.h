@@ -16,6 +16,8 @@ public:
     static constexpr const char* kFile = "ccb/unit_label_bar_white_1";
     /// Widest a squeezed value is drawn.
     static constexpr float kMaxValueWidth = 60.f;
+    /// The texts of the rows: titles ("text_life", "text_fight"…) and value formats.
+    static constexpr const char* kBundle = "CCBUnitHeroValue";
 
     static CCBUnitHeroValue* create() { return engine::make<CCBUnitHeroValue>(); }
     static CCBUnitHeroValue* loadFromCCB() { return loadFromCCB(kFile); }
@@ -26,6 +28,8 @@ public:
     void setValue(const std::string& text, bool shrink);
     void setValue(const std::string& text) { setValue(text, false); }
     void setValueColor(engine::Color3B colour);
+    /// Titles a row by a key of the rows' bundle and shows a whole number; a row its layout lacks is passed over.
+    static void fill(CCBUnitHeroValue* row, const char* titleKey, int value);
     void checkTextLength();
     /// A blinking "+gain" in `overlay`, just right of this row's value on its middle line: what
     /// the value will rise by.

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kValueBundle = "CCBUnitHeroValue";
+constexpr const char* kValueBundle = CCBUnitHeroValue::kBundle;
 constexpr engine::Color3B kFateOnColour{255, 233, 63};
 constexpr engine::Color3B kFateOffColour{255, 255, 255};
 constexpr engine::Size kGreyPanelSize{130, 35};
@@ -38,12 +38,6 @@ constexpr int kChangeSkillIconChild = 3;
 
 void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
-}
-
-void setRow(CCBUnitHeroValue* row, const char* titleKey, int value) {
-    if (!row) return;
-    row->setTitle(Lang::getString(kValueBundle, titleKey));
-    row->setValue(Lang::formatInt(value));
 }
 
 bool hasFates(const PNHeroDescInfo* hero) {
@@ -180,12 +174,12 @@ void CCBPageCardsHero::changeValue(QxEvent*) {
 }
 
 void CCBPageCardsHero::refreshValues(const PNHeroDescInfo& hero) {
-    setRow(m_fightPower.get(), "text_fight", hero.getFightPow());
-    setRow(m_hp.get(), "text_life", hero.hp);
-    setRow(m_attack.get(), "text_attack", hero.attack);
-    setRow(m_defense.get(), "text_defence", hero.defense);
-    setRow(m_leader.get(), "text_leader", hero.leader);
-    if (HeroConfig::getByTag(hero.confId)) setRow(m_price.get(), "text_sellCash", hero.sellCash);
+    CCBUnitHeroValue::fill(m_fightPower.get(), "text_fight", hero.getFightPow());
+    CCBUnitHeroValue::fill(m_hp.get(), "text_life", hero.hp);
+    CCBUnitHeroValue::fill(m_attack.get(), "text_attack", hero.attack);
+    CCBUnitHeroValue::fill(m_defense.get(), "text_defence", hero.defense);
+    CCBUnitHeroValue::fill(m_leader.get(), "text_leader", hero.leader);
+    if (HeroConfig::getByTag(hero.confId)) CCBUnitHeroValue::fill(m_price.get(), "text_sellCash", hero.sellCash);
     if (auto* row = m_skill.get()) row->setTitle(Lang::getString(kValueBundle, "skill"));
 }
 

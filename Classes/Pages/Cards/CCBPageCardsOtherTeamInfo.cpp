@@ -37,12 +37,6 @@ void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
-void setRow(CCBUnitHeroValue* row, const char* titleKey, int value) {
-    if (!row) return;
-    row->setTitle(Lang::getString(CCBPageCardsOtherTeamInfo::kValueBundle, titleKey));
-    row->setValue(Lang::formatInt(value));
-}
-
 }  // namespace
 
 CCBPageCardsOtherTeamInfo::CCBPageCardsOtherTeamInfo() : PageBase(kPageId) {}
@@ -152,10 +146,10 @@ CCBUnitHead* CCBPageCardsOtherTeamInfo::lattice(int n) const {
 void CCBPageCardsOtherTeamInfo::renderScreen() {
     PNHeroDescInfo* hero = m_hero.get();
     if (!hero) return;
-    setRow(m_fightPower.get(), "text_fight", hero->getFightPow());
-    setRow(m_hp.get(), "text_life", hero->hp);
-    setRow(m_attack.get(), "text_attack", hero->attack);
-    setRow(m_defense.get(), "text_defence", hero->defense);
+    CCBUnitHeroValue::fill(m_fightPower.get(), "text_fight", hero->getFightPow());
+    CCBUnitHeroValue::fill(m_hp.get(), "text_life", hero->hp);
+    CCBUnitHeroValue::fill(m_attack.get(), "text_attack", hero->attack);
+    CCBUnitHeroValue::fill(m_defense.get(), "text_defence", hero->defense);
     if (CCBUnitHeroInfo* info = m_heroInfo.get()) info->changeHeroInfo(hero, false);
     if (CCBUnitHeroValue* row = m_skill.get()) row->setTitle(Lang::getString(kValueBundle, "skill"));
     if (CCBUnitHeroValue* row = m_treasure.get()) row->setTitle(Lang::getString(kValueBundle, "treasure"));

@@ -34,7 +34,7 @@ public:
     static constexpr int kPatchPopup = 732;
     static constexpr int kLattices = 4;
     static constexpr int kDecorationTag = 100;
-    static constexpr const char* kValueBundle = "CCBUnitHeroValue";
+    static constexpr const char* kValueBundle = CCBUnitHeroValue::kBundle;
 
     CCBPageCardsOtherTeamInfo();
     static CCBPageCardsOtherTeamInfo* create() { return engine::make<CCBPageCardsOtherTeamInfo>(); }

@@ -14,7 +14,7 @@
 #include "net/Server.h"
 
 namespace {
-constexpr const char* kValueBundle = "CCBUnitHeroValue";
+constexpr const char* kValueBundle = CCBUnitHeroValue::kBundle;
 
 bool secondForm(const PNHeroDescInfo& god) {
     return god.skill >= CCBPageHomePleaseGod::kThirdSkillStage && god.skill3 >= 1;
@@ -118,21 +118,15 @@ void CCBPageHomePleaseGod::naviBarBtnSelector(engine::Node* sender) {
     showGod(sender->getTag());
 }
 
-void CCBPageHomePleaseGod::setValue(CCBUnitHeroValue* unit, const char* titleKey, int value) {
-    if (!unit) return;
-    unit->setTitle(Lang::getString(kValueBundle, titleKey));
-    unit->setValue(Lang::formatInt(value));
-}
-
 void CCBPageHomePleaseGod::renderScreen() {
     PNHeroDescInfo* god = m_god.get();
     if (!god) return;
-    setValue(m_fightPower.get(), "text_fight", god->getFightPow());
-    setValue(m_hp.get(), "text_life", god->hp);
-    setValue(m_attack.get(), "text_attack", god->attack);
-    setValue(m_defense.get(), "text_defence", god->defense);
-    setValue(m_leader.get(), "text_leader", god->leader);
-    setValue(m_price.get(), "text_sellCash", god->sellCash);
+    CCBUnitHeroValue::fill(m_fightPower.get(), "text_fight", god->getFightPow());
+    CCBUnitHeroValue::fill(m_hp.get(), "text_life", god->hp);
+    CCBUnitHeroValue::fill(m_attack.get(), "text_attack", god->attack);
+    CCBUnitHeroValue::fill(m_defense.get(), "text_defence", god->defense);
+    CCBUnitHeroValue::fill(m_leader.get(), "text_leader", god->leader);
+    CCBUnitHeroValue::fill(m_price.get(), "text_sellCash", god->sellCash);
     if (CCBUnitHeroInfo* info = m_heroInfo.get()) info->changeHeroInfo(god, true);
     if (CCBUnitHeroValue* skill = m_skill.get()) skill->setTitle(Lang::getString(kValueBundle, "text_skill"));
     showSkill();
@@ -201,5 +195,5 @@ void CCBPageHomePleaseGod::Operator_Skeleton_pleaseGodHandler(int code, JsonView
     model->setCallNum(reply["pleaseGodInfo"]["number"].asInt());
     model->setCallMaxNum(reply["pleaseGodInfo"]["maxNumber"].asInt());
     PNUserData* user = PNUserData::getInstance();
-    if (user->getgold() >= model->getMcash()) user->setgold(user->getgold() - model->getMcash());
+    if (user->getgold() >= model->getMcash()) user->spendGold(model->getMcash());
 }

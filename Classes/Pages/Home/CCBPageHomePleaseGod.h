@@ -51,7 +51,6 @@ private:
     void showSkillGray(int skillId, CCBUnitHead* head, CCBUnitHead* bigHead, engine::Label* label);
     void showSkillUnknown(CCBUnitHead* head);
     void showGod(int index);
-    void setValue(CCBUnitHeroValue* unit, const char* titleKey, int value);
 
     engine::WeakPtr<CCBUnitPageTitle> m_title;
     engine::WeakPtr<engine::Node> m_powInfo, m_skilInfo;
