@@ -76,7 +76,7 @@ void CCBPagePopupCallGod::Operator_Skeleton_pleaseGodHandler(int code, JsonView 
     model->setCallMaxNum(reply["pleaseGodInfo"]["maxNumber"].asInt());
     // A purse that holds exactly the price pays it too.
     PNUserData* user = PNUserData::getInstance();
-    if (user->getgold() >= model->getMcash()) user->setgold(user->getgold() - model->getMcash());
+    if (user->getgold() >= model->getMcash()) user->spendGold(model->getMcash());
 }
 
 PageBase* CCBPagePopupCallGod::gallerySample() {

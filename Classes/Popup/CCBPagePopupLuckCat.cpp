@@ -53,7 +53,7 @@ void CCBPagePopupLuckCat::prepare(const PageData& data) {
     if (paid && gained) {
         if (engine::Label* l = m_getGold.get()) l->setString(Lang::format("%d", gain + cost));
         PNUserData* user = PNUserData::getInstance();
-        user->setgold(user->getgold() + gain + cost);
+        user->addGold(gain + cost);
     }
 }
 

@@ -79,7 +79,7 @@ void CCBPagePopupVipBuy::Market_Store_buyCostVipBoxHandler(int code, JsonView re
     BoxOpener* opener = BoxOpener::create(reply, false);
     if (opener) m_rewards = opener->getRewards();
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());
+    user->addGold(reply["userInfo"]["mcash"].asDouble());
     VipPackModel::getInstance()->setVipOpen(reply["vipIsOpen"].asInt());
     if (reply["treasureInfo"]) PNFragmentData::getInstance()->getTreasureDataByJson(reply["treasureInfo"]);
     Event::post("buyVipPack");

@@ -160,7 +160,7 @@ void CCBPageHomeActivityDevilFail::Activity_Devil_revivalHandler(int code, JsonV
     if (!Server::succeeded(code)) return View::error(code);
     // The server has charged: the purse follows and the box closes, whatever the page does next.
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + reply["userInfo"]["mcash"].asDouble());
+    user->addGold(reply["userInfo"]["mcash"].asDouble());
     // Only the revival box: when the cooldown has run out meanwhile, whatever is open now is another's.
     PopupBase* box = m_revivalPopup.get();
     if (box && PopupManager::getInstance()->getCurrentPopupBase() == box) View::closePopup();

@@ -149,7 +149,7 @@ void CCBPageCardsItemSell::Equipment_sellHandler(int code, JsonView reply) {
     m_picks.clear();
     const double gained = reply["userInfo"]["cash"].asDouble();
     PNUserData* user = PNUserData::getInstance();
-    user->setcash(user->getcash() + gained);
+    user->addCash(gained);
     PNEquipData::getInstance()->deleteEquipArray(reply["delEquipment"]);
     m_total = 0;
     buildList();

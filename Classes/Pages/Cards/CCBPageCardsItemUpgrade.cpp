@@ -236,7 +236,7 @@ void CCBPageCardsItemUpgrade::Equipment_inheritHandler(int code, JsonView reply)
     store->updateEquipDataByJson(reply["equipmentInfo"]);
     store->deleteEquipArray(reply["delEquipment"]);
     PNUserData* user = PNUserData::getInstance();
-    user->setcash(user->getcash() + reply["userInfo"]["cash"].asDouble());
+    user->addCash(reply["userInfo"]["cash"].asDouble());
     if (auto* group = m_group.get()) group->playUpgrade();
     scheduleOnce(&CCBPageCardsItemUpgrade::finishStep, kFinishDelay);
 }

@@ -262,7 +262,7 @@ void CCBPageCardsTreasure::Hero_openTreasureBoxHandler(int code, JsonView reply)
     if (!Server::succeeded(code)) return View::error(code);
     PNAllHeroData::getInstance()->updateHeroByJson(reply["heroInfo"][0]);
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + reply["delta"]["mcash"].asDouble());
+    user->addGold(reply["delta"]["mcash"].asDouble());
     if (!reply["openBox"].exists()) return changeInfo();
     showCelebration();
 }

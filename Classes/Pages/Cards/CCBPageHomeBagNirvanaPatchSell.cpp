@@ -90,6 +90,6 @@ void CCBPageHomeBagNirvanaPatchSell::Operator_Drug_sellHandler(int code, JsonVie
     }
     buildList();
     const double cash = reply["delta"]["cash"].asDouble();
-    user->setcash(user->getcash() + cash);
+    user->addCash(cash);
     View::prompt(getLangWithFormat("reward", static_cast<int>(cash)));
 }

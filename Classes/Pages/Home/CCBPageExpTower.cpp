@@ -157,7 +157,7 @@ void CCBPageExpTower::Pve_Activity_buyPlayNumberHandler(int code, JsonView reply
     keepCounts(reply);
     // The server charged the price the popup showed; the purse shown follows at once.
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() - m_resetPrice);
+    user->spendGold(m_resetPrice);
     View::prompt(Lang::format(getLang("resetsec")));
     buildRows();
 }

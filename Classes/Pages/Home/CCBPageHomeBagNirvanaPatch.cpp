@@ -220,7 +220,7 @@ void CCBPageHomeBagNirvanaPatch::Operator_Drug_pointsToMatHandler(int code, Json
     m_sending = false;
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
-    if (reply["delta"]["mcash"].exists()) user->setgold(user->getgold() + reply["delta"]["mcash"].asInt());
+    if (reply["delta"]["mcash"].exists()) user->addGold(reply["delta"]["mcash"].asInt());
     user->setDrug(user->getDrug() + reply["delta"]["drug"].asInt());
     refreshDrug();
     untickAll();

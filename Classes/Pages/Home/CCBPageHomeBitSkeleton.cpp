@@ -354,7 +354,7 @@ void CCBPageHomeBitSkeleton::Operator_Skeleton_buyPlayNumberHandler(int code, Js
     showCounts(reply);
     showEnter(true);
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() - m_currentCash);
+    user->spendGold(m_currentCash);
     View::prompt(getLang("resetsec"));
     refillPool(reply);
 }

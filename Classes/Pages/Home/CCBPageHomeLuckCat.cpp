@@ -182,7 +182,7 @@ void CCBPageHomeLuckCat::Operator_LuckyCat_getAwardHandler(int code, JsonView re
     m_addMcash = delta["addMcash"].asInt();
     m_gainOwed = true;
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + delta["delMcash"].asInt());
+    user->addGold(delta["delMcash"].asInt());
     // A reply that comes after the tab has been left has no show to wait for.
     if (!isRunning()) return creditGain();
     for (int i = 1; i <= kFlights; ++i) playGoldAction(i);
@@ -222,7 +222,7 @@ void CCBPageHomeLuckCat::creditGain() {
     if (!m_gainOwed) return;
     m_gainOwed = false;
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + m_addMcash);
+    user->addGold(m_addMcash);
 }
 
 void CCBPageHomeLuckCat::receiveMovie_btnSelector(engine::Node*) {

@@ -169,7 +169,7 @@ void CCBPageHomeLuckWealth::Operator_Bowl_getAwardHandler(int code, JsonView rep
     changeWealthInformation();
     PNUserData* user = PNUserData::getInstance();
     const JsonView gains = reply["userInfo"];
-    if (gains.has("mcash")) user->setgold(user->getgold() + gains["mcash"].asDouble());
+    if (gains.has("mcash")) user->addGold(gains["mcash"].asDouble());
     if (!gains.has("cash")) return;
     if (!m_cover) {
         SceneCover* cover = SceneCover::create(getPageTouchPriority() + 1);
@@ -180,7 +180,7 @@ void CCBPageHomeLuckWealth::Operator_Bowl_getAwardHandler(int code, JsonView rep
     m_cover->setVisible(true);
     if (auto* button = m_actionBtn.get()) button->setEnabled(false);
     const double amount = gains["cash"].asDouble();
-    user->setcash(user->getcash() + amount);
+    user->addCash(amount);
     createAndRunAddMoneyAction(amount);
     engine::Node* resting = getChildByTag(kRestingBowlTag);
     engine::Node* shaking = getChildByTag(kShakingBowlTag);

@@ -143,8 +143,8 @@ void CCBPageHomePet::onCCBLoaded() {
 void CCBPageHomePet::parseJson(JsonView reply) {
     m_pets.clear();
     PNUserData* user = PNUserData::getInstance();
-    if (reply.has("delCash")) user->setcash(user->getcash() - reply["delCash"].asDouble());
-    if (reply.has("delMcash")) user->setgold(user->getgold() - reply["delMcash"].asDouble());
+    if (reply.has("delCash")) user->addCash(-reply["delCash"].asDouble());
+    if (reply.has("delMcash")) user->addGold(-reply["delMcash"].asDouble());
     if (reply.has("info")) m_lottery->parse(reply["info"]);
     for (const JsonView& element : reply["petInfo"].elements()) {
         // A hole in the list (null, a number) is no pet: shown, it would be a pet of no kind.

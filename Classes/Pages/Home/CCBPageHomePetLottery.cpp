@@ -299,8 +299,8 @@ void CCBPageHomePetLottery::Pet_lotteryHandler(int code, JsonView reply) {
     m_ready = false;
     PNUserData* user = PNUserData::getInstance();
     const JsonView delta = reply["delta"];
-    if (delta.has("mcash")) user->setgold(user->getgold() + delta["mcash"].asDouble());
-    if (delta.has("cash")) user->setcash(user->getcash() + delta["cash"].asDouble());
+    if (delta.has("mcash")) user->addGold(delta["mcash"].asDouble());
+    if (delta.has("cash")) user->addCash(delta["cash"].asDouble());
     m_viewStalls.clear();
     for (const JsonView& stall : reply["viewStalls"].elements()) m_viewStalls.push_back(stall.asInt());
     bool animating = false;

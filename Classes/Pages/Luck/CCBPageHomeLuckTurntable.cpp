@@ -308,8 +308,8 @@ void CCBPageHomeLuckTurntable::putAward() {
     if (!m_prizeOwed) return;
     m_prizeOwed = false;
     PNUserData* user = PNUserData::getInstance();
-    if (m_prizeKind == kCoins) user->setcash(user->getcash() + m_prizeAmount);
-    if (m_prizeKind == kIngots) user->setgold(user->getgold() + m_prizeAmount);
+    if (m_prizeKind == kCoins) user->addCash(m_prizeAmount);
+    if (m_prizeKind == kIngots) user->addGold(m_prizeAmount);
 }
 
 void CCBPageHomeLuckTurntable::confirmSelector(engine::Node*) {

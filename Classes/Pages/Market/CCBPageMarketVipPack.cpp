@@ -109,7 +109,7 @@ void CCBPageMarketVipPack::Market_Store_RedPackage_buyHandler(int code, JsonView
     if (!Server::succeeded(code)) return View::error(code);
     View::closePopup();
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + reply["delta"]["delMcash"].asDouble() + reply["delta"]["addMcash"].asDouble());
+    user->addGold(reply["delta"]["delMcash"].asDouble() + reply["delta"]["addMcash"].asDouble());
     if (VipPackConfig* pack = m_redPackage.get()) {
         pack->haveBuy = kBought;
         ++pack->haveBuyDays;

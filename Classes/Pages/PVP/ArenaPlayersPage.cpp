@@ -51,7 +51,7 @@ void ArenaPlayersPage::buyTimesSelector(engine::Node* sender) {
 void ArenaPlayersPage::Arena_buyTimeHandler(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
-    user->setgold(user->getgold() + reply["delta"]["mcash"].asDouble());
+    user->addGold(reply["delta"]["mcash"].asDouble());
     takeAttempts(reply[m_attemptsKey]);
     // Only the purchase box goes, not one opened since.
     if (CCBPagePopupBuyTimes* popup = m_buyPopup.get();

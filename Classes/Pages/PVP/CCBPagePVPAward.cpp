@@ -175,12 +175,12 @@ void CCBPagePVPAward::Arena_pointExchangeHandler(int code, JsonView reply) {
     JsonView userInfo = reply["userInfo"];
     if (userInfo.has("mcash")) {
         const int gold = userInfo["mcash"].asInt();
-        user->setgold(user->getgold() + gold);
+        user->addGold(gold);
         if (gold > 0) View::prompt(getLangWithFormat("reward_text_1", gold));
     }
     if (userInfo.has("cash")) {
         const int cash = userInfo["cash"].asInt();
-        user->setcash(user->getcash() + cash);
+        user->addCash(cash);
         if (cash > 0) View::prompt(getLangWithFormat("reward_text_2", cash));
     }
     JsonView change = reply["change"];

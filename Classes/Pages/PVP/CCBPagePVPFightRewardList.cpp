@@ -83,7 +83,7 @@ void CCBPagePVPFightRewardList::Reward_getAwardHandler(int code, JsonView reply)
     if (!Server::succeeded(code)) return View::error(code);
     JsonView delta = reply["delta"];
     PNUserData* user = PNUserData::getInstance();
-    if (delta.has("cash")) user->setcash(user->getcash() + delta["cash"].asDouble());
+    if (delta.has("cash")) user->addCash(delta["cash"].asDouble());
     // The points paid join those held, which the exchange tab spends.
     if (delta.has("point")) user->setpoint(user->getpoint() + delta["point"].asInt());
     engine::Sprite* coin = engine::Sprite::create(kCoinPicture);
