@@ -7,5 +7,5 @@
 
 struct SDL_Renderer;
 
-/// The engine renderer that draws through `sdl`; null when the engine has no SDL backend.
+/// The engine renderer that draws through `sdl`.
 std::unique_ptr<engine::Renderer> createWindowRenderer(SDL_Renderer* sdl);
