@@ -171,7 +171,7 @@ std::vector<PageRow> builtInRows() {
         pageRow<CCBPageHomeLuckTurntable>(116).sampledBy(&CCBPageHomeLuckTurntable::gallerySample),
         // Nothing opens the winners list; --page and the gallery reach it.
         pageRow<CCBPageHomeLuckTurntableList>(117),
-        // The fortune hall that holds the challenge as a tab is not built yet; its sample shows it alone.
+        // The challenge is a tab of the fortune hall (110); its sample shows the page on its own.
         pageRow<CCBPageHomeBitSkeleton>(118).sampledBy(&CCBPageHomeBitSkeleton::gallerySample),
         pageRow<CCBPageHomePleaseGod>(119)
             .named("ccb/page_225", "Page119")
