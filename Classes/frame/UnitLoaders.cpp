@@ -1,5 +1,6 @@
 #include "frame/UnitLoaders.h"
 
+#include "Pages/PVP/CCBPVPPage.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitCard.h"
 #include "Units/CCBUnitCheckButton.h"
@@ -42,6 +43,7 @@ const std::vector<UnitLoaderRow>& UnitLoaders::rows() {
         unitRow<CCBUnitHeroValue>(CCBUnitHeroValue::kReaderName),
         unitRow<CCBUnitHeroInfo>(CCBUnitHeroInfo::kReaderName),
         unitRow<CCBUnitInfoBarPVP>(CCBUnitInfoBarPVP::kReaderName),
+        unitRow<CCBPVPPage>(CCBPVPPage::kReaderName),
         unitRow<CCBUnitTeamPointInfo>(CCBUnitTeamPointInfo::kReaderName),
         unitRow<CCBUnitUpgradeGroup>(CCBUnitUpgradeGroup::kReaderName),
         unitRow<CCBUnitYuanItem>(CCBUnitYuanItem::kReaderName),

@@ -1,5 +1,5 @@
 #pragma once
-/// A bare layer of the arena area that a layout may name; it takes no members.
+/// A bare layer of the arena area that a layout may name (as "PVPPage"); it takes no members.
 
 #include "engine/LayoutOwner.h"
 #include "engine/Node.h"
@@ -8,6 +8,7 @@
 
 class CCBPVPPage : public engine::Layer, public CCNode_CCBNode, public engine::LayoutOwner {
 public:
+    static constexpr const char* kReaderName = "PVPPage";
     static CCBPVPPage* create() { return engine::make<CCBPVPPage>(); }
 };
 
