@@ -4,7 +4,9 @@
 
 namespace {
 constexpr int kIconZ = -1;
-constexpr engine::Color3B kOutline{43, 26, 18};
+/// The caption is ink on the parchment row, ringed in parchment so that it also reads where it
+/// crosses the picture.
+constexpr engine::Color3B kOutline{246, 234, 208};
 }  // namespace
 
 CCBUnitListIconButton* CCBUnitListIconButton::loadFromCCB() {

@@ -158,7 +158,7 @@ ActionResult honorInfo(ActionContext& context) {
     for (int kind = 1; kind <= kMedalKinds; ++kind) {
         const int number = (id + kind * 3) % 5;
         Json::Value medal;
-        medal["id"] = number > 0 ? kind : 0;
+        medal["id"] = kind;  // a medal not yet won is still that medal, shown grey
         medal["number"] = number;
         data["honorNumList"].append(medal);
     }

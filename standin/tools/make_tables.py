@@ -230,10 +230,10 @@ def props():
         item(1302, "银钥匙", "开启银宝箱。", 3, 2, 50, bind=1301),
         item(1401, "金宝箱", "需金钥匙开启。", 4, 1, 80, request=1402, request_num=1),
         item(1402, "金钥匙", "开启金宝箱。", 4, 2, 120, bind=1401),
-        item(1409, "紫魂", "紫色的魂魄，可换取英雄。", 4, 4),
-        item(1509, "金魂", "金色的魂魄，可换取英雄。", 5, 4),
+        item(1409, "紫魂", "紫色的魂魄，可换取神将。", 4, 4),
+        item(1509, "金魂", "金色的魂魄，可换取神将。", 5, 4),
         item(1600, "五色石", "女娲补天所余的灵石。", 5, 4),
-        item(1701, "培养丹", "培养英雄的属性。", 2, 3, 10),
+        item(1701, "培养丹", "培养神将的属性。", 2, 3, 10),
         item(1703, "传功符", "传授功法时使用。", 3, 4, 40),
         item(1803, "悟道香", "点燃后可悟道。", 3, 4, 30),
         item(1819, "礼品卡", "凭卡领取礼物。", 3, 5),
@@ -243,19 +243,19 @@ def props():
         item(45331, "天马碎片", "集齐可得天马。", 4, 9),
     ]
     for kind, name in ((1, "凡品"), (2, "仙品"), (3, "神品")):
-        records.append(item(100 * kind + 1110, name + "招贤令", "在招贤馆招募一次英雄。", kind + 2, 0, 0))
+        records.append(item(100 * kind + 1110, name + "招贤令", "在招贤馆招募一次神将。", kind + 2, 0, 0))
     stone_names = ["赤", "橙", "黄", "绿", "青", "紫"]
     for i, word in enumerate(stone_names, start=1):
         records.append(item(1600 + i, word + "色石片", "集齐六色石片可合成五色石。", 4, 4))
     for star in range(1, 6):
-        records.append(item(100 * star + 2099, STAR_WORD[star] + "品卸宝符", "从英雄身上取下宝物时消耗。", star, 5,
+        records.append(item(100 * star + 2099, STAR_WORD[star] + "品卸宝符", "从神将身上取下宝物时消耗。", star, 5,
                             PAPER_PRICE_PER_STAR * star))
     for star in (3, 4, 5):
-        records.append(item(100 * star + 2098, STAR_WORD[star] + "品开格符", "为英雄开启一格宝物栏。", star, 5))
+        records.append(item(100 * star + 2098, STAR_WORD[star] + "品开格符", "为神将开启一格宝物栏。", star, 5))
     for star in range(1, 6):
         for kind in range(1, 4):
             records.append(item(8000 + 100 * star + kind, STAR_WORD[star] + "品涅槃碎片" + "一二三"[kind - 1],
-                                "英雄涅槃时消耗。", star, 4))
+                                "神将涅槃时消耗。", star, 4))
     records.sort(key=lambda r: r["tag"])
     return records
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "Conf/HeroConfig.h"
+#include "Conf/ObjectConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
 #include "Data/VipPackModel.h"
@@ -14,11 +17,14 @@
 #include "List/HeroRowRenderer.h"
 #include "List/PNScrollView.h"
 #include "LogGuard.h"
+#include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Pages/Cards/CCBPageCardsHero.h"
 #include "Pages/Cards/CCBPageCardsHeroList.h"
 #include "Pages/Cards/CCBPageCardsHeroPick.h"
 #include "Pages/Cards/CCBPageCardsHeroSell.h"
+#include "Pages/Cards/HeroListItemRenderer.h"
 #include "Popup/CCBPagePopupHero.h"
+#include "TapProbe.h"
 #include "Units/CCBUnitCheckButton.h"
 #include "Units/CCBUnitHead.h"
 #include "Units/SkillHeads.h"
@@ -49,6 +55,11 @@ protected:
         if (!row) return false;
         scrollTo(list, row);
         return player.tap(row->getSelectBtn());
+    }
+    /// Where a node's position lies on the screen.
+    static engine::Vec2 onScreen(const engine::Node* node) {
+        const engine::Node* parent = node ? node->getParent() : nullptr;
+        return parent ? parent->convertToWorldSpace(node->getPosition()) : engine::Vec2{};
     }
     /// Closes the popup on top with its close button.
     bool closeTop() {
@@ -117,6 +128,57 @@ TEST_F(HeroesJourney, TheTeamChangesWithTheHeroOnShowLeavingIt) {
     ASSERT_NE(back, nullptr);
     ASSERT_TRUE(player.tap("listBtn"));
     EXPECT_TRUE(player.waitForPage(CCBPageCardsHeroList::kPageId));
+}
+
+TEST_F(HeroesJourney, AHeroRowTakesATapAnywhereWhileItsHeadOpensTheCard) {
+    ASSERT_TRUE(show(CCBPageCardsHeroList::kPageId));
+    auto* list = dynamic_cast<CCBPageCardsHeroList*>(View::currentPage());
+    ASSERT_NE(list, nullptr);
+    // A hero below the level cap of its stars, whose row leads to the upgrade page.
+    auto belowCap = [](ScrollListItemRenderer* renderer) {
+        auto* row = dynamic_cast<HeroListItemRenderer*>(renderer);
+        const PNHeroDescInfo* hero = row ? row->getHeroInfo() : nullptr;
+        const HeroConfig* config = hero ? HeroConfig::getByTag(hero->confId) : nullptr;
+        return config && hero->level < ObjectConfig::heroMaxLv(config->star);
+    };
+    CCBListItem* row = rowWhere(list, belowCap);
+    ASSERT_NE(row, nullptr) << "the veteran has a hero below the cap";
+    const int hId = heroRowId(row);
+
+    // The row's middle is far from its head and its button, and still does the row's action.
+    const engine::Vec2 middle =
+        row->convertToWorldSpace({row->getContentSize().width / 2, row->getContentSize().height / 2});
+    ASSERT_NE(row->getBtn(), nullptr);
+    EXPECT_GT(std::abs(middle.x - onScreen(row->getBtn()).x), 60.f);
+    EXPECT_GT(std::abs(middle.x - onScreen(row->getIcon()).x), 60.f);
+    const engine::Vec2 tapped = TapProbe::centreOf(row->getBtn());  // where player.tap puts the finger
+    EXPECT_NEAR(tapped.x, middle.x, 0.5f) << "the button answers on the whole row";
+    EXPECT_NEAR(tapped.y, middle.y, 0.5f);
+    ASSERT_TRUE(player.tap(row->getBtn()));
+    ASSERT_TRUE(player.waitForPage(CCBCardUpgradePage::kPageId));
+    auto* upgrade = dynamic_cast<CCBCardUpgradePage*>(View::currentPage());
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_NE(upgrade->getHero(), nullptr);
+    EXPECT_EQ(upgrade->getHero()->hId, hId);
+
+    player.back();
+    ASSERT_TRUE(player.waitForPage(CCBPageCardsHeroList::kPageId));
+    ASSERT_TRUE(listBuilt(list));
+    player.step(kOpening);
+    row = rowWhere(list, [hId](ScrollListItemRenderer* renderer) {
+        auto* hero = dynamic_cast<HeroRowRenderer*>(renderer);
+        return hero && hero->getHeroId() == hId;
+    });
+    ASSERT_NE(row, nullptr);
+    // The head keeps a tap of its own: the hero's card, over the same page.
+    ASSERT_TRUE(player.tap(row->getIcon()));
+    player.step(kOpening);
+    auto* card = dynamic_cast<CCBPagePopupHero*>(PopupManager::getInstance()->getCurrentPopup());
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->getDescInfo(), nullptr);
+    EXPECT_EQ(card->getDescInfo()->hId, hId);
+    EXPECT_EQ(View::currentPageTag(), CCBPageCardsHeroList::kPageId);
+    EXPECT_TRUE(closeTop());
 }
 
 TEST_F(HeroesJourney, BagRoomIsBoughtForIngotsAfterOneRefusal) {

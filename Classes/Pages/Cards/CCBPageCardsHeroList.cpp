@@ -36,6 +36,8 @@ constexpr float kStrokeWidth = 1.5f;
 constexpr const char* kPulseReward = "p40_pvp/icon_pvp_reward_2.png";
 constexpr const char* kTurningReward = "p40_pvp/icon_pvp_reward_1.png";
 constexpr float kRewardScale = 0.5f;
+/// The button's background picture, whose centre the lights share.
+constexpr int kButtonFaceTag = 1;
 constexpr float kPulseScale = 0.7f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kTurnSeconds = 6.0f;
@@ -114,20 +116,21 @@ void CCBPageCardsHeroList::onCCBLoaded() {
     if (CCBUnitButton* scroll = m_scrollBtn.get()) {
         scroll->config(CCNode_Selector::Selector(this, &CCBPageCardsHeroList::scrollBtnSelector));
         scroll->setVisible(false);
-        if (engine::Node* parent = scroll->getParent()) {
-            engine::Sprite* pulse = engine::Sprite::create(kPulseReward);
-            pulse->setPosition(scroll->getPosition());
-            pulse->setScale(kRewardScale);
-            pulse->runAction(engine::RepeatForever::create(
-                engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, kPulseScale),
-                                         engine::ScaleTo::create(kPulseSeconds, kRewardScale))));
-            parent->addChild(pulse, -1);
-            engine::Sprite* turning = engine::Sprite::create(kTurningReward);
-            turning->setPosition(scroll->getPosition());
-            turning->setScale(kRewardScale);
-            turning->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, 360)));
-            parent->addChild(turning, -2);
-        }
+        // The two lights belong to the button: they stand behind its face and show with it.
+        const engine::Node* face = scroll->getChildByTag(kButtonFaceTag);
+        const engine::Vec2 centre = face ? face->getPosition() : engine::Vec2{};
+        engine::Sprite* pulse = engine::Sprite::create(kPulseReward);
+        pulse->setPosition(centre);
+        pulse->setScale(kRewardScale);
+        pulse->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, kPulseScale),
+                                     engine::ScaleTo::create(kPulseSeconds, kRewardScale))));
+        scroll->addChild(pulse, -1);
+        engine::Sprite* turning = engine::Sprite::create(kTurningReward);
+        turning->setPosition(centre);
+        turning->setScale(kRewardScale);
+        turning->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds, 360)));
+        scroll->addChild(turning, -2);
     }
     m_cardCount = getCardCount();
     createList(this, getPageTouchPriority());

@@ -43,6 +43,7 @@ void HeroListItemRenderer::renderOpenSlot() {
     showTime(m_time);
     row->addDesc(Lang::getString(kBundle, "tip"));
     row->addBtn(Lang::getString(kBundle, "lock"));
+    row->setBtnTouchWholeRow();  // the row and its button both buy the slot
     std::string vip;
     if (m_currentVip <= kTopVipForText) {
         vip = Lang::getStringWithFormat(kBundle, "viptip", m_currentVip, m_currentTime, m_nextVip, m_nextTime);
@@ -71,4 +72,6 @@ void HeroListItemRenderer::renderHero() {
     } else if (m_itemKind == kCultureMode) {
         row->addIconBtn(kCultureIcon, Lang::getString(kBundle, "list_btn_1"));
     }
+    // The row's one action answers a tap anywhere on it; the head keeps the hero's card.
+    row->setBtnTouchWholeRow();
 }

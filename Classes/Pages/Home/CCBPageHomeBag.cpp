@@ -123,7 +123,13 @@ void CCBPageHomeBag::sortRadioSelector(engine::Node* sender) {
 
 void CCBPageHomeBag::showPageButtons(bool sell) {
     if (auto* furnace = m_nirvanaBtn.get()) furnace->setVisible(false);
-    if (auto* button = m_sellBtn.get()) button->setVisible(sell);
+    CCBUnitButton* button = m_sellBtn.get();
+    if (button) button->setVisible(sell);
+    // The close button stands alone in the middle, or pairs with the sale button about it.
+    CCBUnitButton* close = m_closeBtn.get();
+    if (!close || !button) return;
+    const float middle = getContentSize().width / 2;
+    close->setPositionX(sell ? 2 * middle - button->getPositionX() : middle);
 }
 
 void CCBPageHomeBag::Warehouse_getPackageListHandler(int code, JsonView reply) {
