@@ -27,6 +27,9 @@ enum class Win { First, LevelUp };
 /// The tallest band of board, in design units, that may stand empty: the room between two groups.
 constexpr float kLargestEmptyBand = 48;
 constexpr float kCardsTurned = 2.0f;
+constexpr int kBrightTip = 230;
+/// Frames of one blink, out and in again.
+constexpr int kBlinkFrames = 90;
 
 /// The rectangle `node` covers, in the space of `page`.
 engine::Rect inPage(engine::Node* page, engine::Node* node) {
@@ -105,6 +108,10 @@ TEST_P(VictoryBoardLook, TheBoardClosesUnderItsShowWithoutAnEmptyStretch) {
         ASSERT_TRUE(waitForTip(page));
     }
     play(kCardsTurned);
+    auto* tip = dynamic_cast<engine::Label*>(OffscreenGame::findByName(page, "tipLabel"));
+    ASSERT_NE(tip, nullptr);
+    // The picture is taken while the blinking hint is bright.
+    ASSERT_TRUE(player.waitUntil([tip] { return tip->getOpacity() >= kBrightTip; }, kBlinkFrames, "a bright hint"));
     const std::filesystem::path file = shotFile();
     std::filesystem::create_directories(file.parent_path());
     EXPECT_TRUE(player.screenshot(file)) << file;
@@ -116,8 +123,6 @@ TEST_P(VictoryBoardLook, TheBoardClosesUnderItsShowWithoutAnEmptyStretch) {
     collect(page, page, board, covers);
     EXPECT_LE(largestEmptyBand(ground, covers), kLargestEmptyBand) << "no stretch of the board stands empty";
 
-    auto* tip = dynamic_cast<engine::Label*>(OffscreenGame::findByName(page, "tipLabel"));
-    ASSERT_NE(tip, nullptr);
     const engine::Rect hint = inPage(page, tip);
     EXPECT_TRUE(ground.contains({hint.midX(), hint.minY()})) << "the tap hint stands on the board";
     for (int i = 0; i < static_cast<int>(page->getRewards().size()); ++i) {
