@@ -82,8 +82,16 @@ constexpr Fireworks::Rhythm kFireworks{.sparksPerBurst = 5, .burstEvery = 0.7f, 
 /// The sparks burst over the level-up letters.
 constexpr int kFireworksZ = kEffectZ + 1;
 
-/// The board's ground, which reaches down to the menu bar on a tall screen.
+/// The board's ground, which closes under what the show puts on it.
 constexpr const char* kBoardName = "board";
+/// The gains band, the lowest thing on the board before the rewards or the level-up panel.
+constexpr const char* kBandName = "band";
+/// Where the reward divider stands when no level-up takes the middle of the board.
+constexpr const char* kRaisedDividerName = "dividerRaised";
+/// From the foot of the lowest thing on the board to the tap hint's middle, and from there to the
+/// board's foot.
+constexpr float kTipBelowContent = 34;
+constexpr float kBoardBelowTip = 28;
 
 // Rewards.
 constexpr float kCardEvery = 0.2f;
@@ -93,6 +101,8 @@ constexpr float kRowHeight = 80;
 constexpr float kFirstRowDrop = 80;
 /// Five heads to a row keep clear of the board's rim at this size.
 constexpr float kCardScale = 0.86f;
+/// The side of a head's rim, before the scale above.
+constexpr float kCardSide = 76;
 constexpr int kNirvanaType = 4;
 
 // The tip.
@@ -145,20 +155,49 @@ void CCBPageBattleVictory::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 // On a screen taller than the page the title stays under the information bar, as on every other
-// page, and the board hangs from it; the board's ground reaches down to the menu bar, and the tap
-// hint stays at its foot.
+// page, and the board hangs from it.
 void CCBPageBattleVictory::dockUnderInfoBar() {
     const float below = View::pageOrigin().y;
     const float above = View::designHeight() - below - getContentSize().height;
     if (above <= 0) return;
     for (engine::Node* child : getChildren()) child->setPosition(child->getPosition() + engine::Vec2{0.f, above});
-    const float spare = above + below;
-    if (engine::Node* board = getChildByName(kBoardName)) {
-        const engine::Size size = board->getContentSize();
-        board->setContentSize({size.width, size.height + spare});
-        board->setPositionY(board->getPositionY() - spare * (1 - board->getAnchorPoint().y));
+}
+
+namespace {
+
+float footOf(const Node* node) {
+    return node ? node->getPositionY() - node->getContentSize().height * node->getAnchorPoint().y : 0;
+}
+
+}  // namespace
+
+// The board closes under what the show puts on it, with the tap hint at its foot, so that a small win
+// shows no empty stretch of board: under the level-up panel while one is to come, under the rewards
+// once it has gone. Without a level-up the rewards rise into the middle, under the bar, where the
+// level-up letters would otherwise stand.
+void CCBPageBattleVictory::fitBoard() {
+    engine::Sprite* line = m_fightWinLine.get();
+    if (line && m_levelsGained == 0)
+        if (const Node* raised = getChildByName(kRaisedDividerName)) line->setPositionY(raised->getPositionY());
+    const Node* band = getChildByName(kBandName);
+    float lowest = band ? footOf(band) : footOf(m_barBg.get());
+    if (m_levelsGained > 0 && !m_cardsDealt && m_chatLine.get()) lowest = std::min(lowest, footOf(m_chatLine.get()));
+    if (!m_rewards.empty() && line) {
+        const Vec2 last = cardPosition(static_cast<int>(m_rewards.size()) - 1);
+        lowest = std::min(lowest, last.y - kCardSide * kCardScale / 2);
     }
-    if (engine::Node* tip = m_tipLabel.get()) tip->setPositionY(tip->getPositionY() - spare);
+    Node* board = getChildByName(kBoardName);
+    if (!board) return;
+    const engine::Size size = board->getContentSize();
+    const float top = board->getPositionY() + size.height * (1 - board->getAnchorPoint().y);
+    // More rows than the board holds keep the layout's board and hint.
+    const float foot = std::max(m_boardFloor, lowest - kTipBelowContent - kBoardBelowTip);
+    board->setContentSize({size.width, top - foot});
+    board->setPositionY(foot + (top - foot) * board->getAnchorPoint().y);
+    if (engine::Label* tip = m_tipLabel.get()) {
+        tip->setPositionY(foot + kBoardBelowTip);
+        m_layoutPlaces[tip] = tip->getPosition();
+    }
 }
 
 void CCBPageBattleVictory::onCCBLoaded() {
@@ -181,6 +220,7 @@ void CCBPageBattleVictory::onCCBLoaded() {
     setText(m_powerNumLabel.get(), getLang("powerNum"));
     if (CCBMenuPanel* menu = View::menuPanel()) menu->changeStatus(kArenaButton);
     rememberLayoutPlaces();
+    if (const Node* board = getChildByName(kBoardName)) m_boardFloor = footOf(board);
 }
 
 void CCBPageBattleVictory::rememberLayoutPlaces() {
@@ -227,6 +267,7 @@ void CCBPageBattleVictory::prepare(const PageData& data) {
     } else {
         engine::logMissing("[CCBPageBattleVictory] shown without a battle record");
     }
+    fitBoard();
     makeBar();
     if (Node* line = m_fightWinLine.get()) line->setVisible(false);
     setAllChildVisible(false);
@@ -555,6 +596,7 @@ Vec2 CCBPageBattleVictory::cardPosition(int index) const {
 void CCBPageBattleVictory::awardBeginAdd() {
     if (m_cardsDealt) return;  // a later level-up's panel closes onto the rewards already shown
     m_cardsDealt = true;
+    fitBoard();
     if (m_rewards.empty()) {
         showTip();
     } else {

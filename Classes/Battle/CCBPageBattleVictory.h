@@ -97,6 +97,7 @@ public:
 
 private:
     void dockUnderInfoBar();
+    void fitBoard();
     using NodeRef = engine::WeakPtr<engine::Node>;
     enum class Side { Left, Right };
 
@@ -145,6 +146,8 @@ private:
     bool m_cardsDealt = false;
     bool m_announced = false;
     std::map<const engine::Node*, engine::Vec2> m_layoutPlaces;
+    /// The layout's foot of the board, below which it never reaches.
+    float m_boardFloor = 0;
     /// The last level-up's letters, light and burst, replaced by the next level-up's.
     std::vector<NodeRef> m_levelUpEffects;
     engine::WeakPtr<Fireworks> m_fireworks;

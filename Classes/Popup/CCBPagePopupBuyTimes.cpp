@@ -35,14 +35,26 @@ void CCBPagePopupBuyTimes::prepareData(const Json::Value& data) {
             label->setString(std::to_string(price));
         const JsonView old = prices["oldPrice"][pack];
         if (!old.exists() || old.asInt() == price) continue;
-        if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(kOldPriceTag + i)))
-            label->setString(std::to_string(old.asInt()));
+        auto* oldLabel = dynamic_cast<engine::Label*>(getChildByTag(kOldPriceTag + i));
+        if (oldLabel) oldLabel->setString(std::to_string(old.asInt()));
         engine::Sprite* coin = engine::Sprite::createWithSpriteFrame(WkUtils::getgaySpriteFrame(kCoin));
         coin->setScale(0.7f);
         if (engine::Node* place = getChildByTag(kIconTag + i)) coin->setPosition(place->getPosition());
         addChild(coin);
-        if (engine::Node* strike = getChildByTag(kStrikeTag + i)) strike->setVisible(true);
+        if (engine::Node* strike = getChildByTag(kStrikeTag + i)) {
+            if (oldLabel) strikeThrough(strike, oldLabel);
+            strike->setVisible(true);
+        }
     }
+}
+
+// The strike crosses the former price alone, whatever its width, and leaves its grey ingot clear.
+void CCBPagePopupBuyTimes::strikeThrough(engine::Node* strike, const engine::Label* price) {
+    const float width = strike->getContentSize().width;
+    if (width <= 0) return;
+    const float priceWidth = price->getContentSize().width * price->getScaleX();
+    strike->setScaleX((priceWidth + 2 * kStrikeOverhang) / width);
+    strike->setPositionX(price->getPositionX() + priceWidth * (0.5f - price->getAnchorPoint().x));
 }
 
 void CCBPagePopupBuyTimes::btnSelector(engine::Node* sender) {

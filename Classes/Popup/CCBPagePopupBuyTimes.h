@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include "engine/Label.h"
 #include "engine/LayoutOwner.h"
 #include "frame/CCNode_CCBNode.h"
 #include "frame/CCNode_Selector.h"
@@ -26,6 +27,8 @@ public:
     /// The pack sizes are drawn at the digit strip's own height, which is already small.
     static constexpr float kDigitScale = 1.0f;
     static constexpr const char* kCoin = "p02_info/icon_cash.png";
+    /// How far the strike reaches past each end of the former price.
+    static constexpr float kStrikeOverhang = 3;
 
     CCBPagePopupBuyTimes() : PopupBase(kPageId) {}
     static CCBPagePopupBuyTimes* create() { return engine::make<CCBPagePopupBuyTimes>(); }
@@ -43,6 +46,8 @@ public:
     void setSelectedTag(int tag) { m_selectedTag = tag; }
 
 private:
+    static void strikeThrough(engine::Node* strike, const engine::Label* price);
+
     int m_selectedTag = 1;
 };
 

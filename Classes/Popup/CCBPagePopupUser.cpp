@@ -40,6 +40,7 @@ void CCBPagePopupUser::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
     bind("noticeLabel", m_noticeLabel);
     bind("powerLabel", m_powerLabel);
     bind("vigourLabel", m_vigourLabel);
+    bind("vigourTitleLabel", m_vigourTitleLabel);
     bind("powerRecoverLabel", m_powerRecoverLabel);
     bind("powerRecoverAllLabel", m_powerRecoverAllLabel);
     bind("powerRecoverTitleLabel", m_powerRecoverTitleLabel);
@@ -137,6 +138,21 @@ void CCBPagePopupUser::hidePoweTime() {
     for (auto* label :
          {&m_powerRecoverLabel, &m_powerRecoverAllLabel, &m_powerRecoverTitleLabel, &m_powerRecoverAllTitleLabel})
         show(*label, false);
+    closeUpPowerCountdown();
+}
+
+// Without the power's countdown the vigour's rows move up into its line, so that no empty line
+// stands between power and vigour.
+void CCBPagePopupUser::closeUpPowerCountdown() {
+    if (m_powerCountdownClosed) return;
+    const engine::Label* value = m_powerLabel.get();
+    const engine::Label* countdown = m_powerRecoverTitleLabel.get();
+    if (!value || !countdown) return;
+    m_powerCountdownClosed = true;
+    const float line = value->getPositionY() - countdown->getPositionY();
+    for (auto* label : {&m_vigourTitleLabel, &m_vigourLabel, &m_vigourRecoverLabel, &m_vigourRecoverAllLabel,
+                        &m_vigourRecoverTitleLabel, &m_vigourRecoverAllTitleLabel})
+        if (engine::Label* l = label->get()) l->setPositionY(l->getPositionY() + line);
 }
 
 void CCBPagePopupUser::hideVigourTime() {

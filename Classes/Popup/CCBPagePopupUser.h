@@ -48,15 +48,17 @@ public:
 private:
     static void setText(engine::WeakPtr<engine::Label>& label, const std::string& text);
     static void show(engine::WeakPtr<engine::Label>& label, bool visible);
+    void closeUpPowerCountdown();
 
     engine::WeakPtr<CCBUnitHead> m_headIcon;
     engine::WeakPtr<engine::Label> m_nameLabel, m_vipLabel, m_levelLabel, m_popularityLabel, m_goldLabel, m_cashLabel,
-        m_noticeLabel, m_powerLabel, m_vigourLabel;
+        m_noticeLabel, m_powerLabel, m_vigourLabel, m_vigourTitleLabel;
     engine::WeakPtr<engine::Label> m_powerRecoverLabel, m_powerRecoverAllLabel, m_powerRecoverTitleLabel,
         m_powerRecoverAllTitleLabel;
     engine::WeakPtr<engine::Label> m_vigourRecoverLabel, m_vigourRecoverAllLabel, m_vigourRecoverTitleLabel,
         m_vigourRecoverAllTitleLabel;
     engine::WeakPtr<CCBUnitButton> m_headBtn, m_nicknameBtn;
+    bool m_powerCountdownClosed = false;
 };
 
 using CCBPagePopupUserLoader = PNNodeLoader<CCBPagePopupUser>;

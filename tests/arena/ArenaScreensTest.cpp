@@ -125,6 +125,13 @@ TEST_F(ArenaScreens, TheBoxShowsFormerPricesOnlyWhereTheyDiffer) {
             EXPECT_EQ(dynamic_cast<engine::Label*>(box->getChildByTag(21 + i))->getString().empty(), !c.struck[i]);
             EXPECT_EQ(dynamic_cast<engine::Label*>(box->getChildByTag(11 + i))->getString(),
                       std::to_string(c.data["price"][std::to_string(CCBPagePopupBuyTimes::kPacks[i])].asInt()));
+            if (c.struck[i]) {
+                const engine::Rect strike = box->getChildByTag(61 + i)->getBoundingBox();
+                const engine::Rect former = box->getChildByTag(21 + i)->getBoundingBox();
+                EXPECT_LE(strike.minX(), former.minX()) << "the strike crosses the whole former price " << i;
+                EXPECT_GE(strike.maxX(), former.maxX()) << i;
+                EXPECT_GT(strike.minX(), former.minX() - 5) << "and leaves its ingot, just left of it, clear " << i;
+            }
             struck += c.struck[i] ? 1 : 0;
         }
         EXPECT_EQ(greyCoins(box), struck);

@@ -38,6 +38,11 @@ TEST_F(PlayerPopupsJourney, TheCardShowsThePlayer) {
     EXPECT_EQ(card->getLevelLabel()->getString(), "60");
     EXPECT_EQ(player.find<engine::Label>("powerLabel")->getString(), "120/120");
     EXPECT_FALSE(player.find("powerRecoverLabel")->isVisible()) << "a full store has no countdown";
+    const float gold = player.find("goldLabel")->getPositionY();
+    const float power = player.find("powerLabel")->getPositionY();
+    const float vigour = player.find("vigourLabel")->getPositionY();
+    EXPECT_NEAR(power - vigour, gold - power, 1) << "vigour follows power with no empty line where the countdown was";
+    EXPECT_NEAR(player.find("vigourTitleLabel")->getPositionY(), vigour, 1);
 }
 
 TEST_F(PlayerPopupsJourney, ANewPortraitIsKeptOnceTheServerAgrees) {

@@ -39,6 +39,10 @@ protected:
     /// The text of a label of the page.
     [[nodiscard]] static std::string text(CCBPageBattleVictory* page, const std::string& member);
 
+    VictoryFixture() : VictoryFixture(kDesignWidth, kDesignHeight) {}
+    /// The game in a window of `width` × `height`.
+    VictoryFixture(int width, int height) : player{playerOver(overlay, width, height)} {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -59,12 +63,17 @@ protected:
 
     /// The real package, with the fixture pages a test writes over it.
     game_test::PackageOverlay overlay;
-    game_test::Player player{playerOver(overlay)};
+    game_test::Player player;
 
 private:
-    static game_test::Player::Options playerOver(const game_test::PackageOverlay& package) {
+    static constexpr int kDesignWidth = 480;
+    static constexpr int kDesignHeight = 800;
+
+    static game_test::Player::Options playerOver(const game_test::PackageOverlay& package, int width, int height) {
         game_test::Player::Options options;
         options.packageDir = package.dir();
+        options.width = width;
+        options.height = height;
         return options;
     }
 };

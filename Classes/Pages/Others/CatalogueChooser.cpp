@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "List/CCBListItem.h"
 #include "Pages/Others/CatalogueGrid.h"
 #include "Units/RingMotion.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
 
@@ -37,6 +39,9 @@ const CatalogueKind* CatalogueChooser::kindOf(int kind) const {
 }
 
 void CatalogueChooser::onCCBLoaded() {
+    // On a tall screen the tabs stay under the information bar and the ground reaches over the
+    // spare room; the rings keep the middle.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (CCBUnitTabBar* bar = m_tabBar.get()) {
         for (int kind = 1; kind <= static_cast<int>(m_table.kinds.size()); ++kind)
             bar->configTab(kind, getLangWithKeyFormat("tab_bar_%d", kind), kind == 1);

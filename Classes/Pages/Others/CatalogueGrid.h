@@ -23,6 +23,8 @@ class CatalogueGrid : public PageBase,
                       public engine::LayoutOwner {
 public:
     static constexpr int kCoverTag = CellGrid::kCoverTag;
+    /// What stands over this line (the title bar) goes up with the top of a tall screen.
+    static constexpr float kHeaderBottom = 640;
 
     struct Entry {
         int confId = 0;
@@ -52,6 +54,8 @@ protected:
     virtual void showEntry(int confId) = 0;
 
 private:
+    void fillTallScreen();
+
     const CatalogueTable& m_table;
     engine::WeakPtr<CCBUnitPageTitle> m_title;
     CellGrid m_cells;
