@@ -70,7 +70,7 @@ void CCBPagePopupPack::showCard(int viewId) {
 PageBase* CCBPagePopupPack::gallerySample() {
     Json::Value reward;
     reward["name"] = "铜钱袋";
-    reward["desc"] = "打开后获得两万铜钱，可用于强化装备与出售英雄后的周转。";
+    reward["desc"] = "打开后获得两万铜钱，可用于强化装备与出售神将后的周转。";
     reward["viewID"] = kCoinView;
     return View::popup(kPageId, PageData(reward));
 }
