@@ -247,11 +247,13 @@ protected:
                          OffscreenGame::describeScreen())
                   << "[restless] missing things and errors met:\n"
                   << faults.summary() << std::flush;
+        // The veteran's guide is over before the run begins.
+        if (account == kVeteran) return;
         const std::vector<std::string> never = steps.never();
         std::cout << fmt::format("[restless] {}: guide steps shown: {} of {}{}{}", account, steps.shown(),
                                  steps.shown() + never.size(), never.empty() ? "" : "; never: ", fmt::join(never, ", "))
                   << std::endl;
-        if (account != kVeteran && played >= kGuideWithin) {
+        if (played >= kGuideWithin) {
             EXPECT_TRUE(never.empty()) << fmt::format("after {} inputs (seed {}) the guide never showed {}", played,
                                                       seed, fmt::join(never, ", "));
         }
