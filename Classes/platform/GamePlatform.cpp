@@ -38,7 +38,10 @@ constexpr int kFirstHeroPage = 794;
 constexpr int kStoryPage = 792;
 constexpr int kHomePage = 100;
 constexpr int kStoryFirstHero = 1;
-constexpr int kStorySkipped = 2;
+/// The first hero is chosen; the home page asks for the name.
+constexpr int kStoryHeroChosen = 2;
+/// The name is set; the story goes on with its third part.
+constexpr int kStoryAfterName = 3;
 /// Guide positions from the login reply: below this the player guide is still running.
 constexpr int kGuideOverMarker = 1024;
 constexpr int kGuideKindStep = 100;
@@ -268,10 +271,14 @@ void GamePlatform::fillOptionalStores(JsonView reply) {
 
 void GamePlatform::showNextPage(JsonView reply) {
     int part = reply["enterAnimation"].asInt();
+    // A player with a name has passed the part where the name is asked for, even when the save of
+    // the next part was lost: going home would start the guide before the story is over, and its
+    // first fight would then skip the formation page that the guide waits on.
+    if (part == kStoryHeroChosen && !PNUserData::getInstance()->getName().empty()) part = kStoryAfterName;
     const bool complete = CCBPageTutorialEnterAnimation::getInstance()->isComplete(part);
     if (!complete && part == kStoryFirstHero) {
         View::toPage(kFirstHeroPage);
-    } else if (!complete && part != kStorySkipped) {
+    } else if (!complete && part != kStoryHeroChosen) {
         hideFloatBtn();
         View::toPage(kStoryPage, PageData(part));
     } else {

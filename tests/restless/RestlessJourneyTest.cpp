@@ -10,15 +10,19 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "DesktopPlatform.h"
 #include "OffscreenGame.h"
 #include "Player.h"
 #include "RestlessPlayer.h"
 #include "StandIn.h"
+#include "Tutorial/PlayerGuider.h"
 #include "Tutorial/TutorialManager.h"
 #include "WayOut.h"
 #include "engine/Director.h"
@@ -49,8 +53,15 @@ constexpr int kPatienceSeconds = 150;
 constexpr int kFramesPerSecond = 60;
 /// What the desktop platform notes when the game asks it to quit.
 constexpr const char* kExitNotice = "platform exit";
+/// The account that starts with everything open; every other one starts on the guide.
+constexpr const char* kVeteran = "veteran";
 /// Trapped screens a run records before it stops.
 constexpr int kMostFaults = 12;
+/// A run this long on a new account walks the whole guide: a step never shown is a guide that
+/// waits for something the player cannot give it, even when the screen still has a way out.
+constexpr long kGuideWithin = 10000;
+/// What the guide writes to the log as it shows a step.
+constexpr std::string_view kStepShown = "currentStepName in tutorial is ";
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -143,6 +154,33 @@ private:
     std::map<std::string, long> m_lines;
 };
 
+/// The player guide's steps shown in a run, by name.
+class GuideSteps {
+public:
+    GuideSteps() {
+        m_previous = engine::setLogSink([this](engine::LogLevel level, std::string_view text) {
+            if (text.starts_with(kStepShown)) m_shown.emplace(text.substr(kStepShown.size()));
+            if (m_previous) m_previous(level, text);
+        });
+    }
+    ~GuideSteps() { engine::setLogSink(m_previous); }
+    GuideSteps(const GuideSteps&) = delete;
+    GuideSteps& operator=(const GuideSteps&) = delete;
+
+    /// The steps of the guide never shown, in the guide's order.
+    [[nodiscard]] std::vector<std::string> never() const {
+        std::vector<std::string> out;
+        for (const std::string& step : PlayerGuider().getStepVector())
+            if (!m_shown.contains(step)) out.push_back(step);
+        return out;
+    }
+    [[nodiscard]] std::size_t shown() const { return m_shown.size(); }
+
+private:
+    engine::LogSink m_previous;
+    std::set<std::string, std::less<>> m_shown;
+};
+
 #ifdef RESTLESS_DEATH_CALLBACK
 const RestlessPlayer* g_dying = nullptr;
 void printTrailOnDeath() {
@@ -162,6 +200,7 @@ protected:
                   << std::endl;
         RecordProperty("seed", std::to_string(seed));
         FaultLog faults;
+        GuideSteps steps;
         ASSERT_TRUE(player.loginAs(account));
         RestlessPlayer restless(player, seed);
         SlowReplies slow(standIn, seed + 1);
@@ -208,6 +247,16 @@ protected:
                          OffscreenGame::describeScreen())
                   << "[restless] missing things and errors met:\n"
                   << faults.summary() << std::flush;
+        // The veteran's guide is over before the run begins.
+        if (account == kVeteran) return;
+        const std::vector<std::string> never = steps.never();
+        std::cout << fmt::format("[restless] {}: guide steps shown: {} of {}{}{}", account, steps.shown(),
+                                 steps.shown() + never.size(), never.empty() ? "" : "; never: ", fmt::join(never, ", "))
+                  << std::endl;
+        if (played >= kGuideWithin) {
+            EXPECT_TRUE(never.empty()) << fmt::format("after {} inputs (seed {}) the guide never showed {}", played,
+                                                      seed, fmt::join(never, ", "));
+        }
     }
 
     static std::size_t exitsOf(Player& player) {
@@ -259,7 +308,7 @@ protected:
     Player player{standIn, kWindowWidth, kWindowHeight};
 };
 
-TEST_F(RestlessJourney, TheVeteranNeverCrashesNorIsTrapped) { playAs("veteran"); }
+TEST_F(RestlessJourney, TheVeteranNeverCrashesNorIsTrapped) { playAs(kVeteran); }
 
 TEST_F(RestlessJourney, ANewPlayerOnTheGuideNeverCrashesNorIsTrapped) { playAs("new"); }
 
