@@ -17,6 +17,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Gallery.h"
@@ -53,6 +54,8 @@ constexpr int kSettleFrames = 10;
 constexpr int kMaxSettleFrames = 600;
 /// Frames stepped in the background.
 constexpr int kBackgroundFrames = 60;
+/// Frames over which the live objects and textures are counted after a round.
+constexpr int kCountFrames = 60;
 constexpr double kPercentile = 0.95;
 
 /// Names a file for the per-page figures (each page's reopening, what each page leaves alive
@@ -333,6 +336,23 @@ void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Va
     if (!ratios.empty()) out["reopenRatioP95"] = ratios[std::size_t(kPercentile * double(ratios.size() - 1))];
 }
 
+/// The objects and textures that stay alive through a second of frames: the fewest seen. A short
+/// show that a timer starts now and then (the shine over the player's head in the top bar) holds
+/// its actions only while it plays; counted at one moment it would be told as left behind in
+/// some runs and not in others, while what is truly left behind is alive in every frame.
+void countLive(OffscreenGame& game, Json::Value& out, const char* objects, const char* textures) {
+    auto live = [] { return std::pair(engine::Ref::liveObjects(), engine::Texture::liveTextures()); };
+    auto [liveObjects, liveTextures] = live();
+    for (int i = 0; i < kCountFrames; ++i) {
+        game.step();
+        const auto [o, t] = live();
+        liveObjects = std::min(liveObjects, o);
+        liveTextures = std::min(liveTextures, t);
+    }
+    out[objects] = static_cast<double>(liveObjects);
+    out[textures] = static_cast<double>(liveTextures);
+}
+
 void measureBackground(OffscreenGame& game, Json::Value& out) {
     auto* app = engine::Application::instance();
     auto& director = engine::Director::get();
@@ -435,16 +455,14 @@ Json::Value GameRun::run() {
     for (int id : Gallery::allIds())
         if (!Gallery::onRoad(id)) ids.push_back(id);
     ids = roundOfPages(game, ids);
-    out["objectsFirst"] = static_cast<double>(engine::Ref::liveObjects());
-    out["texturesFirst"] = static_cast<double>(engine::Texture::liveTextures());
+    countLive(game, out, "objectsFirst", "texturesFirst");
     out["residentFirst"] = static_cast<double>(residentKiB());
     detail().keepTextures();
     measureReopening(game, ids, out);
     detail().total("reopened");
     for (int round = 2; round < kRounds; ++round) roundOfPages(game, ids);
     detail().writeLeft();
-    out["objectsLast"] = static_cast<double>(engine::Ref::liveObjects());
-    out["texturesLast"] = static_cast<double>(engine::Texture::liveTextures());
+    countLive(game, out, "objectsLast", "texturesLast");
     out["residentLast"] = static_cast<double>(residentKiB());
     out["pagesRounded"] = static_cast<int>(ids.size());
 

@@ -22,7 +22,8 @@ public:
     ///   loginApplyNanos, loginParseNanos (the grown reply: parsed and applied, parsed alone)
     ///   reopenRatioP95, pagesTimed (a second opening of each page against one drawn frame of it),
     ///   pagesPlayingOnOpen (left out: their openers play the page's show before returning)
-    ///   objectsFirst/objectsLast, texturesFirst/texturesLast, residentFirst/residentLast (KiB)
+    ///   objectsFirst/objectsLast, texturesFirst/texturesLast (the fewest alive over a second of
+    ///   frames after the first round and the last), residentFirst/residentLast (KiB)
     ///   backgroundFrames (frames drawn in a second in the background)
     static const Json::Value& figures();
 

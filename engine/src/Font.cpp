@@ -12,6 +12,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -29,6 +30,36 @@ std::unordered_map<std::string, int>& measuredWidths() {
     // Never destroyed: the faces are closed at exit after the other statics have gone.
     static auto* widths = new std::unordered_map<std::string, int>;
     return *widths;
+}
+
+/// The coverage of lines drawn, by face and text, as the font engine shaped and rasterised them:
+/// a page opened again draws the same texts, and shaping and rasterising them is most of what a
+/// label costs. Forgotten all at once when they hold more than this many bytes.
+constexpr std::size_t kMaxDrawnLineBytes = std::size_t(12) << 20;
+
+/// One line's coverage, a byte a pixel.
+struct DrawnLine {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+struct DrawnLines {
+    std::unordered_map<std::string, DrawnLine> lines;
+    std::size_t bytes = 0;
+};
+
+DrawnLines& drawnLines() {
+    // Never destroyed, as the widths.
+    static auto* lines = new DrawnLines;
+    return *lines;
+}
+
+/// The key of a text measured or drawn with a face: the face's address followed by the text.
+std::string faceKey(const void* face, std::string_view utf8) {
+    const auto address = reinterpret_cast<std::uintptr_t>(face);
+    std::string key(reinterpret_cast<const char*>(&address), sizeof address);
+    key.append(utf8);
+    return key;
 }
 
 /// The font that ships with the game's system packages and covers simplified Chinese.
@@ -91,6 +122,38 @@ bool isFontFile(const std::string& name) {
     SDL_RWops* f = SDL_RWFromFile(name.c_str(), "rb");
     if (f) SDL_RWclose(f);
     return f != nullptr;
+}
+
+/// The line's coverage as the font engine draws it with `face` (the engine's face of `font`),
+/// kept for the next time; null when it cannot be drawn.
+const DrawnLine* drawnLine(const Font* font, void* face, std::string_view utf8) {
+    auto& drawn = drawnLines();
+    std::string key = faceKey(font, utf8);
+    if (auto it = drawn.lines.find(key); it != drawn.lines.end()) return &it->second;
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(face), key.c_str() + sizeof(std::uintptr_t),
+                                                 {255, 255, 255, 255});
+    if (!glyphs) return nullptr;
+    if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(glyphs);
+        if (!argb) return nullptr;
+        glyphs = argb;
+    }
+    DrawnLine line;
+    line.width = glyphs->w;
+    line.height = glyphs->h;
+    line.coverage.resize(std::size_t(line.width) * std::size_t(line.height));
+    for (int y = 0; y < line.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs->pixels) +
+                                                                 y * glyphs->pitch);
+        for (int x = 0; x < line.width; ++x)
+            line.coverage[std::size_t(y) * std::size_t(line.width) + std::size_t(x)] = std::uint8_t(row[x] >> 24);
+    }
+    SDL_FreeSurface(glyphs);
+    const std::size_t bytes = line.coverage.size() + key.size();
+    if (drawn.bytes + bytes > kMaxDrawnLineBytes) drawn = {};
+    drawn.bytes += bytes;
+    return &drawn.lines.emplace(std::move(key), std::move(line)).first->second;
 }
 
 }  // namespace
@@ -164,21 +227,20 @@ Font::Font(void* face, std::string file, int outlinePx)
       m_lineHeight(TTF_FontLineSkip(static_cast<TTF_Font*>(face))) {}
 
 Font::~Font() {
-    // The widths measured with this face go with it: another face may come at its address.
+    // The widths measured and the lines drawn with this face go with it: another face may come
+    // at its address.
     measuredWidths().clear();
+    drawnLines() = {};
     TTF_CloseFont(static_cast<TTF_Font*>(m_face));
 }
 
 int Font::measure(std::string_view utf8) const {
     if (utf8.empty()) return 0;
     auto& known = measuredWidths();
-    // The key is this face's address followed by the text.
-    const auto address = reinterpret_cast<std::uintptr_t>(this);
-    std::string key(reinterpret_cast<const char*>(&address), sizeof address);
-    key.append(utf8);
+    std::string key = faceKey(this, utf8);
     if (auto it = known.find(key); it != known.end()) return it->second;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), key.c_str() + sizeof address, &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(static_cast<TTF_Font*>(m_face), key.c_str() + sizeof(std::uintptr_t), &w, &h) != 0) return 0;
     if (known.size() >= kMaxMeasuredWidths) known.clear();
     const int width = std::max(0, w - 2 * m_outline);
     known.emplace(std::move(key), width);
@@ -187,22 +249,31 @@ int Font::measure(std::string_view utf8) const {
 
 void Font::drawLine(Image& img, std::string_view utf8, int x, int y, Color4B colour) const {
     if (utf8.empty() || img.empty()) return;
-    const std::string text(utf8);
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(m_face), text.c_str(), {255, 255, 255, 255});
-    if (!glyphs) return;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(glyphs);
-    if (!rgba) return;
+    const DrawnLine* line = drawnLine(this, m_face, utf8);
+    if (!line) return;
     const int ox = x - m_outline, oy = y - m_outline;
     const int x0 = std::max(0, ox), y0 = std::max(0, oy);
-    const int x1 = std::min(img.width(), ox + rgba->w), y1 = std::min(img.height(), oy + rgba->h);
+    const int x1 = std::min(img.width(), ox + line->width), y1 = std::min(img.height(), oy + line->height);
     auto& dst = img.pixels();
+    const float colourAlpha = colour.a / 255.f;
     for (int py = y0; py < y1; ++py) {
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + (py - oy) * rgba->pitch;
+        const std::uint8_t* src = line->coverage.data() + std::size_t(py - oy) * std::size_t(line->width);
         for (int px = x0; px < x1; ++px) {
-            const float sa = src[(px - ox) * 4 + 3] / 255.f * (colour.a / 255.f);
-            if (sa <= 0) continue;
+            const unsigned coverage = src[px - ox];
+            if (coverage == 0) continue;
             std::uint8_t* d = &dst[(std::size_t(py) * img.width() + px) * 4];
+            // Most pixels are either fully covered in an opaque colour or land where nothing was
+            // drawn yet; both give the colour itself, so only the rest are blended.
+            if (coverage == 255 && colour.a == 255) {
+                d[0] = colour.r, d[1] = colour.g, d[2] = colour.b, d[3] = 255;
+                continue;
+            }
+            const float sa = coverage / 255.f * colourAlpha;
+            if (d[3] == 0) {
+                d[0] = colour.r, d[1] = colour.g, d[2] = colour.b;
+                d[3] = static_cast<std::uint8_t>(std::lround(sa * 255));
+                continue;
+            }
             const float da = d[3] / 255.f;
             const float outA = sa + da * (1 - sa);
             const auto mix = [&](std::uint8_t sc, std::uint8_t dc) {
@@ -214,7 +285,6 @@ void Font::drawLine(Image& img, std::string_view utf8, int x, int y, Color4B col
             d[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
         }
     }
-    SDL_FreeSurface(rgba);
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "engine/Director.h"
 #include "engine/Font.h"
 #include "engine/Label.h"
@@ -180,4 +184,54 @@ TEST(Label, DrawsItsColourAndRasterisesAgainWhenTheDensityChanges) {
     ASSERT_EQ(r.quads.size(), 2u);
     EXPECT_NEAR(r.quads[1].first->pixelsWide(), 3 * narrow, 6);
     EXPECT_NEAR(r.quads[1].second[3].pos.x, r.quads[0].second[3].pos.x, 1);
+}
+
+TEST(Label, DrawnAgainAfterAChangeLooksLikeALabelMadeSo) {
+    // Lines keep what their face drew for the next time: a label changed after it was drawn must
+    // not show what it drew before, its ink spans the box it is measured to (as it would not with
+    // the glyphs of another size), and it looks like a label made with the change.
+    struct Change {
+        const char* what;
+        std::function<void(Label&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"text", [](Label& l) { l.setString("一二"); }},
+        {"size", [](Label& l) { l.setFontSize(36); }},
+        {"outline width",
+         [](Label& l) {
+             l.enableStroke({200, 30, 30}, 3);
+         }},
+        {"colour of an outlined text",
+         [](Label& l) {
+             l.setColor({40, 200, 90});
+         }},
+    };
+    // The share of the picture's width between its leftmost and rightmost inked columns.
+    auto inkSpan = [](const Image& img) {
+        int left = img.width(), right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.at(x, y).a > 200) left = std::min(left, x), right = std::max(right, x);
+        return right < left ? 0.f : float(right - left + 1) / float(img.width());
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        auto make = [] {
+            RefPtr<Label> l = Label::create("天地", "Arial", 24);
+            l->setColor({250, 240, 220});
+            l->enableStroke({200, 30, 30}, 2);
+            return l;
+        };
+        RefPtr<Label> drawn = make();
+        const Image before = drawn->renderImage();
+        change.apply(*drawn);
+        const Image after = drawn->renderImage();
+        EXPECT_NE(after.pixels(), before.pixels());
+        EXPECT_GT(inkSpan(after), 0.85f);
+        RefPtr<Label> fresh = make();
+        change.apply(*fresh);
+        const Image made = fresh->renderImage();
+        EXPECT_EQ(after.width(), made.width());
+        EXPECT_EQ(after.pixels(), made.pixels());
+    }
 }
