@@ -97,12 +97,10 @@ public:
 
     // --- identity and level --------------------------------------------------------------------
     [[nodiscard]] const std::string& getId() const { return m_id; }
-    void setId(std::string id) { m_id = std::move(id); }
     [[nodiscard]] const std::string& getName() const { return m_name; }
     void setName(std::string name);
     [[nodiscard]] int getHead() const { return m_head; }
     void setHead(int head);
-    [[nodiscard]] int getSex() const { return m_sex; }
     void setSex(int sex) { m_sex = sex; }
     [[nodiscard]] int getLv() const { return m_level; }
     void setLv(int level);
@@ -113,7 +111,6 @@ public:
     [[nodiscard]] int getVipLevel() const { return m_vipLevel; }
     void setVipLevel(int level);
     [[nodiscard]] int getLeftVipExp() const { return m_leftVipExp; }
-    void setLeftVipExp(int exp) { m_leftVipExp = exp; }
     [[nodiscard]] const std::string& getClientid() const { return m_clientId; }
     void setClientid(std::string id) { m_clientId = std::move(id); }
     [[nodiscard]] const std::string& getSessionKey() const { return m_sessionKey; }
@@ -156,7 +153,6 @@ public:
     void setPatchDrug(int id, int price) { m_patchDrugs[id] = price; }
     [[nodiscard]] const std::map<int, int>& stonePatches() const { return m_stonePatches; }
     [[nodiscard]] const std::map<int, int>& patches() const { return m_patches; }
-    [[nodiscard]] const std::map<int, int>& patchDrugs() const { return m_patchDrugs; }
 
     // --- power and vigour ----------------------------------------------------------------------
     [[nodiscard]] int getTotalPower() const { return m_totalPower; }
@@ -197,9 +193,6 @@ public:
     void setTotalLead(int n) { m_totalLead = n; }
     [[nodiscard]] int getTotalFightPower() const { return m_totalFightPower; }
     void setTotalFightPower(int n) { m_totalFightPower = n; }
-    /// Blessings of the profile ("blessInfo": "number" of "maxNumber").
-    [[nodiscard]] int getBlessNumber() const { return m_blessNumber; }
-    [[nodiscard]] int getBlessMaxNumber() const { return m_blessMaxNumber; }
 
     // --- flags ---------------------------------------------------------------------------------
     [[nodiscard]] bool getIsLogin() const { return m_isLogin; }
