@@ -60,7 +60,7 @@ Json::Value parse(const std::string& text) {
 
 StandInProcess::StandInProcess() : StandInProcess(Options{}) {}
 
-StandInProcess::StandInProcess(Options options) {
+StandInProcess::StandInProcess(const Options& options) {
     if (!makeFolders(options.dataDir) || !launch(options)) return;
     if (!writeSettings()) fail("cannot write the game's settings for the stand-in");
 }

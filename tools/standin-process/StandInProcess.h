@@ -19,7 +19,7 @@ public:
     };
 
     StandInProcess();
-    explicit StandInProcess(Options options);
+    explicit StandInProcess(const Options& options);
     ~StandInProcess();
     StandInProcess(const StandInProcess&) = delete;
     StandInProcess& operator=(const StandInProcess&) = delete;
