@@ -69,7 +69,6 @@ public:
 
     /// The pending request, for tests and the formation page.
     [[nodiscard]] const std::string& getModule() const { return m_module; }
-    [[nodiscard]] const std::string& getAction() const { return m_action; }
     [[nodiscard]] const RequestParams& getParams() const { return m_params; }
 
 private:

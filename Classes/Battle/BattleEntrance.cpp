@@ -47,10 +47,6 @@ float BattleEntrance::foeDelay(int ownCount) {
     return 0.f;
 }
 
-float BattleEntrance::introLength(int ownCount, bool boss) {
-    return foeDelay(ownCount) + kIntroWait + (boss ? kBossIntroWait : 0.f) + kVsFrames * kVsFrameDelay + 0.5f;
-}
-
 Vec2 BattleEntrance::fanOffset(int order, int count) {
     auto it = fans().find(count);
     if (it == fans().end() || order < 1 || order > static_cast<int>(it->second.size())) return {};

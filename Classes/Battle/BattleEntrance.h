@@ -22,8 +22,6 @@ public:
 
     /// Seconds before the foes move, by the number of the player's fighters.
     [[nodiscard]] static float foeDelay(int ownCount);
-    /// Seconds from the start until the replay begins.
-    [[nodiscard]] static float introLength(int ownCount, bool boss);
 
     /// The slot of own fighter `slot` entering; `order` is its appearance number (1 …).
     static void enterOwn(CCBPageBattleField& page, BattleHeroView& fighter, int order, int count, bool boss,

@@ -51,8 +51,3 @@ int BattleHeroVO::bossSkillJob(int kind, int conf, int job) {
     }
     return job;
 }
-
-int BattleHeroVO::skillJob() const {
-    const HeroConfig* config = HeroConfig::getByTag(confId);
-    return config ? bossSkillJob(bossKind, confId, config->job) : 0;
-}

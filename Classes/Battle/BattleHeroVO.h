@@ -20,9 +20,6 @@ public:
     bool initWithValue(const Json::Value& entry, bool isFoe);
     bool initWithValue(const Json::Value& entry) override { return initWithValue(entry, false); }
 
-    /// The job whose skill pictures and sounds this fighter uses: the configured job of its hero,
-    /// replaced for bosses. 0 when the hero is unknown.
-    [[nodiscard]] int skillJob() const;
     /// The replacement of the configured job for a boss kind and hero; the job itself otherwise.
     static int bossSkillJob(int bossKind, int confId, int job);
 

@@ -117,8 +117,6 @@ bool BattleHeroView::init() {
     return true;
 }
 
-int BattleHeroView::phaseOf(const BattleHeroVO& vo) { return std::max(static_cast<int>(vo.skills.size()) - 1, 0); }
-
 void BattleHeroView::buildCard() {
     auto* card = Node::create();
     m_card = card;

@@ -52,8 +52,6 @@ public:
     void setJobId(int job) { m_jobId = job; }
     [[nodiscard]] int getBuffType() const { return m_buffType; }
     void setBuffType(int type) { m_buffType = type; }
-    /// The hero picture's skills: a fighter without skills has phase 0.
-    [[nodiscard]] static int phaseOf(const BattleHeroVO& vo);
 
     [[nodiscard]] engine::Node* getCard() const { return m_card.get(); }
     [[nodiscard]] engine::Sprite* getHeroImage() const { return m_image.get(); }

@@ -29,7 +29,6 @@ public:
     /// Applies the step's results; the second and later calls do nothing.
     void applyResult();
 
-    [[nodiscard]] float getLength() const { return m_length; }
     [[nodiscard]] float getRatio() const { return m_ratio; }
     [[nodiscard]] int getJobId() const { return m_jobId; }
     [[nodiscard]] BattleStepVO* getStep() const { return m_step.get(); }

@@ -53,7 +53,6 @@ public:
     /// True the first time after building or `resetResults`, false afterwards: whoever applies
     /// the results asks first, so they apply at most once.
     bool takeResults();
-    [[nodiscard]] bool resultsTaken() const { return m_resultsTaken; }
     /// The step may be played again (a replay of the record).
     void resetResults() { m_resultsTaken = false; }
 

@@ -65,11 +65,8 @@ public:
     engine::Sprite* createHeroImage(const std::string& file);
     void sceneCoverSelector(engine::Node* sender);
 
-    [[nodiscard]] int getDialogId() const { return m_dialogId; }
     [[nodiscard]] int getNpcConfigId() const { return m_npcConfigId; }
     [[nodiscard]] int getCurrentIndex() const { return m_index; }
-    [[nodiscard]] const std::string& getNpcName() const { return m_npcName; }
-    [[nodiscard]] const std::string& getPlayerName() const { return m_playerName; }
     [[nodiscard]] engine::Sprite* getNpcImage() const { return m_npcImage.get(); }
     [[nodiscard]] engine::Sprite* getPlayerImage() const { return m_playerImage.get(); }
     [[nodiscard]] engine::Label* getDialogLabel() const { return m_dialogLabel.get(); }

@@ -479,7 +479,7 @@ void CCBPageBattleField::callFoe(int hId, int slot, float ratio) {
 PageBase* CCBPageBattleField::gallerySample() {
     std::optional<Json::Value> reply = JsonUtil::readFile(kShowcaseFile);
     if (!reply) return nullptr;
-    RefPtr<SampleFightTakenBack> before = SampleFightTakenBack::before(*reply);
+    RefPtr<SampleFightTakenBack> before = SampleFightTakenBack::before();
     RefPtr<BattleModel> model = BattleModel::createWithValue(BattleTypes::kCampaign, *reply);
     PageBase* page = model ? View::toPage(kPageId, PageData(model)) : nullptr;
     if (page)

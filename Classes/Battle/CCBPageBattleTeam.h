@@ -98,7 +98,6 @@ public:
     [[nodiscard]] CCBUnitButton* getEnterBtn() const { return m_enterBtn.get(); }
     /// The "hId:position" list of every card, in the order the cards were added.
     [[nodiscard]] std::string changeList() const;
-    [[nodiscard]] int getArrowTag() const { return m_arrowTag; }
     /// Guide arrows still on the page.
     [[nodiscard]] int arrowCount() const;
 

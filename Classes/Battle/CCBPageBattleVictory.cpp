@@ -782,7 +782,7 @@ void playUntil(Done done) {
 
 PageBase* CCBPageBattleVictory::gallerySample() {
     const Json::Value reply = sampleReply();
-    engine::RefPtr<SampleFightTakenBack> before = SampleFightTakenBack::before(reply);
+    engine::RefPtr<SampleFightTakenBack> before = SampleFightTakenBack::before();
     engine::RefPtr<BattleModel> record = BattleModel::createWithValue(BattleTypes::kCampaign, reply);
     auto* page = dynamic_cast<CCBPageBattleVictory*>(View::toPage(kPageId, PageData(record)));
     if (!page) {

@@ -2,19 +2,22 @@
 
 #include <utility>
 
-#include "Data/PNBagData.h"
-#include "Data/PNEquipData.h"
-#include "Data/PNTreasureGroupData.h"
-#include "Data/PNUserData.h"
-#include "frame/JsonView.h"
+#include "Data/VipPackModel.h"
 
-SampleFightTakenBack::SampleFightTakenBack(Json::Value reply) : m_reply(std::move(reply)) {
-    const PNUserData* user = PNUserData::getInstance();
-    m_level = user->getLv();
-    m_exp = user->getExp();
-    m_nextExp = user->getNextExp();
-    m_lead = user->getTotalLead();
-}
+SampleFightTakenBack::SampleFightTakenBack()
+    : m_user(PNUserData::getInstance()),
+      m_heroStore(PNAllHeroData::getInstance()),
+      m_bagStore(PNBagData::getInstance()),
+      m_equipmentStore(PNEquipData::getInstance()),
+      m_treasureStore(PNTreasureGroupData::getInstance()),
+      m_scrapStore(PNFragmentData::getInstance()),
+      m_profile(m_user->values()),
+      m_heroes(m_heroStore->contents()),
+      m_bag(m_bagStore->contents()),
+      m_equipment(m_equipmentStore->contents()),
+      m_treasures(m_treasureStore->contents()),
+      m_scraps(m_scrapStore->contents()),
+      m_boxCards(VipPackModel::getInstance()->getMaxBagCardNum()) {}
 
 void SampleFightTakenBack::onExit() {
     takeBack();
@@ -24,23 +27,11 @@ void SampleFightTakenBack::onExit() {
 void SampleFightTakenBack::takeBack() {
     if (m_takenBack) return;
     m_takenBack = true;
-    PNUserData* user = PNUserData::getInstance();
-    user->setLv(m_level);
-    user->setExp(m_exp);
-    user->setNextExp(m_nextExp);
-    user->setTotalLead(m_lead);
-    const JsonView reply(m_reply);
-    const JsonView award = reply["awardInfo"].exists() ? reply["awardInfo"] : reply;
-    Json::Value spent(Json::arrayValue);
-    for (const JsonView& item : award["change"].elements()) {
-        Json::Value back;
-        back["confId"] = item["confId"].asInt();
-        back["number"] = -item["number"].asInt();
-        spent.append(back);
-    }
-    PNBagData::getInstance()->addBagsByJson(JsonView(spent));
-    for (const JsonView& piece : award["equipmentInfo"].elements())
-        PNEquipData::getInstance()->removeEquipByID(piece["eId"].asInt());
-    for (const JsonView& treasure : award["treasure"].elements())
-        PNTreasureGroupData::getInstance()->removeTreasure(treasure["eId"].asInt());
+    m_bagStore->restore(std::move(m_bag));
+    m_equipmentStore->restore(std::move(m_equipment));
+    m_treasureStore->restore(std::move(m_treasures));
+    m_scrapStore->restore(std::move(m_scraps));
+    m_heroStore->restore(std::move(m_heroes));
+    VipPackModel::getInstance()->setMaxBagCardNum(m_boxCards);
+    m_user->restore(m_profile);
 }

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "frame/JsonUtil.h"
-#include "net/GetAsset.h"
 
 namespace {
 ConfigTable<HeroConfig>& table() {
@@ -16,17 +15,6 @@ std::vector<int> intList(const Json::Value& v) {
     std::vector<int> out;
     for (const JsonView& e : JsonView(v).elements()) out.push_back(e.asInt());
     return out;
-}
-
-std::string heroPicture(int tag, bool second) {
-    const std::string id = std::to_string(tag);
-    if (second) {
-        std::string alt = GetAsset::getImgItem("img_" + id + "_2.png");
-        if (engine::FileUtils::get().exists(alt)) return alt;
-    }
-    std::string img = GetAsset::getImgItem("img_" + id + ".png");
-    if (engine::FileUtils::get().exists(img)) return img;
-    return GetAsset::getIconItem("icon_" + id + ".png");
 }
 }  // namespace
 
@@ -66,9 +54,6 @@ bool HeroConfig::reloadConfig() {
     engine::logInfo("Replace with local hero config successful! The new hero config version is {}", newVersion);
     return true;
 }
-
-std::string HeroConfig::getBigImage() const { return heroPicture(tag, false); }
-std::string HeroConfig::getSmallImage() const { return heroPicture(tag, true); }
 
 int HeroConfig::jobClass(int job) {
     const int r = job % 100;

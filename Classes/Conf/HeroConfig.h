@@ -28,8 +28,6 @@ public:
     /// The version the server announces.
     static inline int m_versionInNet = 0;
 
-    [[nodiscard]] std::string getBigImage() const;
-    [[nodiscard]] std::string getSmallImage() const;
     /// 3, 2 or 1 from the job: r = job mod 100; 3 when r is 97 or below 6; 2 when 96, 98 or below 11.
     [[nodiscard]] int getJobClass() const { return jobClass(job); }
     static int jobClass(int job);

@@ -21,8 +21,6 @@ public:
         m_value["money"] = money;
         m_value["discount"] = discount;
     }
-    [[nodiscard]] int getShopPrice() const { return getInt("money"); }
-    [[nodiscard]] int getDiscount() const { return getInt("discount"); }
 
 protected:
     void readMembers() override;

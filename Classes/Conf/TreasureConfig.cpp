@@ -1,12 +1,6 @@
 #include "Conf/TreasureConfig.h"
 
 namespace {
-constexpr int kFirstKind = 1;
-constexpr int kLastKind = 15;
-constexpr int kIconBase = 2100;
-}  // namespace
-
-namespace {
 ConfigTable<TreasureConfig>& table() {
     static ConfigTable<TreasureConfig> t(TreasureConfig::kFile);
     return t;
@@ -23,9 +17,3 @@ TreasureConfig* TreasureConfig::createRecord(const Json::Value& value) {
 }
 
 void TreasureConfig::readMembers() { skillType = getInt("skillType"); }
-
-std::string TreasureConfig::getKindIcon() const {
-    const int k = kind();
-    if (k < kFirstKind || k > kLastKind) return {};
-    return itemIcon(kIconBase + k);
-}

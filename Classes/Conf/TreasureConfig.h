@@ -14,8 +14,6 @@ public:
     static int version();
 
     [[nodiscard]] int kind() const { return (tag - 2000) % 100; }
-    /// The icon of the kind (item 2100 + kind for kinds 1-15); empty for other kinds.
-    [[nodiscard]] std::string getKindIcon() const;
 
     int skillType = 0;
 

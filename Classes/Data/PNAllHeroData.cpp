@@ -142,6 +142,13 @@ void PNAllHeroData::addUserDataByJson(JsonView list, AwardList* awards) {
     dispatchEvent(kBattleHeroEvent);
 }
 
+void PNAllHeroData::restore(Contents contents) {
+    m_battle = std::move(contents.battle);
+    m_reserve = std::move(contents.reserve);
+    m_totalPower = contents.totalPower;
+    dispatchEvent(kBattleHeroEvent);
+}
+
 void PNAllHeroData::addOneHeroByJson(JsonView json) {
     if (m_reserve.contains(json["hId"].asInt())) return;
     auto* hero = newCard(json, true);

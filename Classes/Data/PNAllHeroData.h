@@ -67,6 +67,14 @@ public:
     [[nodiscard]] const InsertionMap<PNHeroDescInfo>& battleHeroes() const { return m_battle; }
     [[nodiscard]] const InsertionMap<PNHeroDescInfo>& reserveHeroes() const { return m_reserve; }
     [[nodiscard]] int getTotalPower() const { return m_totalPower; }
+    /// What the store holds, and putting it back (announced as a change of the formation): for a showing that must
+    /// leave the player as it found them.
+    struct Contents {
+        InsertionMap<PNHeroDescInfo> battle, reserve;
+        int totalPower = 0;
+    };
+    [[nodiscard]] Contents contents() const { return {m_battle, m_reserve, m_totalPower}; }
+    void restore(Contents contents);
     void setTotalPower(int n) { m_totalPower = n; }
 
 private:

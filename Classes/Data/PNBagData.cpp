@@ -81,6 +81,19 @@ void PNBagData::updateBagDatabyJson(JsonView json) {
     if (item->number < 1) m_items.erase(id);
 }
 
+PNBagData::Contents PNBagData::contents() const {
+    Contents contents{m_items, {}};
+    contents.numbers.reserve(m_items.size());
+    for (const auto& [id, item] : m_items) contents.numbers.push_back(item->number);
+    return contents;
+}
+
+void PNBagData::restore(Contents contents) {
+    m_items = std::move(contents.items);
+    std::size_t i = 0;
+    for (const auto& [id, item] : m_items) item->number = contents.numbers[i++];
+}
+
 void PNBagData::setHeroPaperZero() {
     for (int kind = 1; kind <= kHeroPaperKinds; ++kind) addBag(ObjectConfig::getHeroPaper(kind), 0);
 }

@@ -74,6 +74,11 @@ void PNEquipData::deleteEquipArray(JsonView ids) {
 
 void PNEquipData::removeEquipByID(int eId) { m_items.erase(eId); }
 
+void PNEquipData::restore(InsertionMap<PNEquipInfo> items) {
+    m_items = std::move(items);
+    dispatchEvent(kEquipListEvent);
+}
+
 PNEquipInfo* PNEquipData::getEquipInfoByID(int eId) const {
     PNEquipInfo* info = m_items.find(eId);
     if (!info) engine::logMissing(fmt::format("无装备. equipment {} ({}:{} {})", eId, __FILE__, __LINE__, __func__));

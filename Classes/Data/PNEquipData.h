@@ -48,6 +48,10 @@ public:
         return getEquipByCondition(type, kListAll, sortKind, order, 0, 0);
     }
     [[nodiscard]] std::size_t size() const { return m_items.size(); }
+    /// What the store holds, and putting it back (announced as a change of the list): for a showing that must leave the
+    /// player as it found them.
+    [[nodiscard]] InsertionMap<PNEquipInfo> contents() const { return m_items; }
+    void restore(InsertionMap<PNEquipInfo> items);
 
 private:
     InsertionMap<PNEquipInfo> m_items;

@@ -4,6 +4,11 @@
 
 PNFragmentData* PNFragmentData::getInstance() { return StoreInstance<PNFragmentData>::get(); }
 
+void PNFragmentData::restore(InsertionMap<PNFragmentInfo> items) {
+    m_items = std::move(items);
+    dispatchEvent(kTreasureEvent);
+}
+
 void PNFragmentData::getTreasureDataByJson(JsonView list) {
     m_items.clear();
     for (const JsonView& t : list.elements()) {

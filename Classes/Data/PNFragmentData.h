@@ -30,6 +30,10 @@ public:
     static PNFragmentData* getInstance();
     void getTreasureDataByJson(JsonView list);
     [[nodiscard]] std::vector<engine::RefPtr<PNFragmentInfo>> getAllTreasure() const { return m_items.values(); }
+    /// What the store holds, and putting it back (announced as a change of the scraps): for a showing that must leave
+    /// the player as it found them.
+    [[nodiscard]] InsertionMap<PNFragmentInfo> contents() const { return m_items; }
+    void restore(InsertionMap<PNFragmentInfo> items);
 
 private:
     InsertionMap<PNFragmentInfo> m_items;

@@ -38,7 +38,6 @@ public:
 
     /// The highest map present in the last reply (1 at start).
     [[nodiscard]] int getCurrentMission() const { return m_current; }
-    void setCurrentMission(int id) { m_current = id; }
     /// The map the campaign map page shows.
     [[nodiscard]] int getViewedMission() const { return m_viewed; }
     void setViewedMission(int id) { m_viewed = id; }

@@ -31,9 +31,6 @@ public:
     /// The small head of a form, "p10_home/pet_boy_icon<form>.png" or the girl's.
     [[nodiscard]] std::string iconFile(int which) const;
     [[nodiscard]] std::string statusFile() const;
-    /// Ten stars and a level below the last: the magical step raises the level.
-    [[nodiscard]] bool canMagical() const { return star >= kMaxStar && level < kMaxLevel; }
-    [[nodiscard]] bool isMaximum() const { return star >= kMaxStar && level >= kMaxLevel; }
     /// Experience as a whole percentage of the next step; 0 when the step is unknown.
     [[nodiscard]] int expPercent() const;
 

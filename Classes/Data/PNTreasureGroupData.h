@@ -32,6 +32,10 @@ public:
     [[nodiscard]] bool haveTreasureUnused() const;
     [[nodiscard]] bool haveTreasureUsed(const TreasureConfig* config) const;
     [[nodiscard]] bool haveTreasureUsed() const;
+    /// What the store holds, and putting it back: for a showing that must leave the player
+    /// as it found them.
+    [[nodiscard]] InsertionMap<PNTreasureGroupInfo> contents() const { return m_items; }
+    void restore(InsertionMap<PNTreasureGroupInfo> items) { m_items = std::move(items); }
 
 private:
     InsertionMap<PNTreasureGroupInfo> m_items;

@@ -150,6 +150,20 @@ void PNUserData::setMusic(bool on) {
     LocalData::saveMusic(on);
 }
 
+// --- snapshot ---------------------------------------------------------------------------------------
+
+void PNUserData::restore(const PNUserValues& values) {
+    static_cast<PNUserValues&>(*this) = values;
+    // Whatever shows a value hears of it as when a setter changed it; the team places are put
+    // back without the announcement of an opening.
+    for (const char* event :
+         {"userName", "userHead", "userLv", "userCash", "userGold", "userExp", "userNextExp", "userPower",
+          "userMaxPower", "userVigour", "userMaxVigour", "userVIPLevel", "userNewReward", "userNewLottery",
+          "userNewOperator", "userNewActivity", "userNewMessage", "userNewPet"})
+        Event::post(event);
+    dispatchHome();
+}
+
 // --- team positions ---------------------------------------------------------------------------------
 
 int PNUserData::getPosition(int level) const {

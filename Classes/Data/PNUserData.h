@@ -14,11 +14,48 @@
 
 class PNHeroDescInfo;
 
-class PNUserData : public engine::Ref, public QxEventDispatcher {
+/// The profile's values, apart from its listeners and its regeneration tick: what a snapshot
+/// of the profile keeps and puts back.
+class PNUserValues {
+public:
+    static constexpr int kTeamPositions = 6;
+
+    /// Seconds to the next point of power or vigour, and the seconds between two.
+    int powerLeftTime = 0;
+    int powerIntervalTime = 0;
+    int vigourLeftTime = 0;
+    int vigourIntervalTime = 0;
+    /// The ingot prices of opening boxes, as the last profile listed them.
+    std::vector<int> openBoxMcash;
+
+    bool operator==(const PNUserValues&) const = default;
+
+protected:
+    std::string m_id, m_name, m_clientId, m_sessionKey;
+    int m_head = 0, m_sex = 0, m_level = 0, m_exp = 0, m_nextExp = 0, m_vipLevel = 0, m_leftVipExp = 0;
+    double m_cash = 0, m_gold = 0;
+    int m_point = 0, m_ranking = 0, m_stoneCount = 0, m_drug = 0, m_purpleSoul = 0, m_goldSoul = 0;
+    int m_treasurePatch = 0;
+    bool m_stoneCompound = false;
+    std::map<int, int> m_stonePatches, m_patches, m_patchDrugs;
+    int m_totalPower = 0, m_power = 0, m_maxPower = 0, m_totalVigour = 0, m_vigour = 0, m_maxVigour = 0;
+    float m_powerPrice = 0, m_discount = 0, m_vigourPrice = 0;
+    int m_powerPerBuy = 0, m_powerBuysLeft = 0, m_powerBuysNext = 0;
+    int m_vigourPerBuy = 0, m_vigourBuysLeft = 0, m_vigourBuysNext = 0;
+    int m_totalLead = 0, m_totalFightPower = 0, m_blessNumber = 0, m_blessMaxNumber = 0;
+    std::array<int, kTeamPositions> m_positionLevels{};
+    int m_openCount = 1;
+    bool m_isLogin = true, m_isOpenNewItem = false, m_firstPay = false, m_petOpen = false, m_bossDialog = false;
+    int m_hasFirstPay = 0;
+    bool m_music = true;
+    bool m_hasNewReward = false, m_hasNewLottery = false, m_hasNewOperator = false, m_hasNewActivity = false,
+         m_hasNewMessage = false, m_hasNewPet = false;
+};
+
+class PNUserData : public engine::Ref, public QxEventDispatcher, public PNUserValues {
 public:
     static constexpr const char* kHomeEvent = "USER_HOME_EVNET";
     static constexpr const char* kPowerRecoverEvent = "POWER_RECOVER_EVENT";
-    static constexpr int kTeamPositions = 6;
     static constexpr int kStoneFragmentKinds = 6;
     static constexpr float kTickSeconds = 1.0f;
 
@@ -26,6 +63,11 @@ public:
     /// Logout: stops the tick, removes every listener and drops the store.
     static void reload();
     ~PNUserData() override;
+
+    /// The values as they are now, and putting them back with the announcements of every value
+    /// a setter announces: for a showing that must leave the player as it found them.
+    [[nodiscard]] PNUserValues values() const { return *this; }
+    void restore(const PNUserValues& values);
 
     // --- parsers (a null value changes nothing unless said otherwise) ------------------------
     void parseUserInfo(JsonView info);
@@ -55,12 +97,10 @@ public:
 
     // --- identity and level --------------------------------------------------------------------
     [[nodiscard]] const std::string& getId() const { return m_id; }
-    void setId(std::string id) { m_id = std::move(id); }
     [[nodiscard]] const std::string& getName() const { return m_name; }
     void setName(std::string name);
     [[nodiscard]] int getHead() const { return m_head; }
     void setHead(int head);
-    [[nodiscard]] int getSex() const { return m_sex; }
     void setSex(int sex) { m_sex = sex; }
     [[nodiscard]] int getLv() const { return m_level; }
     void setLv(int level);
@@ -71,7 +111,6 @@ public:
     [[nodiscard]] int getVipLevel() const { return m_vipLevel; }
     void setVipLevel(int level);
     [[nodiscard]] int getLeftVipExp() const { return m_leftVipExp; }
-    void setLeftVipExp(int exp) { m_leftVipExp = exp; }
     [[nodiscard]] const std::string& getClientid() const { return m_clientId; }
     void setClientid(std::string id) { m_clientId = std::move(id); }
     [[nodiscard]] const std::string& getSessionKey() const { return m_sessionKey; }
@@ -114,7 +153,6 @@ public:
     void setPatchDrug(int id, int price) { m_patchDrugs[id] = price; }
     [[nodiscard]] const std::map<int, int>& stonePatches() const { return m_stonePatches; }
     [[nodiscard]] const std::map<int, int>& patches() const { return m_patches; }
-    [[nodiscard]] const std::map<int, int>& patchDrugs() const { return m_patchDrugs; }
 
     // --- power and vigour ----------------------------------------------------------------------
     [[nodiscard]] int getTotalPower() const { return m_totalPower; }
@@ -129,10 +167,6 @@ public:
     void setVigour(int n) { m_vigour = n; }
     [[nodiscard]] int getMaxvigour() const { return m_maxVigour; }
     void setMaxvigour(int n);
-    int powerLeftTime = 0;
-    int powerIntervalTime = 0;
-    int vigourLeftTime = 0;
-    int vigourIntervalTime = 0;
     [[nodiscard]] float getPowerPerprice() const { return m_powerPrice; }
     void setPowerPerprice(float v) { m_powerPrice = v; }
     [[nodiscard]] int getBuyPowerCount() const { return m_powerPerBuy; }
@@ -159,9 +193,6 @@ public:
     void setTotalLead(int n) { m_totalLead = n; }
     [[nodiscard]] int getTotalFightPower() const { return m_totalFightPower; }
     void setTotalFightPower(int n) { m_totalFightPower = n; }
-    /// Blessings of the profile ("blessInfo": "number" of "maxNumber").
-    [[nodiscard]] int getBlessNumber() const { return m_blessNumber; }
-    [[nodiscard]] int getBlessMaxNumber() const { return m_blessMaxNumber; }
 
     // --- flags ---------------------------------------------------------------------------------
     [[nodiscard]] bool getIsLogin() const { return m_isLogin; }
@@ -193,7 +224,6 @@ public:
 
     // --- values pages hand to each other -------------------------------------------------------
     std::vector<std::string> messageList;
-    std::vector<int> openBoxMcash;
     /// The hero the hero page hands to the culture, refining and nirvana pages.
     engine::RefPtr<PNHeroDescInfo> currentHero;
     int refiningCount = 0;
@@ -206,24 +236,5 @@ private:
     void dispatchHome();
     bool tickOne(int& leftTime, int interval, int& regen, int cap, int& total);
 
-    std::string m_id, m_name, m_clientId, m_sessionKey;
-    int m_head = 0, m_sex = 0, m_level = 0, m_exp = 0, m_nextExp = 0, m_vipLevel = 0, m_leftVipExp = 0;
-    double m_cash = 0, m_gold = 0;
-    int m_point = 0, m_ranking = 0, m_stoneCount = 0, m_drug = 0, m_purpleSoul = 0, m_goldSoul = 0;
-    int m_treasurePatch = 0;
-    bool m_stoneCompound = false;
-    std::map<int, int> m_stonePatches, m_patches, m_patchDrugs;
-    int m_totalPower = 0, m_power = 0, m_maxPower = 0, m_totalVigour = 0, m_vigour = 0, m_maxVigour = 0;
-    float m_powerPrice = 0, m_discount = 0, m_vigourPrice = 0;
-    int m_powerPerBuy = 0, m_powerBuysLeft = 0, m_powerBuysNext = 0;
-    int m_vigourPerBuy = 0, m_vigourBuysLeft = 0, m_vigourBuysNext = 0;
-    int m_totalLead = 0, m_totalFightPower = 0, m_blessNumber = 0, m_blessMaxNumber = 0;
-    std::array<int, kTeamPositions> m_positionLevels{};
-    int m_openCount = 1;
-    bool m_isLogin = true, m_isOpenNewItem = false, m_firstPay = false, m_petOpen = false, m_bossDialog = false;
-    int m_hasFirstPay = 0;
-    bool m_music = true;
-    bool m_hasNewReward = false, m_hasNewLottery = false, m_hasNewOperator = false, m_hasNewActivity = false,
-         m_hasNewMessage = false, m_hasNewPet = false;
     bool m_ticking = false;
 };

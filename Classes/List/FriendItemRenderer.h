@@ -24,7 +24,6 @@ public:
     [[nodiscard]] virtual int getBlessState() const { return m_blessState; }
     virtual void setBlessState(int state) { m_blessState = state; }
 
-    [[nodiscard]] FriendItem* getFriendItem() const { return m_friend.get(); }
     void renderItem() override;
 
 private:

@@ -22,7 +22,6 @@ public:
     void setListIndex(int index, bool animated);
     [[nodiscard]] int getListIndex() const { return m_index; }
     void setPageNum(int count) { m_pageCount = count; }
-    [[nodiscard]] int getPageNum() const { return m_pageCount; }
     /// Snaps to the page the last move points at.
     void adjust();
     [[nodiscard]] engine::Vec2 getContainLayerPoi() const;

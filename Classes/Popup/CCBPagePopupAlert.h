@@ -38,8 +38,6 @@ public:
     virtual void cancelBtnSelector(engine::Node* sender);
 
     [[nodiscard]] engine::Label* getTextLabel() const { return m_textLabel.get(); }
-    [[nodiscard]] CCBUnitButton* getConfirmBtn() const { return m_confirmBtn.get(); }
-    [[nodiscard]] CCBUnitButton* getCancelBtn() const { return m_cancelBtn.get(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;

@@ -57,9 +57,7 @@ public:
 
     [[nodiscard]] CCBUnitButton* getLockBtn() const { return m_lock.get(); }
     [[nodiscard]] CCBUnitButton* getUnlockBtn() const { return m_unlock.get(); }
-    [[nodiscard]] CCBUnitButton* getFateBtn() const { return m_heroLock.get(); }
     [[nodiscard]] engine::Node* getPowInfo() const { return m_powInfo.get(); }
-    [[nodiscard]] engine::Node* getSkilInfo() const { return m_skilInfo.get(); }
     [[nodiscard]] CCBUnitHeroValue* getValue(const char* member) const;
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;

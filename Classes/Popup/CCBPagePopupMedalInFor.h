@@ -39,8 +39,6 @@ public:
     static std::string textKey(int id, bool isMedal);
 
     [[nodiscard]] engine::Label* getTextLabel() const { return m_textLabel.get(); }
-    [[nodiscard]] engine::Label* getTextNumberLabel() const { return m_textNumberLabel.get(); }
-    [[nodiscard]] engine::Node* getMedalPic() const { return m_medalPic.get(); }
 
 private:
     void showPhoto(int id, int kind);

@@ -21,8 +21,6 @@ public:
 
     /// The data is the item's PropConfig* or its tag (int); an unknown item leaves all blank.
     void prepare(const PageData& data) override;
-    [[nodiscard]] CCBUnitHeroValue* getCountBar() const { return m_countBar.get(); }
-    [[nodiscard]] CCBUnitHeroValue* getPriceBar() const { return m_priceBar.get(); }
     [[nodiscard]] engine::Label* getNameLabel() const { return m_nameLabel.get(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;

@@ -76,9 +76,6 @@ public:
     void stepEleven();
     void passBtnSelector(engine::Node* sender);
 
-    [[nodiscard]] int getPart() const { return m_part; }
-    [[nodiscard]] const std::string& getShownText() const { return m_shownText; }
-
 private:
     void textFinished();
     void textFaded();

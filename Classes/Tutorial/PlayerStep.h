@@ -22,8 +22,6 @@ public:
     void stepDoneSelector(engine::Node* sender) override;
     void doEventPageReady(engine::Node* sender) override;
 
-    [[nodiscard]] int getAwaitedPage() const { return m_awaitedPage; }
-
 protected:
     void onFinished() override;
 

@@ -119,7 +119,6 @@ public:
     [[nodiscard]] engine::Sprite* getLevelPlate() const { return m_levelPlate.get(); }
     [[nodiscard]] engine::Label* getLevelLabel() const { return m_levelLabel.get(); }
     [[nodiscard]] engine::Label* getNameLabel() const { return m_nameLabel.get(); }
-    [[nodiscard]] engine::Node* getNamePlate() const { return m_namePlate.get(); }
 
     void onCCBLoaded() override;
 

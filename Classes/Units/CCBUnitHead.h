@@ -120,7 +120,6 @@ public:
     [[nodiscard]] engine::Label* getLevelLabel() const { return m_levelLabel.get(); }
     [[nodiscard]] engine::Label* getEmptyLabel() const { return m_emptyLabel.get(); }
     [[nodiscard]] engine::Sprite* getLevelIcon() const { return m_levelIcon.get(); }
-    [[nodiscard]] engine::Sprite* getInTeamIcon() const { return m_inTeamIcon.get(); }
     [[nodiscard]] engine::Sprite* getVipLevel() const { return m_vipLevel.get(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;

@@ -34,7 +34,6 @@ public:
     void renderExp(int exp, int maxExp);
 
     [[nodiscard]] PNHeroDescInfo* getHero() const { return m_hero.get(); }
-    [[nodiscard]] PNEquipInfo* getEquip() const { return m_equip.get(); }
     [[nodiscard]] CCBUnitCard* getCard() const { return m_heroCard.get(); }
     [[nodiscard]] CCBUnitHeroStars* getStars() const { return m_heroStar.get(); }
     [[nodiscard]] engine::ProgressTimer* getExpBar() const { return m_bar.get(); }

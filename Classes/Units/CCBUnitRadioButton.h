@@ -18,7 +18,6 @@ public:
 
     void buildWithNodes(engine::Sprite* bg, engine::Sprite* selected);
     void buildWithFiles(const std::string& bgFile, const std::string& selectedFile);
-    [[nodiscard]] engine::Sprite* getSelectedSprite() const { return m_selectedSprite.get(); }
 
     [[nodiscard]] virtual bool getSelectedCanBeTouch() const { return m_selectedCanBeTouch; }
     virtual void setSelectedCanBeTouch(bool on) { m_selectedCanBeTouch = on; }

@@ -11,8 +11,6 @@ public:
     static CCBUnitTabButton* create() { return engine::make<CCBUnitTabButton>(); }
     bool init() override;
 
-    [[nodiscard]] engine::Sprite* getMask() const { return m_mask.get(); }
-
     void renderSelectedState() override;
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
     void onCCBLoaded() override;

@@ -124,8 +124,6 @@ public:
     [[nodiscard]] bool getRendererMode() const { return m_rendererMode; }
     /// A page that builds its rows a frame at a time says so in its constructor.
     void setRendererMode(bool on);
-    [[nodiscard]] bool getAnimateOnRender() const { return m_animateOnRender; }
-    void setAnimateOnRender(bool on) { m_animateOnRender = on; }
     [[nodiscard]] int getItemTouchPriority() const { return m_itemTouchPriority; }
     [[nodiscard]] PNScrollView* getScrollView() const { return m_scrollView.get(); }
     [[nodiscard]] CCBListContainer* getListContainer() const { return m_listContainer.get(); }

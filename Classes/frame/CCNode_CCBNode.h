@@ -12,7 +12,6 @@ public:
         onCCBLoaded();
     }
     virtual void onCCBLoaded() {}
-    [[nodiscard]] bool isCCBLoaded() const { return m_loaded; }
 
 private:
     bool m_loaded = false;

@@ -37,7 +37,6 @@ public:
     /// Called by the owning node when it enters and leaves the scene.
     virtual void startDelegateTouch();
     virtual void stopDelegateTouch();
-    [[nodiscard]] bool isDelegateActive() const { return m_delegateActive; }
     [[nodiscard]] bool isTouching() const { return m_touching; }
 
     [[nodiscard]] virtual bool checkThisTouchable() { return true; }

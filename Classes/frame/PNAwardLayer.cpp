@@ -108,10 +108,6 @@ void PNAwardLayer::reelStopped() {
     if (m_stopped == reels) invokeSelector(this);
 }
 
-engine::ScrollView* PNAwardLayer::getReel(int reel) const {
-    return reel >= 1 && reel <= kReels ? m_views[static_cast<std::size_t>(reel - 1)].get() : nullptr;
-}
-
 engine::Node* PNAwardLayer::getCurrentItem(int reel) const {
     return reel >= 1 && reel <= kReels ? m_current[static_cast<std::size_t>(reel - 1)].get() : nullptr;
 }

@@ -31,7 +31,6 @@ public:
     void changeWithType(int a, int b, int c, Selector done) { changeWithType(a, b, c, -1, std::move(done)); }
 
     [[nodiscard]] float getItemHeight() const { return m_itemHeight; }
-    [[nodiscard]] engine::ScrollView* getReel(int reel) const;
     /// The item a reel shows now (1-based reel).
     [[nodiscard]] engine::Node* getCurrentItem(int reel) const;
     /// The symbol of the item under a reel's window now.

@@ -35,7 +35,6 @@ public:
     static engine::SpriteFrame* initSpriteFrameWithName(const char* file);
 
     void setEnable(bool enabled);
-    [[nodiscard]] bool isEnable() const { return m_enabled; }
     [[nodiscard]] virtual int getsetProirity() const { return m_priority; }
     virtual void setsetProirity(int priority) { m_priority = priority; }
     /// Moves the registration to the stored priority (the argument is not read).

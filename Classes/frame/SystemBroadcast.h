@@ -25,8 +25,6 @@ public:
     void end();
 
     [[nodiscard]] engine::Label* movingLabel() const { return m_moving.get(); }
-    /// Process-wide placement, set by the first ticker built.
-    [[nodiscard]] static float scrollWidth() { return s_scrollWidth; }
 
 private:
     [[nodiscard]] const std::vector<std::string>& messages() const;

@@ -5,11 +5,6 @@ PNMockServer* PNMockServer::sharedMockServer() {
     return instance;
 }
 
-void PNMockServer::setReply(int code, Json::Value value) {
-    m_code = code;
-    m_value = std::move(value);
-}
-
 void PNMockServer::call(const std::string&, const std::string&, const RequestParams&,
                         const ServerCall::Handler& handler) {
     const Json::Value copy = m_value;

@@ -14,7 +14,6 @@ class PNMockServer : public engine::Ref {
 public:
     static PNMockServer* sharedMockServer();
 
-    void setReply(int code, Json::Value value);
     template <class T>
     void call(const std::string& module, const std::string& action, const RequestParams& params, T* target,
               void (T::*handler)(int, JsonView)) {

@@ -28,9 +28,6 @@ public:
     void Pay_getPayOrderId(int code, JsonView reply);
     void callBaclSelector() {}
 
-    [[nodiscard]] const std::string& getOrderId() const { return m_orderId; }
-    [[nodiscard]] int getPayType() const { return m_payType; }
-
 private:
     std::string m_orderId;
     int m_payType = 0;

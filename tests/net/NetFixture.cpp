@@ -33,7 +33,7 @@ public:
 void NetFixture::SetUp() {
     auto& files = engine::FileUtils::get();
     files.setPackageRoot(PELNO_PACKAGE_DIR);
-    m_writable = StandinProcess::makeTempDir();
+    m_writable = StandInProcess::makeTempDir();
     files.setWritableDir(m_writable);
     ASSERT_TRUE(GameSettings::load(PELNO_SETTINGS_FILE));
     Server::Presenter p;
@@ -55,7 +55,8 @@ void NetFixture::TearDown() {
 }
 
 void NetFixture::startStandin() {
-    m_standin = std::make_unique<StandinProcess>();
+    m_standin = std::make_unique<StandInProcess>();
+    ASSERT_TRUE(m_standin->running()) << m_standin->error();
     const std::string base = "http://127.0.0.1:" + std::to_string(m_standin->port());
     GameSettings s = GameSettings::get();
     s.gameServer = base + "/www/kq/release/api.php?";

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 #include "net/GameSettings.h"
 
 class NetFixture : public ::testing::Test {
@@ -31,7 +31,7 @@ protected:
     /// Logs in as the account through the link and signs from then on; the reply code.
     int login(const std::string& account);
 
-    std::unique_ptr<StandinProcess> m_standin;
+    std::unique_ptr<StandInProcess> m_standin;
     std::string m_writable;
     std::vector<std::string> m_shown;  // "waiting", "waitingEnd", "prompt: …", "upgrade: …"
 };

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 #include "engine/FileUtils.h"
 #include "net/PlatformFlags.h"
 
@@ -16,7 +16,7 @@ void writeFlags(const std::string& root, const std::string& body) {
 }  // namespace
 
 TEST(PlatformFlagsFile, IsReadAgainWhileItsBuildNumberIsZeroAndKeptOnceItHasOne) {
-    const std::string root = StandinProcess::makeTempDir();
+    const std::string root = StandInProcess::makeTempDir();
     engine::FileUtils::get().setPackageRoot(root);
     EXPECT_EQ(PlatformFlags::get().cv, 0);  // no file yet
     writeFlags(root, R"({"cv": 0, "ad": 4})");

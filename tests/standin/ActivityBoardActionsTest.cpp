@@ -8,7 +8,7 @@
 #include <json/json.h>
 
 #include "GameClient.h"
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class ActivityBoardActions : public ::testing::Test {
 protected:
     void SetUp() override { client.login("veteran"); }
 
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client{standin.port()};
 };
 

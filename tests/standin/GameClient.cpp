@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -84,7 +85,10 @@ Json::Value GameClient::rawQuery(const std::string& query) {
     return parse(lastBody);
 }
 
-GameClient::GameClient(int port) : signingKey(readSettings()["signingKey"].asString()), m_port(port) {}
+GameClient::GameClient(int port) : signingKey(readSettings()["signingKey"].asString()), m_port(port) {
+    // A stand-in that did not start has no port: the test stops here rather than at its first call.
+    if (port <= 0) throw std::runtime_error("no stand-in to talk to");
+}
 
 Json::Value GameClient::login(const std::string& account) {
     const std::string placeholder = readSettings()["loginPlaceholder"].asString();

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "GameClient.h"
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool waitUntilHeld(GameClient& client, const std::string& path) {
 }
 
 TEST(TestHooksTest, ReplaceHandsOutTheGivenReplyOnce) {
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client(standin.port());
     client.post("/_test/replace/User/getServerList", R"({"code": 1234})");
     EXPECT_EQ(client.call("User", "getServerList")["code"].asInt(), 1234);
@@ -48,7 +48,7 @@ TEST(TestHooksTest, ReplaceHandsOutTheGivenReplyOnce) {
 }
 
 TEST(TestHooksTest, HoldKeepsTheReplyUntilReleased) {
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client(standin.port());
     client.post("/_test/hold/User/getServerList", "");
     EXPECT_TRUE(parse(client.get("/_test/hold/User/getServerList"))["armed"].asBool());
@@ -65,7 +65,7 @@ TEST(TestHooksTest, HoldKeepsTheReplyUntilReleased) {
 }
 
 TEST(TestHooksTest, AccountEditsMergeAndShowInTheNextReply) {
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client(standin.port());
     client.login("edited");
     const Json::Value account =
@@ -89,7 +89,7 @@ TEST(TestHooksTest, AccountEditsMergeAndShowInTheNextReply) {
 }
 
 TEST(TestHooksTest, HooksNeedTheirSwitch) {
-    StandinProcess standin("", false);
+    StandInProcess standin({.testHooks = false});
     GameClient client(standin.port());
     int status = 0;
     client.post("/_test/replace/User/getServerList", R"({"code": 1})", &status);
@@ -98,11 +98,11 @@ TEST(TestHooksTest, HooksNeedTheirSwitch) {
 }
 
 TEST(AccountStorageTest, AccountsAndSessionsSurviveARestart) {
-    const std::string dir = StandinProcess::makeTempDir();
+    const std::string dir = StandInProcess::makeTempDir();
     std::string hashKey;
     std::string clientId;
     {
-        StandinProcess standin(dir);
+        StandInProcess standin({.dataDir = dir});
         GameClient client(standin.port());
         client.login("keeper");
         ASSERT_EQ(client.call("User_Self", "setNameSex", {{"name", "长歌"}, {"sex", "1"}})["code"].asInt(), kSuccess);
@@ -114,7 +114,7 @@ TEST(AccountStorageTest, AccountsAndSessionsSurviveARestart) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "no temporary file left behind";
     }
-    StandinProcess again(dir);
+    StandInProcess again({.dataDir = dir});
     GameClient client(again.port());
     client.setSession(hashKey, clientId);
     EXPECT_EQ(client.call("User_Self", "getAutoRecoverData", {{"type", "1"}})["code"].asInt(), kSuccess)
@@ -130,7 +130,7 @@ TEST(AccountStorageTest, AccountsAndSessionsSurviveARestart) {
 }
 
 TEST(AccountStorageTest, NamesThatAreNoPlainIdGetDigestFileNames) {
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client(standin.port());
     client.login("../../etc/写");
     for (const auto& entry : std::filesystem::directory_iterator(standin.dataDir())) {
@@ -140,7 +140,7 @@ TEST(AccountStorageTest, NamesThatAreNoPlainIdGetDigestFileNames) {
 }
 
 TEST(StaminaTest, PowerIsRegainedPerIntervalUpToTheCap) {
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client(standin.port());
     client.login("tired");
     const auto now = static_cast<long long>(std::time(nullptr));
@@ -162,7 +162,7 @@ TEST(StaminaTest, PowerIsRegainedPerIntervalUpToTheCap) {
 }
 
 TEST(ContentTest, HeroConfigurationIsServedFromThePackageAndReportsAreKept) {
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client(standin.port());
     std::ifstream in(std::string(PELNO_PACKAGE_CONF) + "/config_hero.json");
     std::ostringstream file;
@@ -183,7 +183,7 @@ TEST(ContentTest, HeroConfigurationIsServedFromThePackageAndReportsAreKept) {
 }
 
 TEST(CommandLineTest, BadOptionsAndFilesGiveOneLineAndFail) {
-    const std::string dir = StandinProcess::makeTempDir();
+    const std::string dir = StandInProcess::makeTempDir();
     const std::string badSettings = dir + "/bad.json";
     std::ofstream(badSettings) << R"({"gameServer": "http://example.org:80/api.php?"})";
     const std::vector<std::vector<std::string>> cases = {{"--bogus"},
@@ -193,12 +193,12 @@ TEST(CommandLineTest, BadOptionsAndFilesGiveOneLineAndFail) {
                                                          {"--settings", badSettings}};
     for (const auto& args : cases) {
         std::string errors;
-        EXPECT_NE(StandinProcess::runToEnd(args, errors), 0) << args[0];
+        EXPECT_NE(StandInProcess::runToEnd(args, errors), 0) << args[0];
         ASSERT_FALSE(errors.empty()) << args[0];
         EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one line: " << errors;
     }
     std::string errors;
-    EXPECT_EQ(StandinProcess::runToEnd({"--help"}, errors), 0);
+    EXPECT_EQ(StandInProcess::runToEnd({"--help"}, errors), 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "GameClient.h"
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ std::set<int> tagsOf(const std::string& table) {
 
 class LoginTest : public ::testing::Test {
 protected:
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client{standin.port()};
 
     Json::Value loginData(const std::string& account) {

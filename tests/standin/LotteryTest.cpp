@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClient.h"
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
         return GameClient::payload(reply, "Market_Lottery", "getAward")["heroInfo"];
     }
 
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client{standin.port()};
     std::map<int, int> stars;
 };

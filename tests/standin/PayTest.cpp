@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClient.h"
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int kNotAllowed = 1018;
 
 class PayTest : public ::testing::Test {
 protected:
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client{standin.port()};
 
     /// Opens an order; its id, or empty when refused with `code`.

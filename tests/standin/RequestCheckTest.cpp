@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameClient.h"
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int kBadParameter = 1014;
 
 class RequestCheckTest : public ::testing::Test {
 protected:
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client{standin.port()};
 
     void SetUp() override { ASSERT_EQ(client.login("checker")["code"].asInt(), kSuccess) << client.lastBody; }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "GameClient.h"
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
     void SetUp() override { client.login("spoilt"); }
     Json::Value serverList() { return client.call("User", "getServerList"); }
 
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client{standin.port()};
 };
 

@@ -9,7 +9,7 @@
 #include <json/json.h>
 
 #include "GameClient.h"
-#include "StandinProcess.h"
+#include "StandInProcess.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
         return 0;
     }
 
-    StandinProcess standin;
+    StandInProcess standin;
     GameClient client{standin.port()};
 };
 

@@ -9,6 +9,7 @@
 #include "Data/PNUserData.h"
 #include "LogGuard.h"
 #include "Panels/CCBMenuPanel.h"
+#include "StoresSeen.h"
 #include "Tutorial/TutorialManager.h"
 #include "Units/CCBUnitHead.h"
 #include "Units/CCBUnitPageTitle.h"
@@ -183,8 +184,8 @@ TEST_F(VictoryShow, WhileTheGuideRunsTheTapStaysAndTheGuideHearsTheEnd) {
     EXPECT_EQ(View::currentPageTag(), CCBPageBattleVictory::kPageId);
 }
 
-// The gallery's sample plays a made-up win: the page shows it, and once the page is left the
-// player's level, experience, lead, bag, stones, equipment and treasures are as they were.
+// The gallery's sample plays a made-up win: the page shows it, and once the page is left every
+// store is as it was, down to the very records and the bag's counts.
 TEST_F(VictoryShow, TheSampleWinIsTakenBackWhenThePageIsLeft) {
     Fight fight;
     fillStores(fight);
@@ -193,32 +194,19 @@ TEST_F(VictoryShow, TheSampleWinIsTakenBackWhenThePageIsLeft) {
     bag->addBag(1102, 3);
     bag->addBag(1401, 1);
     user->setStoneCount(2);
-    const auto count = [bag](int confId) {
-        const PNBagInfo* item = bag->getBagInfoByID(confId);
-        return item ? item->number : 0;
-    };
-    const auto stores = [&] {
-        return std::vector<int>{user->getLv(),
-                                user->getExp(),
-                                user->getNextExp(),
-                                user->getTotalLead(),
-                                count(1102),
-                                count(1401),
-                                user->getStoneCount(),
-                                int(PNEquipData::getInstance()->size()),
-                                int(PNTreasureGroupData::getInstance()->getTreasureByCondition(0).size())};
-    };
-    const std::vector<int> before = stores();
     View::toPage(kHomePage);
     ASSERT_TRUE(player.waitForPage(kHomePage));
+    const game_test::StoresSeen before = game_test::StoresSeen::now();
 
     auto* page = dynamic_cast<CCBPageBattleVictory*>(CCBPageBattleVictory::gallerySample());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getLevelUpsShown(), 1);
     EXPECT_EQ(page->getRewards().size(), 5u) << "the piece, three kinds of items and the treasure";
     EXPECT_GT(user->getLv(), fight.levelBefore) << "the show reads the win from the stores";
+    EXPECT_NE(game_test::StoresSeen::now(), before);
 
     View::toPage(kHomePage);
     ASSERT_TRUE(player.waitForPage(kHomePage));
-    EXPECT_EQ(stores(), before);
+    EXPECT_EQ(user->getLv(), fight.levelBefore);
+    EXPECT_EQ(game_test::StoresSeen::now(), before);
 }

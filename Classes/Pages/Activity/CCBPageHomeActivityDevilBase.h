@@ -41,11 +41,9 @@ public:
 
     [[nodiscard]] CCBUnitCard* getDevilCard() const { return m_devilCard.get(); }
     [[nodiscard]] engine::Sprite* getHpBar() const { return m_hpBar.get(); }
-    [[nodiscard]] CCBUnitButton* getReturnBtn() const { return m_returnBtn.get(); }
     [[nodiscard]] engine::Node* rankBtn(int k) const { return m_rankBtn[static_cast<std::size_t>(k - 1)].get(); }
     [[nodiscard]] engine::Label* rankName(int k) const { return m_rankName[static_cast<std::size_t>(k - 1)].get(); }
     [[nodiscard]] engine::Label* rankHurt(int k) const { return m_rankHurt[static_cast<std::size_t>(k - 1)].get(); }
-    [[nodiscard]] engine::Label* getDevilName() const { return m_devilName.get(); }
 
 protected:
     /// Buttons are the page's own; the shared view is set up here from the stored detail.

@@ -42,7 +42,6 @@ public:
     [[nodiscard]] int getCooldown() const { return m_cooldown; }
     [[nodiscard]] bool getHasDetail() const { return m_hasDetail; }
     [[nodiscard]] engine::Label* getBattleData() const { return m_battleData.get(); }
-    [[nodiscard]] CCBUnitButton* getReliveBtn() const { return m_reliveBtn.get(); }
     [[nodiscard]] CCBUnitButton* getNirvanaBtn() const { return m_nirvanaBtn.get(); }
     [[nodiscard]] engine::Sprite* getNirvanaGold() const { return m_nirvanaGold.get(); }
     [[nodiscard]] engine::Label* getNirvanaPrice() const { return m_nirvanaPrice.get(); }

@@ -59,7 +59,6 @@ public:
     static CCBPageHomeDevilRankAward* create() { return engine::make<CCBPageHomeDevilRankAward>(); }
     void reactivate() override { request(); }
     [[nodiscard]] int rowCount() const override { return static_cast<int>(m_records.size()); }
-    [[nodiscard]] const std::vector<engine::RefPtr<PNDevilRankInfo>>& getRecords() const { return m_records; }
     void Activity_Devil_getLastRankAwardListHandler(int code, JsonView reply);
     void iconSelector(engine::Node* sender);
     void Hero_getInfoHandler(int code, JsonView reply);

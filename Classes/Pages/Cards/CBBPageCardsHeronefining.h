@@ -53,7 +53,6 @@ public:
     [[nodiscard]] const std::vector<int>& getChosen() const { return m_chosen; }
     [[nodiscard]] std::size_t getMaterialCount() const { return m_materialCount; }
     [[nodiscard]] bool getTreasureCheck() const { return m_treasureCheck; }
-    [[nodiscard]] CCBUnitHead* getMaterialHead(int i) const { return (i == 0 ? m_card1 : m_card2).get(); }
 
 private:
     void refreshTitles();

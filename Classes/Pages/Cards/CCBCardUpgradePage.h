@@ -93,7 +93,6 @@ public:
     [[nodiscard]] CCBUnitUpgradeGroup* getGroup() const { return m_group.get(); }
     [[nodiscard]] engine::Label* getCostLabel() const { return m_costLabel.get(); }
     [[nodiscard]] engine::Label* getExpLabel() const { return m_expLabel.get(); }
-    [[nodiscard]] bool holdsLock() const { return m_holdsLock; }
 
     /// The count-up's step toward a figure, and toward experience.
     [[nodiscard]] static int step(int from, int to);

@@ -60,7 +60,6 @@ public:
     /// The hero of the store, or null when the page has none or the store no longer holds it.
     [[nodiscard]] PNHeroDescInfo* getHero() const;
     [[nodiscard]] bool isRollShown() const { return m_rollShown; }
-    [[nodiscard]] int getAlonePrice() const { return m_alonePrice; }
 
     void cultureBtnSelector(engine::Node* sender);
     void confirmBtnSelector(engine::Node* sender);

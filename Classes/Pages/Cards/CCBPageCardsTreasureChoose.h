@@ -21,7 +21,6 @@ public:
     /// The candidates for the base treasure `baseEId` of configuration `baseConf`.
     [[nodiscard]] static TreasureList candidates(int baseEId, int baseConf);
     [[nodiscard]] int getTreasureId() const { return m_chosen; }
-    [[nodiscard]] const TreasureList& getCandidates() const { return m_candidates; }
 
     void rowSelector(engine::Node* sender);
     void confirmSelector(engine::Node* sender);

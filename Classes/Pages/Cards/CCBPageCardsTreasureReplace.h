@@ -23,7 +23,6 @@ public:
     /// The chosen treasure id; 0 for none.
     [[nodiscard]] int getTreasureId() const { return m_chosen; }
     [[nodiscard]] int getSortMode() const { return m_sortMode; }
-    [[nodiscard]] const std::vector<int>& getWornIds() const { return m_wornIds; }
 
     void rowSelector(engine::Node* sender);
     void confirmSelector(engine::Node* sender);

@@ -33,7 +33,6 @@ public:
     [[nodiscard]] bool isRendered() const { return m_picture.get() != nullptr; }
 
     [[nodiscard]] int getIndex() const { return m_index; }
-    [[nodiscard]] int getActivityId() const { return m_activityId; }
     [[nodiscard]] const Json::Value& getJson() const { return m_json; }
     [[nodiscard]] engine::Sprite* getPicture() const { return m_picture.get(); }
 

@@ -18,8 +18,6 @@ public:
     explicit AddFriendItemRenderer(const Json::Value& record);
 
     [[nodiscard]] const std::string& getUserId() const { return m_userId; }
-    /// The text that stands in place of the button; empty while the button shows.
-    [[nodiscard]] const std::string& getStateText() const { return m_state; }
     /// A request was sent from this row or from the player's team page: the text says so, now
     /// when the row is drawn, or when it is drawn later.
     void markApplied();

@@ -100,7 +100,6 @@ public:
     void Message_System_getListHandler(int code, JsonView reply);
     void Activity_Devil_getDatailHandler(int code, JsonView reply);
 
-    [[nodiscard]] int getDevilCountdown() const { return m_devilCountdown; }
     [[nodiscard]] CCBUnitButton* getDevilBtn() const { return m_devilBtn.get(); }
     [[nodiscard]] CountShakeNotifier* getBlessNotifier() const { return m_blessNotifier.get(); }
     [[nodiscard]] CCBUnitCountIcon* getBlessCountIcon() const { return m_blessCountIcon.get(); }

@@ -96,7 +96,6 @@ public:
 
     [[nodiscard]] CCBUnitButton* getEnterBtn() const { return m_enterBtn.get(); }
     [[nodiscard]] CCBUnitButton* getResetBtn() const { return m_resetBtn.get(); }
-    [[nodiscard]] CCBPagePopupBuy* getResetPopup() const { return m_resetPopup.get(); }
 
 private:
     void requestDetail();

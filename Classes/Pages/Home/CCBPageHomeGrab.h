@@ -65,7 +65,6 @@ public:
     [[nodiscard]] bool getMergePossible() const { return m_mergePossible; }
     [[nodiscard]] CCBUnitHead* head(int tag) const;
     [[nodiscard]] CCBUnitSelectorH* getNaviBar() const { return m_naviBar.get(); }
-    [[nodiscard]] CCBUnitButton* getCompositeBtn() const { return m_compositeBtn.get(); }
     [[nodiscard]] engine::Sprite* getPicture() const { return m_picture.get(); }
 
 private:

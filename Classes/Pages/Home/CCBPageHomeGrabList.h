@@ -45,8 +45,6 @@ public:
     void listItemSelector(engine::Node* sender);
     void refreshBtnSelector(engine::Node* sender);
 
-    [[nodiscard]] int getScrapId() const { return m_scrapId; }
-
 private:
     engine::WeakPtr<CCBUnitPageTitle> m_title;
     engine::WeakPtr<engine::Label> m_nameLabel;

@@ -68,8 +68,6 @@ public:
     [[nodiscard]] ReceiveMovie* getMovie() const { return m_movie.get(); }
     [[nodiscard]] SystemBroadcast* getBroadcast() const { return m_broadcast.get(); }
     [[nodiscard]] int getLeftSeconds() const { return m_leftSeconds; }
-    [[nodiscard]] int getUses() const { return m_uses; }
-    [[nodiscard]] int getLimit() const { return m_limit; }
     /// True from a use's reply until its gain has been credited.
     [[nodiscard]] bool gainOwed() const { return m_gainOwed; }
 

@@ -29,7 +29,6 @@ public:
 
     [[nodiscard]] CCBUnitButton* getActionBtn() const { return m_actionBtn.get(); }
     [[nodiscard]] engine::Label* getTimesLabel() const { return m_timesLabel.get(); }
-    [[nodiscard]] int getWorship() const { return m_worship; }
 
 private:
     void readCounts(JsonView reply);

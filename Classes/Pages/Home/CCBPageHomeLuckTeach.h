@@ -39,7 +39,6 @@ public:
     void buyComplete(engine::Node* sender);
 
     [[nodiscard]] int getLeftTime() const { return m_leftTime; }
-    [[nodiscard]] int getPropCount() const { return m_propCount; }
     [[nodiscard]] int getHeroConfId() const { return m_heroConfId; }
     [[nodiscard]] CCBUnitButton* getActionBtn() const { return m_actionBtn.get(); }
     [[nodiscard]] engine::Label* getTimeLabel() const { return m_timeLabel.get(); }

@@ -97,7 +97,6 @@ public:
     [[nodiscard]] engine::Label* label(const std::string& member) const;
     [[nodiscard]] CCBUnitButton* getBtn() const { return m_btn.get(); }
     [[nodiscard]] CCBUnitButton* getBtn2() const { return m_btn2.get(); }
-    [[nodiscard]] const std::vector<engine::WeakPtr<engine::Sprite>>& getLightStars() const { return m_lightStars; }
 
 private:
     /// Both draws: the coin test and its message box; false when the player is short.

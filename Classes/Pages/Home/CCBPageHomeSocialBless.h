@@ -49,7 +49,6 @@ public:
     void Hero_getInfoHandler(int code, JsonView reply);
 
     [[nodiscard]] engine::Label* getBlessInLabel() const { return m_blessInLabel.get(); }
-    [[nodiscard]] const std::vector<std::string>& getPendingIds() const { return m_pendingIds; }
 
 private:
     void sendCollection(const std::vector<std::string>& ids);

@@ -45,9 +45,6 @@ public:
     /// A failed hero-table download: the retry button offers the download again.
     void onDownloadFailed(engine::Ref* sender);
 
-    [[nodiscard]] int getProcessCount() const { return m_processCount; }
-    [[nodiscard]] CCBUnitButton* getRetryBtn() const { return m_retryBtn.get(); }
-
 private:
     void startLoadingAnimation();
     static void preload();

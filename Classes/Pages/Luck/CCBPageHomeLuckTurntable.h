@@ -65,7 +65,6 @@ public:
     /// The ticker's lines now queued, the top one first.
     [[nodiscard]] const std::deque<std::string>& getTickerLines() const { return m_tickerLines; }
     [[nodiscard]] int getTarget() const { return m_target; }
-    [[nodiscard]] int getPreviousTarget() const { return m_previousTarget; }
 
 private:
     static constexpr float kHalfTurn = 360.0f;

@@ -61,9 +61,7 @@ public:
     [[nodiscard]] int getKind() const { return m_kind; }
     [[nodiscard]] int getCountdown() const { return m_countdown; }
     [[nodiscard]] const std::vector<int>& getRewards() const { return m_show->getRewards(); }
-    [[nodiscard]] int getRewardIndex() const { return m_show->getIndex(); }
     [[nodiscard]] ReceiveMovie* getMovie() const { return m_show->getMovie(); }
-    [[nodiscard]] int getHeroCount() const { return m_heroCount; }
 
 private:
     void dockUnderInfoBar();

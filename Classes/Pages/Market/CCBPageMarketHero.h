@@ -87,8 +87,6 @@ public:
     [[nodiscard]] ReceiveMovie* getMovie() const { return m_show->getMovie(); }
     [[nodiscard]] CCBUnitButton* getAwardButton() const { return m_getAwardBtn.get(); }
     [[nodiscard]] engine::Sprite* getBag(int bag) const;
-    [[nodiscard]] engine::Sprite* getProgress() const { return m_progress.get(); }
-    [[nodiscard]] bool detailPending() const { return m_detailPending; }
 
 private:
     struct Kind {

@@ -35,7 +35,6 @@ public:
     void item_iconSelector(engine::Node* sender);
 
     [[nodiscard]] const std::vector<engine::RefPtr<PropConfig>>& getGoods() const { return m_goods; }
-    [[nodiscard]] int getItemTag() const { return m_itemTag; }
 
 private:
     void addList();

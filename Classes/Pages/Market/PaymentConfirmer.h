@@ -40,8 +40,6 @@ public:
     /// The success text's two numbers for pay item (money, gold): what the money buys and the
     /// bonus on top, doubled while the first top-up is still to come.
     [[nodiscard]] static std::pair<int, int> boxNumbers(int money, int gold, bool firstPayMade);
-    /// True from a report until the balance is asked for.
-    [[nodiscard]] bool getWaiting() const { return m_waiting; }
 
 private:
     PaymentConfirmer();

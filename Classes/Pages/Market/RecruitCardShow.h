@@ -55,7 +55,6 @@ public:
     [[nodiscard]] ReceiveMovie* getMovie() const { return m_movie.get(); }
     [[nodiscard]] const std::vector<int>& getRewards() const { return m_rewards; }
     [[nodiscard]] int getIndex() const { return m_index; }
-    [[nodiscard]] CCBUnitCard* getCurrentCard() const { return m_currentCard.get(); }
 
 private:
     [[nodiscard]] CCBUnitCard* rewardCard(int index) const;

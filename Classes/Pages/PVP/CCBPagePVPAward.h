@@ -44,7 +44,6 @@ public:
     void iconSelector(engine::Node* sender);
 
     [[nodiscard]] const std::map<int, int>& getPriceTable() const { return m_prices; }
-    [[nodiscard]] int getTouchedTag() const { return m_touchedTag; }
 
 private:
     void showPoints(JsonView pointInfo);

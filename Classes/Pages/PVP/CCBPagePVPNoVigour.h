@@ -13,7 +13,6 @@ public:
     static CCBPagePVPNoVigour* create() { return engine::make<CCBPagePVPNoVigour>(); }
 
     void onAssignCCBMemberVariable(engine::MemberBinder& bind) override;
-    [[nodiscard]] CCBUnitButton* getPveBtn() const { return m_otherBtn.get(); }
 };
 
 using CCBPagePVPNoVigourLoader = PNNodeLoader<CCBPagePVPNoVigour>;

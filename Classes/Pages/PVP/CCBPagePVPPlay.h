@@ -34,7 +34,6 @@ public:
     void itemIconSelector(engine::Node* sender);
 
     [[nodiscard]] int getRewardToAnnounce() const { return m_rewardId; }
-    [[nodiscard]] ReceiveMovie* getRewardMovie() const { return m_movie.get(); }
 
 private:
     void announceReward();

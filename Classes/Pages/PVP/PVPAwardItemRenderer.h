@@ -28,8 +28,6 @@ public:
     static constexpr const char* kGround = "p50_market/prop_item_bg.png";
 
     static PVPAwardItemRenderer* create(Goods left, Goods right);
-    [[nodiscard]] const Goods& getLeft() const { return m_left; }
-    [[nodiscard]] const Goods& getRight() const { return m_right; }
     void renderItem() override;
 
     /// An item's name: the language table's, else its own record's.

@@ -41,8 +41,6 @@ public:
     void versionItemSelector(int tag);
     void sceneCoverSelector(engine::Node* sender);
 
-    [[nodiscard]] const std::vector<engine::RefPtr<GameVersionItem>>& releaseList() const { return m_release; }
-    [[nodiscard]] const std::vector<engine::RefPtr<GameVersionItem>>& developList() const { return m_develop; }
     [[nodiscard]] engine::Node* container() const { return m_container.get(); }
 
 private:

@@ -36,7 +36,6 @@ protected:
 class ActionInterval : public Action {
 public:
     [[nodiscard]] float getDuration() const { return m_duration; }
-    [[nodiscard]] float getElapsed() const { return m_elapsed; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     [[nodiscard]] bool isDone() const override { return m_elapsed >= m_duration; }

@@ -45,7 +45,6 @@ public:
     // Shorthands, one per curve.
     static Ease* in(ActionInterval* a, float rate = kDefaultRate) { return create(a, EaseCurve::RateIn, rate); }
     static Ease* out(ActionInterval* a, float rate = kDefaultRate) { return create(a, EaseCurve::RateOut, rate); }
-    static Ease* inOut(ActionInterval* a, float rate = kDefaultRate) { return create(a, EaseCurve::RateInOut, rate); }
     static Ease* sineIn(ActionInterval* a) { return create(a, EaseCurve::SineIn); }
     static Ease* sineOut(ActionInterval* a) { return create(a, EaseCurve::SineOut); }
     static Ease* sineInOut(ActionInterval* a) { return create(a, EaseCurve::SineInOut); }

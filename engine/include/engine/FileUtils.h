@@ -23,7 +23,6 @@ public:
     /// Set by the host before anything is read. The writable folder is created when missing.
     void setPackageRoot(std::string dir);
     bool setWritableDir(std::string dir);
-    [[nodiscard]] const std::string& packageRoot() const { return m_packageRoot; }
     [[nodiscard]] const std::string& writableDir() const { return m_writableDir; }
 
     /// A relative name of forward-slash parts, none empty, "." or "..", without NUL or backslash.

@@ -66,11 +66,6 @@ struct Rect {
         float x1 = std::min(maxX(), r.maxX()), y1 = std::min(maxY(), r.maxY());
         return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
-    [[nodiscard]] Rect unite(const Rect& r) const {
-        float x0 = std::min(minX(), r.minX()), y0 = std::min(minY(), r.minY());
-        float x1 = std::max(maxX(), r.maxX()), y1 = std::max(maxY(), r.maxY());
-        return {x0, y0, x1 - x0, y1 - y0};
-    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -30,7 +30,6 @@ public:
     void setConnectTimeout(double seconds) { m_connectTimeout = seconds; }
     [[nodiscard]] double connectTimeout() const { return m_connectTimeout; }
     /// Seconds without a received byte after which a transfer fails.
-    void setReadTimeout(double seconds) { m_readTimeout = seconds; }
     [[nodiscard]] double readTimeout() const { return m_readTimeout; }
     void setMaxBodyBytes(std::size_t bytes) { m_maxBody = bytes; }
     [[nodiscard]] std::size_t maxBodyBytes() const { return m_maxBody; }

@@ -47,7 +47,6 @@ public:
     virtual void setAnchorPoint(Vec2 a);
     /// Layers and scenes place their lower-left corner at the position, whatever the anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
-    [[nodiscard]] bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
 
     [[nodiscard]] const Size& getContentSize() const { return m_contentSize; }
     virtual void setContentSize(const Size& s);
@@ -168,7 +167,6 @@ public:
     /// For rows of a list, whose box holds all they draw: a child with a size whose box lies
     /// wholly outside the current clip is skipped with its subtree.
     void setCullsChildren(bool on) { m_cullsChildren = on; }
-    [[nodiscard]] bool cullsChildren() const { return m_cullsChildren; }
 
     /// Something visible changed: the next frame must be drawn.
     static void markDirty();
@@ -245,14 +243,11 @@ public:
     void setTouchEnabled(bool on);
     [[nodiscard]] bool isTouchEnabled() const { return m_touchEnabled; }
     void setTouchMode(TouchMode mode);
-    [[nodiscard]] TouchMode getTouchMode() const { return m_touchMode; }
     void setTouchPriority(int priority);
     [[nodiscard]] int getTouchPriority() const { return m_touchPriority; }
     /// Whether a touch this layer claims is kept from handlers behind it (true by default).
     void setSwallowsTouches(bool on);
-    [[nodiscard]] bool isSwallowsTouches() const { return m_swallowsTouches; }
     void setKeypadEnabled(bool on);
-    [[nodiscard]] bool isKeypadEnabled() const { return m_keypadEnabled; }
 
     /// A plain layer claims nothing and leaves the back key to others.
     bool ccTouchBegan(Touch*) override { return false; }

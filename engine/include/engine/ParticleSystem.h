@@ -55,12 +55,9 @@ public:
     void setDuration(float seconds);
     [[nodiscard]] float getDuration() const { return m_cfg.duration; }
     void setStartColor(Color4F c) { m_cfg.startColor = c; }
-    void setStartColorVar(Color4F c) { m_cfg.startColorVar = c; }
     void setEndColor(Color4F c) { m_cfg.endColor = c; }
-    void setEndColorVar(Color4F c) { m_cfg.endColorVar = c; }
     [[nodiscard]] Color4F getStartColor() const { return m_cfg.startColor; }
     void setPositionType(PositionType t) { m_positionType = t; }
-    [[nodiscard]] PositionType getPositionType() const { return m_positionType; }
     /// Removes itself from its parent once it has stopped and its last particle has died.
     void setAutoRemoveOnFinish(bool on) { m_autoRemove = on; }
     void setTexture(Texture* tex);

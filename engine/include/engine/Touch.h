@@ -20,8 +20,6 @@ public:
     /// Design coordinates, origin lower left.
     [[nodiscard]] Vec2 getLocation() const { return m_location; }
     [[nodiscard]] Vec2 getPreviousLocation() const { return m_previous; }
-    [[nodiscard]] Vec2 getStartLocation() const { return m_start; }
-    [[nodiscard]] Vec2 getDelta() const { return m_location - m_previous; }
     void setTouchInfo(int id, Vec2 location);
     void begin(int id, Vec2 location);
 

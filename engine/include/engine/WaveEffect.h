@@ -24,7 +24,6 @@ public:
 
     /// The wave's phase; a whole turn (2π) brings the grid back to where it was.
     void setPhase(float radians) override;
-    [[nodiscard]] float getPhase() const { return m_phase; }
     void setAmplitude(float designUnits) override;
     [[nodiscard]] const Params& params() const { return m_params; }
     /// Where grid point (i, j) is drawn, in the captured area's own units.

@@ -1,5 +1,6 @@
 #include "StandInProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <vector>
 
 #include <json/json.h>
 
@@ -35,10 +35,33 @@ Json::Value parse(const std::string& text) {
     return out;
 }
 
+/// In the child: the stand-in with these arguments, `into` as the standard stream `stream` and
+/// /dev/null as `silenced` (when given); never returns.
+[[noreturn]] void execStandIn(std::vector<std::string> args, int into, int stream, int silenced, pid_t parent) {
+    // A test that dies without its destructors (a sanitizer's abort) must not leave its stand-in
+    // behind: it would hold the test's error output open, and the runner would wait on it for ever.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(kExecFailed);
+    ::dup2(into, stream);
+    ::close(into);
+    if (silenced >= 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) ::dup2(null, silenced);
+    }
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(kExecFailed);
+}
+
 }  // namespace
 
-StandInProcess::StandInProcess() {
-    if (!makeFolders() || !launch()) return;
+StandInProcess::StandInProcess() : StandInProcess(Options{}) {}
+
+StandInProcess::StandInProcess(const Options& options) {
+    if (!makeFolders(options.dataDir) || !launch(options)) return;
     if (!writeSettings()) fail("cannot write the game's settings for the stand-in");
 }
 
@@ -48,46 +71,39 @@ StandInProcess::~StandInProcess() {
     if (!m_root.empty()) std::filesystem::remove_all(m_root, ignored);
 }
 
-bool StandInProcess::makeFolders() {
+std::string StandInProcess::makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pelno-standin-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+bool StandInProcess::makeFolders(const std::string& dataDir) {
+    m_root = makeTempDir();
+    if (m_root.empty()) {
         fail("cannot make a folder for the stand-in");
         return false;
     }
-    m_root = pattern;
+    m_dataDir = dataDir.empty() ? m_root + "/standin" : dataDir;
     m_gameDataDir = m_root + "/game";
     std::error_code ec;
-    std::filesystem::create_directories(m_root + "/standin", ec);
+    std::filesystem::create_directories(m_dataDir, ec);
     std::filesystem::create_directories(m_gameDataDir, ec);
     return true;
 }
 
-bool StandInProcess::launch() {
+bool StandInProcess::launch(const Options& options) {
     int out[2];
     if (::pipe(out) != 0) {
         fail("cannot make a pipe for the stand-in");
         return false;
     }
     std::vector<std::string> args = {
-        PELNO_STANDIN_BINARY, "--settings", PELNO_SETTINGS_FILE, "--data-dir", m_root + "/standin", "--port", "0",
-        "--test-hooks"};
+        PELNO_STANDIN_BINARY, "--settings", PELNO_SETTINGS_FILE, "--data-dir", m_dataDir, "--port", "0"};
+    if (options.testHooks) args.emplace_back("--test-hooks");
     const pid_t parent = ::getpid();
     m_pid = ::fork();
     if (m_pid == 0) {
-        // A test that dies without its destructors (a sanitizer's abort) must not leave its
-        // stand-in behind: it would hold the test's error output open, and the runner would wait
-        // on it for ever.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent) ::_exit(kExecFailed);
-        ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
-        ::close(out[1]);
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(kExecFailed);
+        execStandIn(std::move(args), out[1], STDOUT_FILENO, -1, parent);
     }
     ::close(out[1]);
     m_stdout = out[0];  // kept open: the stand-in may write more, and must not die of a closed pipe
@@ -122,14 +138,37 @@ void StandInProcess::fail(std::string why) {
     stop();
 }
 
-void StandInProcess::stop() {
+int StandInProcess::stop() {
+    int status = -1;
     if (m_pid > 0) {
         ::kill(m_pid, SIGTERM);
-        int status = 0;
         ::waitpid(m_pid, &status, 0);
     }
     m_pid = -1;
     m_port = 0;
     if (m_stdout >= 0) ::close(m_stdout);
     m_stdout = -1;
+    return status;
+}
+
+int StandInProcess::runToEnd(const std::vector<std::string>& args, std::string& stderrText) {
+    int err[2];
+    if (::pipe(err) != 0) return -1;
+    std::vector<std::string> all = {PELNO_STANDIN_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(err[0]);
+        execStandIn(std::move(all), err[1], STDERR_FILENO, STDOUT_FILENO, parent);
+    }
+    ::close(err[1]);
+    stderrText.clear();
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = ::read(err[0], buffer, sizeof buffer)) > 0) stderrText.append(buffer, static_cast<size_t>(n));
+    ::close(err[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
