@@ -1,5 +1,9 @@
 #include "Pages/Cards/CCBPageCardsHeroChangeSkill.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Conf/SkillConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
@@ -137,17 +141,28 @@ void CCBPageCardsHeroChangeSkill::cultureBtnSelector(engine::Node*) {
                     &CCBPageCardsHeroChangeSkill::Hero_SkillSuccinct_soulToSkillBeforeHandler);
 }
 
+namespace {
+
+/// A soul count moved by the change a reply names, kept within what the count can hold whatever it says.
+int moved(int count, JsonView change) {
+    const std::int64_t sum = std::int64_t{count} + change.asInt();
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void CCBPageCardsHeroChangeSkill::Hero_SkillSuccinct_soulToSkillBeforeHandler(int code, JsonView reply) {
     m_busy = false;
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     JsonView delta = reply["delta"];
     if (delta["purpleSoul"].exists()) {
-        m_purpleSoul += delta["purpleSoul"].asInt();
+        m_purpleSoul = moved(m_purpleSoul, delta["purpleSoul"]);
         user->setPurpleSprite(m_purpleSoul);
     }
     if (delta["goldSoul"].exists()) {
-        m_goldSoul += delta["goldSoul"].asInt();
+        m_goldSoul = moved(m_goldSoul, delta["goldSoul"]);
         user->setGoldSprite(m_goldSoul);
     }
     writeCounts();
