@@ -5,6 +5,7 @@
 #include "Conf/ObjectConfig.h"
 #include "Data/PNUserData.h"
 #include "Data/StoreInstance.h"
+#include "frame/Counts.h"
 
 namespace {
 constexpr int kHeroFragmentLast = 8999;
@@ -35,7 +36,7 @@ PNBagInfo* PNBagData::getBagInfoByID(int confId) const { return m_items.find(con
 
 void PNBagData::addBag(int confId, int n) {
     if (PNBagInfo* item = m_items.find(confId)) {
-        item->number = std::max(0, item->number + n);
+        item->number = std::max(0, Counts::moved(item->number, n));
         return;
     }
     // Nothing to take a negative change from: the thing is kept elsewhere (the stone) or gone.
@@ -77,7 +78,7 @@ void PNBagData::updateBagDatabyJson(JsonView json) {
     const int id = json["confId"].asInt();
     PNBagInfo* item = m_items.find(id);
     if (!item) return;
-    item->number += json["number"].asInt();
+    item->number = Counts::moved(item->number, json["number"].asInt());
     if (item->number < 1) m_items.erase(id);
 }
 

@@ -1,9 +1,5 @@
 #include "Pages/Cards/CCBPageCardsHeroChangeSkill.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "Conf/SkillConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
@@ -12,6 +8,7 @@
 #include "Units/SkillHeads.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCBPage_ScrollList.h"
+#include "frame/Counts.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
@@ -141,28 +138,17 @@ void CCBPageCardsHeroChangeSkill::cultureBtnSelector(engine::Node*) {
                     &CCBPageCardsHeroChangeSkill::Hero_SkillSuccinct_soulToSkillBeforeHandler);
 }
 
-namespace {
-
-/// A soul count moved by the change a reply names, kept within what the count can hold whatever it says.
-int moved(int count, JsonView change) {
-    const std::int64_t sum = std::int64_t{count} + change.asInt();
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
 void CCBPageCardsHeroChangeSkill::Hero_SkillSuccinct_soulToSkillBeforeHandler(int code, JsonView reply) {
     m_busy = false;
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     JsonView delta = reply["delta"];
     if (delta["purpleSoul"].exists()) {
-        m_purpleSoul = moved(m_purpleSoul, delta["purpleSoul"]);
+        m_purpleSoul = Counts::moved(m_purpleSoul, delta["purpleSoul"].asInt());
         user->setPurpleSprite(m_purpleSoul);
     }
     if (delta["goldSoul"].exists()) {
-        m_goldSoul = moved(m_goldSoul, delta["goldSoul"]);
+        m_goldSoul = Counts::moved(m_goldSoul, delta["goldSoul"].asInt());
         user->setGoldSprite(m_goldSoul);
     }
     writeCounts();
