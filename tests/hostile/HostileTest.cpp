@@ -5,7 +5,7 @@
 // spoilt: refused, timed out, cut, broken, empty, or the true payload with members dropped, of the
 // wrong kind, negative, huge, emptied, holding unknown ids, format directives or parent folders. The
 // account is put back as it stood when the way to the request began, so that each spoiling planned
-// is delivered; the figures give both counts and each one not delivered is named.
+// is delivered; the figures give both counts, and one not delivered fails the run by name.
 //
 // The short run (the default) walks a seeded sample of each share's pages and spoils each request met in
 // one way the seed picks; PELNO_LONG=1 walks every page and spoils every request in every way. The seed
@@ -172,8 +172,10 @@ TEST_P(HostileTest, NoSpoiltReplyBreaksTheGame) {
               << run.notReached().size() << ", faults " << run.faults().size() << "; seconds: login " << loggedIn
               << ", walk " << walked - loggedIn << ", replays " << seconds() - walked << std::endl;
     for (const hostile::Request& request : run.requests()) std::cout << "  request " << request.describe() << "\n";
-    for (const std::string& missed : run.notReached()) std::cout << "  not reached: " << missed << "\n";
     for (const std::string& fault : run.faults()) ADD_FAILURE() << fault << " (PELNO_SEED=" << seed << ")";
+    // A spoiling planned but never delivered is a case the run claims and did not play.
+    for (const std::string& missed : run.notReached())
+        ADD_FAILURE() << "not delivered: " << missed << " (PELNO_SEED=" << seed << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, HostileTest, ::testing::ValuesIn(cases()), caseName);
