@@ -156,6 +156,7 @@ bool HostileRun::open(int page, bool settleAfter) {
     tidy();
     const PageRow* row = PageTable::find(page);
     if (!row) return false;
+    leaveIfShown(page);
     if (row->sample) {
         if (!row->sample()) return false;
     } else if (View::containerOf(page) != 0) {
@@ -173,6 +174,15 @@ bool HostileRun::open(int page, bool settleAfter) {
     }
     if (settleAfter) settle();
     return true;
+}
+
+void HostileRun::leaveIfShown(int page) {
+    const int container = View::containerOf(page);
+    if (View::currentPageTag() != page && (container == 0 || View::currentPageTag() != container)) return;
+    // Asked for again while it is shown, a page is only refreshed: it is left first, so that it is
+    // built afresh as the way to the request first built it.
+    View::toPage(LoginRoad::kHomePage);
+    settle();
 }
 
 std::vector<engine::Node*> HostileRun::buttons() const { return TapProbe::tappableButtons(OffscreenGame::topScreen()); }
@@ -441,6 +451,7 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
         }
     } else if (duringOpening) {
         tidy();
+        leaveIfShown(road.page);
         before = StoreSnapshot::take();
         from = m_sent.size();
         arm();

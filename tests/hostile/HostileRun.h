@@ -107,6 +107,8 @@ private:
     // Screens.
     /// Opens the page as the page table does; without settling when a reply of its opening is held.
     bool open(int page, bool settleAfter = true);
+    /// Goes home when the page (or its container) is the one shown.
+    void leaveIfShown(int page);
     std::vector<engine::Node*> buttons() const;
     std::vector<std::string> buttonNames() const;
     /// A tap through the real touch dispatch; false when a player could not tap it.
