@@ -61,15 +61,15 @@ void PNBagData::addBagsByJson(JsonView list, AwardList* awards) {
         }
         addBag(id, n);
         if (id > ObjectConfig::getPatchTag() && id <= kHeroFragmentLast) {
-            user->setPatchCount(id, user->getPatchCount(id) + n);
+            user->setPatchCount(id, Counts::moved(user->getPatchCount(id), n));
         } else if (id == stone) {
-            user->setStoneCount(user->getStoneCount() + n);
+            user->setStoneCount(Counts::moved(user->getStoneCount(), n));
         } else if (id > stone && id <= stone + kStoneFragmentKinds) {
             // The reply carries the new count of a stone fragment, not a change.
             user->setStongPatchCount(id, n);
             user->checkStondCount();
         } else if (id == ObjectConfig::getTreasurePatch()) {
-            user->setTreasurePatchCount(user->getTreasurePatchCount() + n);
+            user->setTreasurePatchCount(Counts::moved(user->getTreasurePatchCount(), n));
         }
     }
 }

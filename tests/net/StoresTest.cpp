@@ -55,6 +55,12 @@ TEST_F(Stores, BagRewardsMoveTheProfilesSideCounts) {
     EXPECT_EQ(PNBagData::getInstance()->getBagInfoByID(1101)->number, std::numeric_limits<int>::max());
     PNBagData::getInstance()->updateBagDatabyJson(JsonView(json(R"({"confId": 1101, "number": 2147483647})")));
     EXPECT_EQ(PNBagData::getInstance()->getBagInfoByID(1101)->number, std::numeric_limits<int>::max());
+    const Json::Value huge = json(R"([{"confId": 2801, "number": 2147483647}, {"confId": 8101, "number": 2147483647},
+        {"confId": 1600, "number": 2147483647}])");
+    PNBagData::getInstance()->addBagsByJson(JsonView(huge), nullptr);
+    EXPECT_EQ(user->getTreasurePatchCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(user->getPatchCount(8101), std::numeric_limits<int>::max());
+    EXPECT_EQ(user->getStoneCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Stores, ProfileDeltasAndTeamPositions) {
