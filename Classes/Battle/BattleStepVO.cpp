@@ -1,5 +1,7 @@
 #include "Battle/BattleStepVO.h"
 
+#include <cstdint>
+
 #include "engine/Log.h"
 #include "frame/JsonView.h"
 
@@ -103,8 +105,8 @@ bool BattleStepVO::isHeroSkill() const {
 
 int BattleStepVO::petNumber() const {
     for (int base : {kOwnPetBase, kFoePetBase}) {
-        const int number = base - actor;
-        if (number >= 1 && number <= kPetsPerSide) return number;
+        const std::int64_t number = std::int64_t{base} - actor;  // wide: an actor id may be any number
+        if (number >= 1 && number <= kPetsPerSide) return static_cast<int>(number);
     }
     return 0;
 }

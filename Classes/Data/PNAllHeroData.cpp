@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "Conf/HeroConfig.h"
 #include "Data/BubbleSort.h"
 #include "Data/PNTreasureGroupData.h"
+#include "frame/Counts.h"
 
 namespace {
 constexpr int kStarLeaderBase = 4099;
@@ -239,26 +239,16 @@ HeroList PNAllHeroData::getAllHeros(int sortKind, int order) const {
     return getHerosByCondition(kListAll, sortKind, order, 0, nullptr);
 }
 
-namespace {
-
-/// A sum of values from the server, held at the largest int rather than wrapping round.
-int boundedSum(std::int64_t sum) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
 int PNAllHeroData::fightpoint() const {
     std::int64_t sum = 0;
     for (auto& [id, hero] : m_battle) sum += hero->fightPower;
-    return boundedSum(sum);
+    return Counts::held(sum);
 }
 
 int PNAllHeroData::getLeaderValue() const {
     std::int64_t sum = 0;
     for (auto& [id, hero] : m_battle) sum += hero->leader;
-    return boundedSum(sum);
+    return Counts::held(sum);
 }
 
 PNHeroDescInfo* PNAllHeroData::getHeroInfobyEquipid(int eId) const {

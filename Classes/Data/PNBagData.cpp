@@ -5,6 +5,7 @@
 #include "Conf/ObjectConfig.h"
 #include "Data/PNUserData.h"
 #include "Data/StoreInstance.h"
+#include "frame/Counts.h"
 
 namespace {
 constexpr int kHeroFragmentLast = 8999;
@@ -35,7 +36,7 @@ PNBagInfo* PNBagData::getBagInfoByID(int confId) const { return m_items.find(con
 
 void PNBagData::addBag(int confId, int n) {
     if (PNBagInfo* item = m_items.find(confId)) {
-        item->number = std::max(0, item->number + n);
+        item->number = std::max(0, Counts::moved(item->number, n));
         return;
     }
     // Nothing to take a negative change from: the thing is kept elsewhere (the stone) or gone.
@@ -60,15 +61,15 @@ void PNBagData::addBagsByJson(JsonView list, AwardList* awards) {
         }
         addBag(id, n);
         if (id > ObjectConfig::getPatchTag() && id <= kHeroFragmentLast) {
-            user->setPatchCount(id, user->getPatchCount(id) + n);
+            user->setPatchCount(id, Counts::moved(user->getPatchCount(id), n));
         } else if (id == stone) {
-            user->setStoneCount(user->getStoneCount() + n);
+            user->setStoneCount(Counts::moved(user->getStoneCount(), n));
         } else if (id > stone && id <= stone + kStoneFragmentKinds) {
             // The reply carries the new count of a stone fragment, not a change.
             user->setStongPatchCount(id, n);
             user->checkStondCount();
         } else if (id == ObjectConfig::getTreasurePatch()) {
-            user->setTreasurePatchCount(user->getTreasurePatchCount() + n);
+            user->setTreasurePatchCount(Counts::moved(user->getTreasurePatchCount(), n));
         }
     }
 }
@@ -77,7 +78,7 @@ void PNBagData::updateBagDatabyJson(JsonView json) {
     const int id = json["confId"].asInt();
     PNBagInfo* item = m_items.find(id);
     if (!item) return;
-    item->number += json["number"].asInt();
+    item->number = Counts::moved(item->number, json["number"].asInt());
     if (item->number < 1) m_items.erase(id);
 }
 

@@ -10,6 +10,7 @@
 #include "Tutorial/TutorialManager.h"
 #include "Units/CCBUnitCard.h"
 #include "engine/Sprite.h"
+#include "frame/Counts.h"
 #include "frame/Event.h"
 #include "frame/FileUtil.h"
 #include "frame/JsonUtil.h"
@@ -34,7 +35,7 @@ void addCoins(int value) { PNUserData::getInstance()->addCash(value); }
 void addGold(int value) { PNUserData::getInstance()->addGold(value); }
 void addPower(int value) {
     auto* user = PNUserData::getInstance();
-    user->setTotalPower(user->getTotalPower() + value);
+    user->setTotalPower(Counts::moved(user->getTotalPower(), value));
 }
 
 const CurrencyKind kCurrencies[] = {
@@ -101,7 +102,7 @@ void BoxOpener::mergeRewards() {
         for (std::size_t j = i + 1; j < m_rewards.size(); ++j) {
             PNgetAwardInfo& later = *m_rewards[j];
             if (later.number == 0 || later.confId != kept.confId) continue;
-            kept.number += later.number;
+            kept.number = Counts::moved(kept.number, later.number);
             later.number = 0;
         }
     }

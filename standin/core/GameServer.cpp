@@ -247,6 +247,25 @@ void GameServer::testRoutes() {
                     m_accounts.save(name);
                     sendJson(response, *doc);
                 });
+    m_http.Put(R"(/_test/account/([^/]+))",
+               [this, bodyJson](const httplib::Request& request, httplib::Response& response) {
+                   const auto whole = bodyJson(request, response);
+                   if (!whole) return;
+                   if (!whole->isObject()) {
+                       response.status = kBadRequest;
+                       return response.set_content("an account is an object\n", "text/plain");
+                   }
+                   const std::string name = request.matches[1];
+                   std::lock_guard lock(m_gameMutex);
+                   Json::Value* doc = m_accounts.find(name);
+                   if (doc == nullptr) {
+                       response.status = kNotFound;
+                       return response.set_content("no such account\n", "text/plain");
+                   }
+                   *doc = *whole;
+                   m_accounts.save(name);
+                   sendJson(response, *doc);
+               });
     m_http.Get(R"(/_test/account/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(m_gameMutex);
         const Json::Value* doc = m_accounts.find(request.matches[1]);

@@ -54,6 +54,7 @@ public:
         visit(payload, "");
         if (m_changed > 0) return;
         payload = original;
+        m_grown = nullptr;
         m_force = true;
         visit(payload, "");
     }
@@ -91,7 +92,12 @@ private:
                 visit(value[member], member);
             }
         } else if (value.isArray()) {
+            // Lists inside a list made long are not made long again: grown at every depth, a nested
+            // payload (a fight's rounds of actions) would grow past any memory.
+            const bool grown = &value == m_grown;
+            if (grown) ++m_insideGrown;
             for (Json::ArrayIndex i = 0; i < value.size(); ++i) visit(value[i], name);
+            if (grown) --m_insideGrown;
         }
     }
 
@@ -146,9 +152,10 @@ private:
             value = std::string(kHugeText, 'W');
             return true;
         }
-        if (value.isArray() && !value.empty() && coin()) {
+        if (value.isArray() && !value.empty() && m_insideGrown == 0 && coin()) {
             const Json::Value first = value[0];
             while (value.size() < kHugeList) value.append(first);
+            m_grown = &value;
             return false;  // its elements may change too
         }
         return false;
@@ -171,6 +178,9 @@ private:
     const Json::Value* m_root = nullptr;
     bool m_force = false;
     int m_changed = 0;
+    /// The list last made long, and how deep the visit is inside such lists.
+    const Json::Value* m_grown = nullptr;
+    int m_insideGrown = 0;
 };
 
 std::string brokenBody(const std::string& body, std::uint64_t seed) {

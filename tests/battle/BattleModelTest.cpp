@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <json/json.h>
+#include <limits>
 
 #include <fstream>
 #include <sstream>
@@ -57,6 +59,11 @@ TEST(BattleModel, ShowcaseHoldsEveryKindOfStep) {
     EXPECT_EQ(first[0]->treasureEffects[0]->number, 12);
     EXPECT_TRUE(first[1]->isPetActor());
     EXPECT_EQ(first[1]->petNumber(), 1);
+    for (const int far : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        BattleStepVO step;
+        step.actor = far;
+        EXPECT_EQ(step.petNumber(), 0) << "an actor out of all measure is no pet";
+    }
     EXPECT_FALSE(first[1]->isFoePet());
     EXPECT_EQ(first[2]->hpDeltas[0]->style, 1);
     EXPECT_TRUE(first[2]->hpDeltas[0]->critical);

@@ -4,6 +4,8 @@
 // server leaves the stores as they were and the page usable.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CultureFixture.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
@@ -189,4 +191,21 @@ TEST_F(SkillJourney, AcceptWaitsForTheRollAndADiscardSendsNothing) {
     EXPECT_FALSE(page->isRollShown());
     EXPECT_EQ(page->getRolledSkill(), 0);
     expectSoulAgrees();
+}
+
+TEST_F(SkillJourney, ARollWhoseSoulChangeIsOutOfAllMeasureLeavesTheCountAtItsLargest) {
+    Json::Value patch;
+    patch["userInfo"]["purpleSoul"] = 20;
+    standIn.editAccount(kAccount, patch);
+    CCBPageCardsHeroChangeSkill* page = openSkillChange();
+    ASSERT_NE(page, nullptr);
+    page->setSelectedTag(CCBPageCardsHeroChangeSkill::kPurpleSoul);
+    ASSERT_TRUE(standIn.replace("Hero_SkillSuccinct", "soulToSkillBefore",
+                                R"({"code":2001,"ts":1,"fv":[1,1],"Hero_SkillSuccinct":{"soulToSkillBefore":{"data":)"
+                                R"({"delta":{"purpleSoul":2147483647,"goldSoul":-2147483648},"skillId":3201}}}})"));
+    ASSERT_TRUE(player.tap("cultureBtn"));
+    ASSERT_TRUE(answered("Hero_SkillSuccinct", "soulToSkillBefore", 1));
+    EXPECT_EQ(PNUserData::getInstance()->getPurpleSprite(), std::numeric_limits<int>::max());
+    EXPECT_EQ(PNUserData::getInstance()->getGoldSprite(), std::numeric_limits<int>::min());
+    EXPECT_TRUE(page->isRollShown());
 }

@@ -2,6 +2,8 @@
 // second first; a window that opens and one that closes while the page is up.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Data/PNUserData.h"
 #include "FortuneFixture.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
@@ -98,4 +100,15 @@ TEST_F(PeachJourney, ARefusedClaimTellsWhyAndKeepsTheWindows) {
     player.step(2);
     EXPECT_FALSE(promptText().empty());
     EXPECT_EQ(page->window(2).state, Peach::kOpen);
+}
+
+TEST_F(PeachJourney, AClaimOfPowerOutOfAllMeasureStopsThePowerAtItsLargest) {
+    ASSERT_TRUE(login());
+    Peach* page = openPeach();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(standIn.replace("Operator_Peach", "getAward",
+                                R"({"code":2001,"ts":1,"fv":[1,1],"Operator_Peach":{"getAward":{"data":)"
+                                R"({"userInfo":{"power":2147483647}}}}})"));
+    ASSERT_TRUE(player.tap(page->getActionBtn()) && answered("Operator_Peach", "getAward", 1));
+    EXPECT_EQ(PNUserData::getInstance()->getTotalPower(), std::numeric_limits<int>::max());
 }

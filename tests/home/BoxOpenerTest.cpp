@@ -3,6 +3,8 @@
 // keeps its presenter until the player closes it.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Data/PNBagData.h"
 #include "Data/PNUserData.h"
 #include "HomeFixture.h"
@@ -106,6 +108,18 @@ TEST_F(BoxOpenerTest, RepeatsAreMergedByTheirCounts) {
     auto* picture = dynamic_cast<engine::Sprite*>(opener->getMovie()->getNode());
     ASSERT_TRUE(picture && picture->getTexture());
     EXPECT_NE(picture->getTexture()->sourcePath().find(BoxOpener::kPackagePicture), std::string::npos);
+}
+
+TEST_F(BoxOpenerTest, CountsOutOfAllMeasureStopAtTheirLargest) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    BoxOpener* opener = BoxOpener::create(
+        JsonView(parse(R"({"change": [{"confId": 1101, "number": 2147483647}, {"confId": 1101, "number": 2147483647}],
+                           "delta": {"power": 2147483647}})")),
+        false);
+    ASSERT_FALSE(opener->getRewards().empty());
+    EXPECT_EQ(opener->getRewards()[0]->number, kLargest);
+    EXPECT_EQ(bagCount(kPill), kLargest);
+    EXPECT_EQ(PNUserData::getInstance()->getTotalPower(), kLargest);
 }
 
 TEST_F(BoxOpenerTest, AFragmentComesWithTheGourd) {

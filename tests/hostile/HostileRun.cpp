@@ -64,6 +64,15 @@ bool shown(int page) { return View::currentPageTag() == page && View::currentPag
 
 engine::Node* member(const char* name) { return OffscreenGame::findByName(OffscreenGame::topScreen(), name); }
 
+/// An account without what each login writes afresh (its session key, device, server and time) and
+/// the clocks of power and vigour, which run on by themselves: two that agree so hold the same game.
+Json::Value withoutClocks(Json::Value account) {
+    for (const char* mark : {"hashKey", "udid", "lastServer", "lastLogin"}) account.removeMember(mark);
+    for (const char* store : {"power", "vigour"})
+        if (account[store].isObject()) account[store].removeMember("at");
+    return account;
+}
+
 }  // namespace
 
 std::string Request::describe() const {
@@ -147,6 +156,7 @@ bool HostileRun::open(int page, bool settleAfter) {
     tidy();
     const PageRow* row = PageTable::find(page);
     if (!row) return false;
+    leaveIfShown(page);
     if (row->sample) {
         if (!row->sample()) return false;
     } else if (View::containerOf(page) != 0) {
@@ -164,6 +174,15 @@ bool HostileRun::open(int page, bool settleAfter) {
     }
     if (settleAfter) settle();
     return true;
+}
+
+void HostileRun::leaveIfShown(int page) {
+    const int container = View::containerOf(page);
+    if (View::currentPageTag() != page && (container == 0 || View::currentPageTag() != container)) return;
+    // Asked for again while it is shown, a page is only refreshed: it is left first, so that it is
+    // built afresh as the way to the request first built it.
+    View::toPage(LoginRoad::kHomePage);
+    settle();
 }
 
 std::vector<engine::Node*> HostileRun::buttons() const { return TapProbe::tappableButtons(OffscreenGame::topScreen()); }
@@ -294,10 +313,12 @@ void HostileRun::walk(const std::vector<int>& pages) {
     for (int page : pages) {
         if (isRoad(page)) {
             m_watchdog.playing(fmt::format("the walk of the road {}", page));
+            tidy();
+            Road road{page, {}, {}, page == kOpeningRoad ? nullptr : accountNow()};
             const std::size_t from = m_sent.size();
             if (playRoad(page)) {
                 settle();
-                noteRequests(Road{page, {}, {}}, from);
+                noteRequests(road, from);
             } else {
                 fault(fmt::format("the road {} did not come home; showing {}", page, OffscreenGame::describeScreen()));
             }
@@ -310,20 +331,24 @@ void HostileRun::walk(const std::vector<int>& pages) {
     }
 }
 
+bool HostileRun::openRoad(Road& road) {
+    tidy();
+    road.taps.clear();
+    road.names.clear();
+    road.start = accountNow();
+    return open(road.page);
+}
+
 void HostileRun::walkPage(int page) {
-    Road road{page, {}, {}};
+    Road road{page, {}, {}, nullptr};
     std::size_t from = m_sent.size();
-    if (!open(page)) return;
+    if (!openRoad(road)) return;
     noteRequests(road, from);
     const std::vector<std::string> names = buttonNames();
     const std::size_t count = std::min(names.size(), kMostButtons);
     bool fresh = true;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!fresh || road.taps.size() >= kMostTapsInARow) {
-            if (!open(page)) return;
-            road.taps.clear();
-            road.names.clear();
-        }
+        if ((!fresh || road.taps.size() >= kMostTapsInARow) && !openRoad(road)) return;
         const auto shown = buttons();
         if (i >= shown.size() || shown[i]->getName() != names[i]) {
             fresh = false;  // the screen is not the one listed: open it afresh for the next button
@@ -371,20 +396,45 @@ void HostileRun::noteRequests(const Road& road, std::size_t from) {
 
 // --- the replay -----------------------------------------------------------------------------------
 
+std::shared_ptr<const Json::Value> HostileRun::accountNow() const {
+    return std::make_shared<const Json::Value>(m_standIn.account(m_account));
+}
+
+bool HostileRun::putBack(const Road& road) {
+    if (!road.start) return true;
+    tidy();
+    const Json::Value now = m_standIn.account(m_account);
+    if (withoutClocks(now) == withoutClocks(*road.start)) return true;
+    // The session in use holds until the new login: the client's calls meanwhile are not refused.
+    Json::Value doc = *road.start;
+    doc["hashKey"] = now["hashKey"];
+    if (!m_standIn.putAccount(m_account, doc)) return false;
+    View::logout(true);
+    step();
+    tidy();
+    return shown(LoginRoad::kHomePage) && settle();
+}
+
 void HostileRun::replay(const Request& request, const std::string& kind, std::uint64_t seed) {
     m_current = request.describe() + ", reply " + kind + ", seed " + std::to_string(seed);
     m_watchdog.playing(m_current);
-    ++m_replays;
+    ++m_planned;
     const Road& road = request.road;
     const std::size_t last = road.taps.size();
     const bool duringOpening = last == 0;
     m_watched.clear();
+    if (!putBack(road)) return missed("the account was not put back; showing " + OffscreenGame::describeScreen());
     // Watched from the arming on: the same request sent while the way there is played is not the spoilt one.
     auto arm = [&] {
         m_watched = request.name();
         m_tamperedSerial = 0;
         if (kind == "refuse") m_standIn.hold(request.module, request.action);
         m_standIn.tamper(request.module, request.action, kind, seed);
+    };
+    const auto disarm = [&] {
+        m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
+        if (kind == "refuse") m_standIn.release(request.module, request.action);
+        m_watched.clear();
     };
     Json::Value before;
     std::size_t from = m_sent.size();
@@ -394,33 +444,32 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
         from = m_sent.size();
         arm();
         if (!playRoad(road.page) && !spent()) {
-            m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
-            if (kind == "refuse") m_standIn.release(request.module, request.action);
-            m_watched.clear();
+            disarm();
+            const std::string screen = OffscreenGame::describeScreen();
             tidy();
-            return fault("the road did not come to the spoilt request; showing " + OffscreenGame::describeScreen());
+            return missed("the road did not come to the spoilt request; showing " + screen);
         }
     } else if (duringOpening) {
         tidy();
+        leaveIfShown(road.page);
         before = StoreSnapshot::take();
         from = m_sent.size();
         arm();
-        if (!open(road.page, false)) return fault("the page did not open");
+        if (!open(road.page, false)) {
+            disarm();
+            return missed("the page did not open");
+        }
     } else {
         if (!open(road.page) || !tapRoad(road, last - 1)) {
-            ++m_unreached;
-            return;
+            return missed("the way to the last tap is gone; showing " + OffscreenGame::describeScreen());
         }
         settle();
         before = StoreSnapshot::take();
         from = m_sent.size();
         arm();
         if (!tapRoad({road.page, {road.taps.back()}, {road.names.back()}}, 1)) {
-            m_standIn.tamper(request.module, request.action, kind, seed, 0, 0);
-            if (kind == "refuse") m_standIn.release(request.module, request.action);
-            m_watched.clear();
-            ++m_unreached;
-            return;
+            disarm();
+            return missed("the last tap could not be made; showing " + OffscreenGame::describeScreen());
         }
     }
     pumpAndCheck(request, kind, from, before);
@@ -436,11 +485,12 @@ void HostileRun::pumpAndCheck(const Request& request, const std::string& kind, s
         // Not sent this time (the screen came otherwise): the tampering is taken back, unspent.
         m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
         if (kind == "refuse") m_standIn.release(request.module, request.action);
-        ++m_unreached;
         m_watched.clear();
+        missed("the request did not go out; showing " + OffscreenGame::describeScreen());
         settle();
         return;
     }
+    ++m_delivered;
     // One call is out at a time: the spoilt one is done once none is out or a later one is.
     const auto handled = [this] { return !Server::inFlight() || Server::sentCount() != m_tamperedSerial; };
     if (kind == "refuse") {
@@ -492,6 +542,11 @@ void HostileRun::checkScreen() {
     if (ScreenChecks::spinnerLeft()) fault("the spinner stayed");
     if (ScreenChecks::lockLeft()) fault("the touch lock stayed");
     for (const std::string& cover : ScreenChecks::orphanCovers()) fault(cover);
+}
+
+void HostileRun::missed(const std::string& why) {
+    m_notReached.push_back(m_current + ": " + why);
+    std::cout << "hostile not reached: " << m_notReached.back() << std::endl;
 }
 
 void HostileRun::fault(const std::string& what) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct Road {
     int page = 0;
     std::vector<int> taps;
     std::vector<std::string> names;
+    /// The run's account as the stand-in kept it when the road was begun: put back before the road is
+    /// played again, so that a one-off the walk used up (a thing claimed, a stage swept, a first
+    /// reward) is there to be done again. None for a road played as another player.
+    std::shared_ptr<const Json::Value> start;
 };
 
 struct Request {
@@ -79,8 +84,11 @@ public:
     void replay(const Request& request, const std::string& kind, std::uint64_t seed);
 
     [[nodiscard]] const std::vector<std::string>& faults() const { return m_faults; }
-    [[nodiscard]] int replays() const { return m_replays; }
-    [[nodiscard]] int unreached() const { return m_unreached; }
+    /// The tamperings asked for, and those whose spoilt reply went out and was checked.
+    [[nodiscard]] int planned() const { return m_planned; }
+    [[nodiscard]] int delivered() const { return m_delivered; }
+    /// Each tampering whose request did not go out again, with why.
+    [[nodiscard]] const std::vector<std::string>& notReached() const { return m_notReached; }
 
 private:
     struct Sent {
@@ -99,6 +107,8 @@ private:
     // Screens.
     /// Opens the page as the page table does; without settling when a reply of its opening is held.
     bool open(int page, bool settleAfter = true);
+    /// Goes home when the page (or its container) is the one shown.
+    void leaveIfShown(int page);
     std::vector<engine::Node*> buttons() const;
     std::vector<std::string> buttonNames() const;
     /// A tap through the real touch dispatch; false when a player could not tap it.
@@ -113,11 +123,18 @@ private:
     bool enterFromEntry();
     /// A new player's story, first hero and way into town, to the home page.
     bool playOpening();
+    /// The run's account as the stand-in keeps it now.
+    [[nodiscard]] std::shared_ptr<const Json::Value> accountNow() const;
+    /// The road's account put back when the game has moved it on since, and the player logged in
+    /// again so that the client's stores hold it too; false when that failed.
+    bool putBack(const Road& road);
     /// Whether the spoilt request has gone out.
     [[nodiscard]] bool spent() const { return !m_watched.empty() && m_tamperedSerial != 0; }
 
     // The walk.
     void walkPage(int page);
+    /// Opens the page afresh for a new road from it, noting the account it starts from.
+    bool openRoad(Road& road);
     void noteRequests(const Road& road, std::size_t from);
     /// How often each request went again within a timer's period among the sends since `from`.
     [[nodiscard]] std::map<std::string, int> fastRepeats(std::size_t from) const;
@@ -130,6 +147,7 @@ private:
     void checkRepeats(const Request& request, std::size_t from);
     void checkScreen();
     void fault(const std::string& what);
+    void missed(const std::string& why);
 
     /// Real time a frame may take before the loop counts as hung (a loaded machine is slow).
     static constexpr std::chrono::seconds kHang{120};
@@ -150,8 +168,9 @@ private:
     std::uint64_t m_tamperedSerial = 0;
     std::string m_current;
     std::vector<std::string> m_faults;
-    int m_replays = 0;
-    int m_unreached = 0;
+    int m_planned = 0;
+    int m_delivered = 0;
+    std::vector<std::string> m_notReached;
     Watchdog m_watchdog{kHang};
     /// What the link showed before the run watched its calls.
     Server::Presenter m_presenter;

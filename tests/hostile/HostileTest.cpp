@@ -3,7 +3,9 @@
 // before it as well, and the new player's case another new player's story and first hero. Each request
 // met is played again with its reply
 // spoilt: refused, timed out, cut, broken, empty, or the true payload with members dropped, of the
-// wrong kind, negative, huge, emptied, holding unknown ids, format directives or parent folders.
+// wrong kind, negative, huge, emptied, holding unknown ids, format directives or parent folders. The
+// account is put back as it stood when the way to the request began, so that each spoiling planned
+// is delivered; the figures give both counts, and one not delivered fails the run by name.
 //
 // The short run (the default) walks a seeded sample of each share's pages and spoils each request met in
 // one way the seed picks; PELNO_LONG=1 walks every page and spoils every request in every way. The seed
@@ -165,12 +167,15 @@ TEST_P(HostileTest, NoSpoiltReplyBreaksTheGame) {
             run.replay(request, kKinds[k], own + k);
         }
     }
-    std::cout << "hostile figures: pages " << pages.size() << ", requests " << run.requests().size() << ", tamperings "
-              << run.replays() << ", not reached " << run.unreached() << ", faults " << run.faults().size()
-              << "; seconds: login " << loggedIn << ", walk " << walked - loggedIn << ", replays " << seconds() - walked
-              << std::endl;
+    std::cout << "hostile figures: pages " << pages.size() << ", requests " << run.requests().size()
+              << ", tamperings planned " << run.planned() << ", delivered " << run.delivered() << ", not reached "
+              << run.notReached().size() << ", faults " << run.faults().size() << "; seconds: login " << loggedIn
+              << ", walk " << walked - loggedIn << ", replays " << seconds() - walked << std::endl;
     for (const hostile::Request& request : run.requests()) std::cout << "  request " << request.describe() << "\n";
     for (const std::string& fault : run.faults()) ADD_FAILURE() << fault << " (PELNO_SEED=" << seed << ")";
+    // A spoiling planned but never delivered is a case the run claims and did not play.
+    for (const std::string& missed : run.notReached())
+        ADD_FAILURE() << "not delivered: " << missed << " (PELNO_SEED=" << seed << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, HostileTest, ::testing::ValuesIn(cases()), caseName);

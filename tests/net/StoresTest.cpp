@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Data/FriendsModel.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNBagData.h"
@@ -47,6 +49,18 @@ TEST_F(Stores, BagRewardsMoveTheProfilesSideCounts) {
         const PNBagInfo* item = PNBagData::getInstance()->getBagInfoByID(c.confId);
         EXPECT_EQ(item ? item->number : -1, c.expected) << c.delta;
     }
+    // A change out of all measure stops the count at its largest, whichever way it comes.
+    PNBagData::getInstance()->addBag(1101, 5);
+    PNBagData::getInstance()->addBag(1101, std::numeric_limits<int>::max());
+    EXPECT_EQ(PNBagData::getInstance()->getBagInfoByID(1101)->number, std::numeric_limits<int>::max());
+    PNBagData::getInstance()->updateBagDatabyJson(JsonView(json(R"({"confId": 1101, "number": 2147483647})")));
+    EXPECT_EQ(PNBagData::getInstance()->getBagInfoByID(1101)->number, std::numeric_limits<int>::max());
+    const Json::Value huge = json(R"([{"confId": 2801, "number": 2147483647}, {"confId": 8101, "number": 2147483647},
+        {"confId": 1600, "number": 2147483647}])");
+    PNBagData::getInstance()->addBagsByJson(JsonView(huge), nullptr);
+    EXPECT_EQ(user->getTreasurePatchCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(user->getPatchCount(8101), std::numeric_limits<int>::max());
+    EXPECT_EQ(user->getStoneCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Stores, ProfileDeltasAndTeamPositions) {

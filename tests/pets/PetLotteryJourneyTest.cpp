@@ -148,11 +148,11 @@ TEST_F(PetLotteryJourney, AReplyWithoutGainsLeavesThePageReadyAndAShortPurseOpen
     EXPECT_EQ(sent("Pet", "lottery"), 2);
 }
 
-TEST_F(PetLotteryJourney, AOneKeyWalkOfNoStallsOrNoBoardStillShowsTheGrownPet) {
+TEST_F(PetLotteryJourney, AOneKeyWalkOfNoStallsOrNoBoardOrStallsOffTheBoardStillShowsTheGrownPet) {
     shape(6, 0, 0);
     ASSERT_TRUE(openLottery());
     // No stalls to walk: the gains still play and the star flies; no board: nothing plays, and
-    // the page shows the grown pet at once.
+    // the page shows the grown pet at once; stalls the board does not have are walked past.
     const struct {
         const char* data;
         int stars;
@@ -163,6 +163,9 @@ TEST_F(PetLotteryJourney, AOneKeyWalkOfNoStallsOrNoBoardStillShowsTheGrownPet) {
         {R"({"viewStalls":[2],"exp":30,"returnCash":5000,
             "petInfo":[{"confId":5001,"level":3,"star":8,"exp":60,"maxExp":300,"status":2}]})",
          8},
+        {R"({"viewStalls":[2147483647,-2147483648,0,7,3],"exp":30,"info":{"cash":10000,"mcash":10,"list":{}},
+            "petInfo":[{"confId":5001,"level":3,"star":9,"exp":90,"maxExp":300,"status":2}]})",
+         9},
     };
     int count = 0;
     for (const auto& reply : replies) {

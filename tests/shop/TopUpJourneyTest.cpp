@@ -25,6 +25,8 @@
 #include "Popup/CCBPagePopupTip.h"
 #include "Units/CCBUnitButton.h"
 #include "Units/CCBUnitHead.h"
+#include "engine/Label.h"
+#include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
 #include "platform/GamePlatform.h"
@@ -141,6 +143,18 @@ TEST_F(TopUpJourney, APaymentThePlatformNeverReportsChangesNothing) {
     EXPECT_EQ(PNUserData::getInstance()->getgold(), gold);
     EXPECT_EQ(PNUserData::getInstance()->getVipLevel(), vip);
     expectPurseAgrees();
+}
+
+TEST_F(TopUpJourney, AVipLevelOutOfAllMeasureNamesNoLevelAfterIt) {
+    ASSERT_TRUE(login());
+    // As a spoilt balance reply would leave it; no digit is drawn for a level the game does not know.
+    LogGuard::expect("font/font_2147483647.png");
+    PNUserData::getInstance()->setVipLevel(2147483647);
+    PNUserData::getInstance()->setLeftVipExp(5);
+    ASSERT_TRUE(openPayment());
+    auto* next = player.find<engine::Label>("nextLevelLabel");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getString(), Lang::getStringWithFormat("vip", "max_level"));
 }
 
 TEST_F(TopUpJourney, AMonthlyCardIsAppliedWithoutABoxAndMovesToTheEnd) {

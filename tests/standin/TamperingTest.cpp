@@ -86,6 +86,19 @@ TEST_F(TamperingTest, PayloadKindsSpoilThePayloadAloneAndFollowTheSeed) {
     EXPECT_EQ(status, 400);
 }
 
+TEST_F(TamperingTest, AHugeFightLogGrowsItsListsOnceAndNotAtEveryDepth) {
+    GameClient veteran{standin.port()};
+    veteran.login("veteran");
+    const GameClient::Params fight{{"mId", "20"}};
+    ASSERT_EQ(veteran.call("Message_Fight", "viewLog", fight)["code"].asInt(), kSuccess);
+    const std::size_t truth = veteran.lastBody.size();
+    for (int seed = 0; seed < 6; ++seed) {
+        veteran.post("/_test/tamper/Message_Fight/viewLog", order("huge", seed));
+        EXPECT_EQ(veteran.call("Message_Fight", "viewLog", fight)["code"].asInt(), kSuccess) << seed;
+        EXPECT_LT(veteran.lastBody.size(), truth * 200) << seed;
+    }
+}
+
 TEST_F(TamperingTest, CountedAndWildcardTamperingsAndTakingThemBack) {
     client.post("/_test/tamper/User/*", order("refuse", 0, 0, 2));
     EXPECT_NE(serverList()["code"].asInt(), kSuccess);

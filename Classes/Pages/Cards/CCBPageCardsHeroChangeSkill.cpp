@@ -8,6 +8,7 @@
 #include "Units/SkillHeads.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCBPage_ScrollList.h"
+#include "frame/Counts.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
@@ -143,11 +144,11 @@ void CCBPageCardsHeroChangeSkill::Hero_SkillSuccinct_soulToSkillBeforeHandler(in
     PNUserData* user = PNUserData::getInstance();
     JsonView delta = reply["delta"];
     if (delta["purpleSoul"].exists()) {
-        m_purpleSoul += delta["purpleSoul"].asInt();
+        m_purpleSoul = Counts::moved(m_purpleSoul, delta["purpleSoul"].asInt());
         user->setPurpleSprite(m_purpleSoul);
     }
     if (delta["goldSoul"].exists()) {
-        m_goldSoul += delta["goldSoul"].asInt();
+        m_goldSoul = Counts::moved(m_goldSoul, delta["goldSoul"].asInt());
         user->setGoldSprite(m_goldSoul);
     }
     writeCounts();

@@ -5,6 +5,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "frame/CCBPage_ScrollList.h"
+#include "frame/Counts.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/QxTopLayer.h"
@@ -111,7 +112,7 @@ void CCBPageHomeLuckPower::Operator_Peach_getAwardHandler(int code, JsonView rep
     if (!Server::succeeded(code)) return View::error(code);
     const int gained = reply["userInfo"]["power"].asInt();
     PNUserData* user = PNUserData::getInstance();
-    user->setTotalPower(user->getTotalPower() + gained);
+    user->setTotalPower(Counts::moved(user->getTotalPower(), gained));
     ReceiveMovie* movie = ReceiveMovie::createWithLabel(
         engine::Sprite::create(kPeachPicture), getLangWithFormat("receive", gained), Lang::btnConfirm(),
         CCNode_Selector::Selector(this, &CCBPageHomeLuckPower::receiveMovieSelector));

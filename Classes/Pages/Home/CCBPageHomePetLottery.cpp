@@ -362,7 +362,9 @@ void CCBPageHomePetLottery::maskShowSelector(float) {
     if (m_stallCounter < m_viewStalls.size()) {
         const int stall = m_viewStalls[m_stallCounter++];
         setMaskAction();
-        if (engine::Node* mask = getChildByTag(kFirstMaskTag - 1 + stall); mask && stall >= 1 && stall <= kStalls) {
+        // A stall the page does not have (a server's slip) flashes nothing; the walk still takes its step.
+        engine::Node* mask = stall >= 1 && stall <= kStalls ? getChildByTag(kFirstMaskTag - 1 + stall) : nullptr;
+        if (mask) {
             mask->runAction(
                 engine::Sequence::create(engine::FadeOut::create(kFlashTime), engine::FadeIn::create(kFlashTime)));
         }

@@ -1,5 +1,7 @@
 #include "Pages/Market/CCBPageMarketPayment.h"
 
+#include <limits>
+
 #include "Data/PNUserData.h"
 #include "List/CCBListContainer.h"
 #include "Pages/Market/PaymentConfirmer.h"
@@ -166,9 +168,11 @@ void CCBPageMarketPayment::renderVIP() {
         holder->addChild(digit);
     }
     if (auto* next = m_nextLevelLabel.get()) {
+        // No level comes after the largest a level can be, whatever experience a server says is left.
         const int needed = user->getLeftVipExp();
-        next->setString(needed < 1 ? Lang::getStringWithFormat(kVipBundle, "max_level")
-                                   : Lang::getStringWithFormat(kVipBundle, "next_level", needed, level + 1));
+        const bool top = needed < 1 || level == std::numeric_limits<int>::max();
+        next->setString(top ? Lang::getStringWithFormat(kVipBundle, "max_level")
+                            : Lang::getStringWithFormat(kVipBundle, "next_level", needed, level + 1));
     }
     for (const auto& row : m_listRows) {
         if (m_firstPay) hideBadges(row.get());

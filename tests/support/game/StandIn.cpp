@@ -57,6 +57,18 @@ Json::Value StandIn::editAccount(const std::string& name, const Json::Value& pat
     return result;
 }
 
+bool StandIn::putAccount(const std::string& name, const Json::Value& doc) {
+    httplib::Client client(kLoopback, port());
+    Json::StreamWriterBuilder writer;
+    auto reply = client.Put("/_test/account/" + name, Json::writeString(writer, doc), "application/json");
+    if (!reply || reply->status != 200) {
+        ADD_FAILURE() << "stand-in hook: the account " << name << " was not put back"
+                      << (reply ? ": " + reply->body : std::string());
+        return false;
+    }
+    return true;
+}
+
 bool StandIn::hold(const std::string& mod, const std::string& action) {
     return post(hookPath("hold", mod, action), "");
 }

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] Json::Value account(const std::string& name) const;
     /// Merges `patch` into the account (null removes a member); the result, null on failure.
     Json::Value editAccount(const std::string& name, const Json::Value& patch);
+    /// The account becomes exactly `doc` (a state read earlier put back); false on failure.
+    bool putAccount(const std::string& name, const Json::Value& doc);
     /// The next reply of the action waits until released.
     bool hold(const std::string& mod, const std::string& action);
     bool release(const std::string& mod, const std::string& action);
