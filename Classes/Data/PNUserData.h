@@ -111,6 +111,7 @@ public:
     [[nodiscard]] int getVipLevel() const { return m_vipLevel; }
     void setVipLevel(int level);
     [[nodiscard]] int getLeftVipExp() const { return m_leftVipExp; }
+    void setLeftVipExp(int exp) { m_leftVipExp = exp; }
     [[nodiscard]] const std::string& getClientid() const { return m_clientId; }
     void setClientid(std::string id) { m_clientId = std::move(id); }
     [[nodiscard]] const std::string& getSessionKey() const { return m_sessionKey; }

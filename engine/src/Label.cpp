@@ -14,6 +14,10 @@ namespace {
 
 int toPixels(float design, float scale) { return static_cast<int>(std::lround(design * scale)); }
 
+// The largest side a label's picture may have. Text that lays out wider or taller (a reply's line of
+// thousands of letters) is cut there rather than asking for an image of a gigabyte or more.
+constexpr int kMaxPicturePx = 4096;
+
 }  // namespace
 
 Label::~Label() = default;
@@ -160,7 +164,8 @@ Label::Margins Label::margins() const {
 
 Image Label::renderImage() const {
     const Margins m = margins();
-    Image img(m_boxWidthPx + m.left + m.right, m_boxHeightPx + m.top + m.bottom);
+    Image img(std::min(m_boxWidthPx + m.left + m.right, kMaxPicturePx),
+              std::min(m_boxHeightPx + m.top + m.bottom, kMaxPicturePx));
     Font* font = baseFont();
     if (!font || img.empty()) return img;
     const Color3B colour = bakesColour() ? getDisplayedColor() : Color3B::white();
@@ -203,8 +208,9 @@ void Label::draw(Renderer& r, const Affine& toWorld) {
     if (!tex) return;
     const Margins m = margins();
     const float s = m_scale;
-    const float x0 = -m.left / s, y0 = -m.bottom / s;
-    const float x1 = (m_boxWidthPx + m.right) / s, y1 = (m_boxHeightPx + m.top) / s;
+    // The picture may have been cut to its largest size: it covers its own part of the box, from the top left.
+    const float x0 = -m.left / s, y1 = (m_boxHeightPx + m.top) / s;
+    const float x1 = x0 + tex->pixelsWide() / s, y0 = y1 - tex->pixelsHigh() / s;
     const Color3B c = bakesColour() ? Color3B::white() : getDisplayedColor();
     const Color4B tint(c, getDisplayedOpacity());
     const Vertex quad[4] = {{toWorld.apply({x0, y0}), tint, {0, 1}},

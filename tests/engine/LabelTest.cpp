@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Director.h"
@@ -117,6 +118,21 @@ TEST(Label, DrawsChineseGlyphsAsOpaquePixelsInsideItsBox) {
     // Four dense characters cover a good share of their box, but far from all of it.
     EXPECT_GT(inked, img.width() * img.height() / 20);
     EXPECT_LT(inked, img.width() * img.height() / 2);
+}
+
+TEST(Label, ALineOfThousandsOfLettersIsCutToAPictureThatCanBeMade) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i) text += "天";
+    RefPtr<Label> label = Label::create(text, "Arial", 24);
+    label->enableStroke(Color3B::black(), 2);
+    EXPECT_GT(label->getContentSize().width, 100000) << "the box keeps the whole text's measure";
+    const Image img = label->renderImage();
+    EXPECT_LE(img.width(), 4096);
+    EXPECT_GT(img.width(), 1000);
+    EXPECT_GT(countPixels(img, [](Color4B c) { return c.a > 200; }), 0) << "the part that fits is drawn";
+    Texture* tex = label->getTexture();
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->pixelsWide(), img.width());
 }
 
 TEST(Label, OutlineIsVisibleOnATransparentImage) {
