@@ -2,7 +2,7 @@
 
 #include "Data/PNUserData.h"
 #include "engine/MemberBinder.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
@@ -117,9 +117,9 @@ void CCBPagePopupUser::powerTime(float) {
         unschedule(&CCBPagePopupUser::powerTime);
         return;
     }
-    setText(m_powerRecoverLabel, clockText(user->powerLeftTime));
-    setText(m_powerRecoverAllLabel, clockText(secondsToFull(user->getTotalPower(), user->getMaxpower(),
-                                                            user->powerIntervalTime, user->powerLeftTime)));
+    setText(m_powerRecoverLabel, calculateTime(user->powerLeftTime));
+    setText(m_powerRecoverAllLabel, calculateTime(secondsToFull(user->getTotalPower(), user->getMaxpower(),
+                                                                user->powerIntervalTime, user->powerLeftTime)));
 }
 
 void CCBPagePopupUser::vigourTime(float) {
@@ -129,9 +129,9 @@ void CCBPagePopupUser::vigourTime(float) {
         unschedule(&CCBPagePopupUser::vigourTime);
         return;
     }
-    setText(m_vigourRecoverLabel, clockText(user->vigourLeftTime));
-    setText(m_vigourRecoverAllLabel, clockText(secondsToFull(user->getTotalVigour(), user->getMaxvigour(),
-                                                             user->vigourIntervalTime, user->vigourLeftTime)));
+    setText(m_vigourRecoverLabel, calculateTime(user->vigourLeftTime));
+    setText(m_vigourRecoverAllLabel, calculateTime(secondsToFull(user->getTotalVigour(), user->getMaxvigour(),
+                                                                 user->vigourIntervalTime, user->vigourLeftTime)));
 }
 
 void CCBPagePopupUser::hidePoweTime() {

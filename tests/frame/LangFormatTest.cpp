@@ -3,7 +3,7 @@
 #include <string>
 
 #include "LogGuard.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Lang.h"
 
 namespace {
@@ -18,14 +18,14 @@ TEST(LangFormat, FillsMatchingArguments) {
     EXPECT_EQ(Lang::formatInt(-42), "-42");
 }
 
-TEST(ClockText, HoursMinutesAndSecondsWithZerosBelowOneSecond) {
+TEST(CalculateTime, HoursMinutesAndSecondsWithZerosBelowOneSecond) {
     struct Case {
         int seconds;
         const char* text;
     };
     for (const Case& c : {Case{3723, "01:02:03"}, Case{59, "00:00:59"}, Case{0, "00:00:00"}, Case{-4, "00:00:00"},
                           Case{100 * 3600 + 61, "100:01:01"}})
-        EXPECT_EQ(clockText(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(calculateTime(c.seconds), c.text) << c.seconds;
 }
 
 TEST(LangFormat, MismatchesGiveTheTextUnformatted) {

@@ -14,7 +14,7 @@
 #include "Popup/CCBPagePopupDailyRewardDetail.h"
 #include "Popup/CCBPagePopupUser.h"
 #include "Tutorial/TutorialManager.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Event.h"
 #include "frame/JsonUtil.h"
 #include "frame/View.h"
@@ -167,7 +167,7 @@ TEST_F(RecruitRules, TheCardCountsDownToTheNextPointAndToFull) {
     };
     for (const Case& c : {Case{9, 10, 300, 125, "00:02:05", "00:02:05"}, Case{3, 10, 300, 10, "00:00:10", "00:30:10"},
                           Case{10, 10, 300, 0, "00:00:00", "00:00:00"}}) {
-        EXPECT_EQ(clockText(c.toNext), c.next);
-        EXPECT_EQ(clockText(CCBPagePopupUser::secondsToFull(c.value, c.maximum, c.interval, c.toNext)), c.full);
+        EXPECT_EQ(calculateTime(c.toNext), c.next);
+        EXPECT_EQ(calculateTime(CCBPagePopupUser::secondsToFull(c.value, c.maximum, c.interval, c.toNext)), c.full);
     }
 }

@@ -6,7 +6,7 @@
 #include "Popup/CCBPagePopupHero.h"
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
@@ -108,7 +108,7 @@ void CCBPageHomeActivityDevilEntry::Activity_Devil_getDetailHandler(int code, Js
     DevilModel::getInstance()->setData(reply.value());
     m_openTime = reply["devilInfo"]["leftOpenTime"].asInt();
     if (m_openTime >= 1) {
-        showStatus(clockText(m_openTime));
+        showStatus(calculateTime(m_openTime));
     } else if (m_lastStatus == kOver) {
         showStatus(getLang("desc_game_over"));
         if (CCBUnitButton* entry = m_entryBtn.get()) entry->setVisible(false);
@@ -160,7 +160,7 @@ void CCBPageHomeActivityDevilEntry::showLuckyHero(JsonView hero) {
 void CCBPageHomeActivityDevilEntry::tick(float) {
     if (m_openTime >= 1) {
         --m_openTime;
-        showStatus(clockText(m_openTime));
+        showStatus(calculateTime(m_openTime));
         if (m_openTime == 0) requestDetail();
     } else if (m_lastStatus == kOver) {
         showStatus(getLang("desc_game_over"));

@@ -7,7 +7,7 @@
 #include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
 #include "Popup/CCBPagePopupDevilCDTime.h"
 #include "engine/MemberBinder.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
@@ -112,7 +112,7 @@ void CCBPageHomeActivityDevilFail::showRevival(engine::Label* times, engine::Spr
 void CCBPageHomeActivityDevilFail::showBattleData() {
     engine::Label* data = m_battleData.get();
     if (!data) return;
-    data->setString(Lang::format(getLang("relife"), m_kills, m_damage, clockText(m_cooldown)));
+    data->setString(Lang::format(getLang("relife"), m_kills, m_damage, calculateTime(m_cooldown)));
     data->setVisible(true);
 }
 

@@ -144,9 +144,9 @@ void CCBPageCardsHeroNirvana::showHero() {
     engine::Node* next = m_afterNode.get();
     for (int i = 0; i < 4; ++i) {
         if (auto* unit = before ? before->getChildByTag<CCBUnitHeroValue>(kBeforeTag + i) : nullptr)
-            unit->setTitle(Lang::format("%s %d", m_titles[i], m_now[i]));
+            unit->setTitle(Lang::format("%s%d", m_titles[i], m_now[i]));
         if (auto* unit = next ? next->getChildByTag<CCBUnitHeroValue>(kAfterTag + i) : nullptr)
-            unit->setTitle(Lang::format("%s %d", m_titles[i], m_next[i]));
+            unit->setTitle(Lang::format("%s%d", m_titles[i], m_next[i]));
     }
     if (!config) return;
     const std::string skill = Lang::getString("CCBUnitHeroValue", "skill");

@@ -2,7 +2,7 @@
 
 #include "List/CCBListItem.h"
 #include "Units/CCBUnitHead.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Lang.h"
 
 namespace {
@@ -32,7 +32,7 @@ void HeroListItemRenderer::showTime(int seconds) {
     m_time = seconds;
     CCBListItem* row = getItem();
     if (!row || m_itemType != kOpenSlot) return;
-    row->addName(Lang::getStringWithFormat(kBundle, seconds < 1 ? "timeout" : "timeleft", clockText(seconds)));
+    row->addName(Lang::getStringWithFormat(kBundle, seconds < 1 ? "timeout" : "timeleft", calculateTime(seconds)));
 }
 
 void HeroListItemRenderer::renderOpenSlot() {

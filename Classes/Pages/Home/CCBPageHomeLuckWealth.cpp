@@ -9,7 +9,7 @@
 #include "frame/CCBPage_ScrollList.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/CCShark.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -123,7 +123,7 @@ void CCBPageHomeLuckWealth::stopTick() {
 }
 
 void CCBPageHomeLuckWealth::refreshLeftTime(int seconds) {
-    if (auto* label = m_countDown.get()) label->setString(clockText(seconds));
+    if (auto* label = m_countDown.get()) label->setString(calculateTime(seconds));
 }
 
 void CCBPageHomeLuckWealth::scheduleTickLeftTimeSelector(float) {

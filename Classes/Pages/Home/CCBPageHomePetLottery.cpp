@@ -10,7 +10,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCLabelAtlasUtil.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNAwardLayer.h"
@@ -249,7 +249,7 @@ void CCBPageHomePetLottery::refreshLeftTime(int seconds) {
         leftTimes(m_freeDraws);
     }
     const int left = std::max(0, m_info->leftTime);
-    const std::string clock = m_freeDraws <= kMaxStored ? clockText(left) : std::string("MAX");
+    const std::string clock = m_freeDraws <= kMaxStored ? calculateTime(left) : std::string("MAX");
     setText(label("revertTime"), clock);
 }
 

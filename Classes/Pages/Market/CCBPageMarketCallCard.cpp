@@ -14,7 +14,7 @@
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -210,7 +210,8 @@ void CCBPageMarketCallCard::showTime(bool) {
                  false);
         return;
     }
-    setLabel(m_bgLabels[5], m_countdown > 0 ? getLangWithFormat("dec_11", clockText(m_countdown)) : getLang("dec_10"));
+    setLabel(m_bgLabels[5],
+             m_countdown > 0 ? getLangWithFormat("dec_11", calculateTime(m_countdown)) : getLang("dec_10"));
 }
 
 void CCBPageMarketCallCard::updata(float) {

@@ -18,7 +18,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/ParticleSystem.h"
 #include "frame/CCLabelAtlasUtil.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -318,7 +318,7 @@ void CCBPageMarketHero::tickKind(int kind) {
     }
     k.countdown = std::max(0, k.countdown - 1);
     if (status) {
-        status->setString(getLangWithFormat("charge", clockText(k.countdown)));
+        status->setString(getLangWithFormat("charge", calculateTime(k.countdown)));
         if (drawsLeft) status->setVisible(true);
     }
     showNode(kIconTag + kind, true);
@@ -332,7 +332,7 @@ void CCBPageMarketHero::tickLuck() {
     if (m_luckCountdown != 0) {
         m_luckCountdown = std::max(0, m_luckCountdown - 1);
         if (label) {
-            label->setString(getLangWithFormat("charge_return", clockText(m_luckCountdown)));
+            label->setString(getLangWithFormat("charge_return", calculateTime(m_luckCountdown)));
             label->setVisible(true);
         }
         return;

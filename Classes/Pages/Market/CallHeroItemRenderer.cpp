@@ -7,7 +7,7 @@
 #include "engine/LabelAtlas.h"
 #include "engine/Sprite.h"
 #include "frame/CCLabelAtlasUtil.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Lang.h"
 
 namespace {
@@ -65,7 +65,7 @@ void CallHeroItemRenderer::renderItem() {
     row->addChild(picture(Lang::format("p50_market/item_dec_%d.png", m_kind), {40, size.height * 0.3f}, {0, 0.5f}), 2);
     if (m_kind > kLastKind) return;
     const int seconds = std::max(0, m_time);
-    row->addTip(Lang::format(Lang::getString("511", "time_label"), clockText(seconds)));
+    row->addTip(Lang::format(Lang::getString("511", "time_label"), calculateTime(seconds)));
     if (engine::Label* tip = row->getTipLabel()) tip->setVisible(false);
     const engine::Vec2 at = timePlace();
     if (m_kind <= kLastPermanentKind) {

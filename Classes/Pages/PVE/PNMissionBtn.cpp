@@ -11,7 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "frame/CCLabelAtlasUtil.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/QxAudioManager.h"
 #include "frame/WkUtils.h"
 
@@ -195,7 +195,7 @@ void PNMissionBtn::addCountdown() {
 void PNMissionBtn::showCountdown() {
     auto* label = getChildByTag<engine::Label>(kCountdownTag);
     if (!label || !m_info) return;
-    label->setString(clockText(m_info->lastTime));
+    label->setString(calculateTime(m_info->lastTime));
 }
 
 void PNMissionBtn::startCountdown() {

@@ -1,6 +1,6 @@
 #include "Pages/PVP/ArenaAttempts.h"
 
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Lang.h"
 
 void ArenaAttempts::take(JsonView info) {
@@ -25,5 +25,5 @@ void ArenaAttempts::refresh() {
 std::string ArenaAttempts::text() const {
     if (m_count == kRegainCap) return "MAX";
     if (m_count > kRegainCap) return Lang::format("+%d", m_count - kRegainCap);
-    return clockText(m_left);
+    return calculateTime(m_left);
 }

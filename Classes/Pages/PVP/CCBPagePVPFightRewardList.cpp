@@ -5,7 +5,7 @@
 #include "Pages/PVP/PVPFightRewardItemRenderer.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 #include "frame/Lang.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
@@ -66,7 +66,7 @@ void CCBPagePVPFightRewardList::tickLeftTime(float) {
 }
 
 void CCBPagePVPFightRewardList::showLeftTime() {
-    if (auto* label = m_leftTimeLabel.get()) label->setString(clockText(m_leftTime));
+    if (auto* label = m_leftTimeLabel.get()) label->setString(calculateTime(m_leftTime));
 }
 
 void CCBPagePVPFightRewardList::itemSelector(engine::Node* sender) {

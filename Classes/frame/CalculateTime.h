@@ -4,4 +4,4 @@
 #include <string>
 
 /// "hh:mm:ss" of a count of seconds; a count below 0 reads as 0, and the hours run past 99.
-std::string clockText(int seconds);
+std::string calculateTime(int seconds);

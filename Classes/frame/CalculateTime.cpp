@@ -1,4 +1,4 @@
-#include "frame/ClockText.h"
+#include "frame/CalculateTime.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 }  // namespace
 
-std::string clockText(int seconds) {
+std::string calculateTime(int seconds) {
     seconds = std::max(0, seconds);
     return Lang::format("%02d:%02d:%02d", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
                         seconds % kSecondsPerMinute);
