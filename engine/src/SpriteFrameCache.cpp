@@ -67,7 +67,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     Sheet sheet;
     sheet.users = 1;
     sheet.texture = textureNameOf(plist, root);
-    Texture* tex = TextureCache::get().addImage(sheet.texture);
+    Texture* tex = TextureCache::get().addImageKeepingPixels(sheet.texture);
     if (!tex) return false;
     for (const auto& [name, d] : root["frames"].members()) {
         SpriteFrame* f = frameFrom(d, tex);

@@ -1,6 +1,8 @@
 #include "engine/Texture.h"
 
 #include <filesystem>
+#include <list>
+#include <memory>
 #include <set>
 
 #include "ImageDecode.h"
@@ -59,14 +61,71 @@ TextureCache& TextureCache::get() {
     return cache;
 }
 
-Texture* TextureCache::tryAddImage(const std::string& path) {
+namespace {
+/// Decoded pictures kept by file, the most recently used first, within a byte budget. The
+/// budget holds the sheets of a few pages; a larger set of sheets simply decodes again.
+class DecodedPictures {
+public:
+    static constexpr std::size_t kBudgetBytes = std::size_t(24) << 20;
+
+    std::shared_ptr<const Image> find(const std::string& file) {
+        for (auto it = m_order.begin(); it != m_order.end(); ++it) {
+            if (it->first != file) continue;
+            m_order.splice(m_order.begin(), m_order, it);
+            return it->second;
+        }
+        return nullptr;
+    }
+
+    void add(const std::string& file, std::shared_ptr<const Image> img) {
+        const std::size_t bytes = img->pixels().size();
+        if (bytes > kBudgetBytes) return;
+        m_order.emplace_front(file, std::move(img));
+        m_bytes += bytes;
+        while (m_bytes > kBudgetBytes) {
+            m_bytes -= m_order.back().second->pixels().size();
+            m_order.pop_back();
+        }
+    }
+
+private:
+    std::list<std::pair<std::string, std::shared_ptr<const Image>>> m_order;
+    std::size_t m_bytes = 0;
+};
+
+DecodedPictures& decodedPictures() {
+    static DecodedPictures pictures;
+    return pictures;
+}
+}  // namespace
+
+Texture* TextureCache::tryAddImage(const std::string& path) { return load(path, false); }
+
+Texture* TextureCache::addImageKeepingPixels(const std::string& path) {
+    if (Texture* t = load(path, true)) return t;
+    static std::set<std::string> reported;
+    if (reported.insert(path).second) logMissing(fmt::format("picture {}", path));
+    return nullptr;
+}
+
+Texture* TextureCache::load(const std::string& path, bool keepPixels) {
     if (auto it = m_textures.find(path); it != m_textures.end()) return it->second.get();
     const std::string file = FileUtils::get().resolvePath(path);
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(file, ec)) return nullptr;
-    Image img;
-    if (!decodePictureFile(file, img)) return nullptr;
-    Texture* t = Texture::createFromImage(img);
+    // A file written again since it was decoded is decoded again.
+    const std::string key = keepPixels
+                                ? fmt::format("{}|{}|{}", file, std::filesystem::file_size(file, ec),
+                                              std::filesystem::last_write_time(file, ec).time_since_epoch().count())
+                                : std::string();
+    std::shared_ptr<const Image> kept = keepPixels ? decodedPictures().find(key) : nullptr;
+    if (!kept) {
+        auto img = std::make_shared<Image>();
+        if (!decodePictureFile(file, *img)) return nullptr;
+        kept = std::move(img);
+        if (keepPixels) decodedPictures().add(key, kept);
+    }
+    Texture* t = Texture::createFromImage(*kept);
     if (!t) return nullptr;
     t->setSourcePath(file);
     m_textures[path] = t;

@@ -170,6 +170,36 @@ TEST_F(RenderSprite, SheetFramesDrawIncludingRotatedAndTrimmedOnes) {
     EXPECT_FALSE(cache.addSpriteFramesWithFile("ui/none.plist"));
 }
 
+TEST_F(RenderSprite, ASheetLoadedAgainShowsItsFileAsItIsNow) {
+    // A freed sheet's pixels are kept for the next time it is loaded, but not past a rewrite of
+    // its picture.
+    writeFile("ui/again.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+ <key>frames</key><dict>
+  <key>sq.png</key><dict><key>frame</key><string>{{0,0},{32,32}}</string><key>offset</key><string>{0,0}</string>
+   <key>rotated</key><false/><key>sourceSize</key><string>{32,32}</string></dict>
+ </dict>
+ <key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>again.png</string></dict>
+</dict></plist>)");
+    auto& cache = engine::SpriteFrameCache::get();
+    auto shown = [&] {
+        EXPECT_TRUE(cache.addSpriteFramesWithFile("ui/again.plist"));
+        auto* s = engine::Sprite::createWithSpriteFrameName("sq.png");
+        s->setPosition(240, 400);
+        scene()->addChild(s);
+        const Color4B c = pixelAt(frame(), {240, 400});
+        s->removeFromParent();
+        engine::AutoreleasePool::current().drain();
+        cache.removeSpriteFramesFromFile("ui/again.plist");
+        return c;
+    };
+    writePicture("ui/again.png", 32, 32, kRed);
+    EXPECT_TRUE(near(shown(), kRed));
+    EXPECT_TRUE(near(shown(), kRed));
+    writePicture("ui/again.png", 48, 32, kBlue);
+    EXPECT_TRUE(near(shown(), kBlue));
+}
+
 TEST_F(RenderSprite, GreyAndBrightFramesChangeThePixels) {
     writePicture("tone.png", 8, 8, {200, 100, 50});
     engine::SpriteFrame* grey = engine::greyFrameOf("tone.png");

@@ -82,6 +82,10 @@ public:
     Texture* addImage(const std::string& path);
     /// Without logging a miss.
     Texture* tryAddImage(const std::string& path);
+    /// Like addImage, and the decoded pixels stay in a small cache (the least recently used
+    /// go first) after the picture is removed, so that a page which loads a sheet each time it
+    /// is built and frees it when it goes does not decode the same file again.
+    Texture* addImageKeepingPixels(const std::string& path);
     [[nodiscard]] bool exists(const std::string& path) const;
     void remove(const std::string& path);
     void removeUnused();
@@ -89,6 +93,7 @@ public:
     [[nodiscard]] std::size_t size() const { return m_textures.size(); }
 
 private:
+    Texture* load(const std::string& path, bool keepPixels);
     std::map<std::string, RefPtr<Texture>> m_textures;
 };
 
