@@ -314,7 +314,7 @@ void HostileRun::walk(const std::vector<int>& pages) {
         if (isRoad(page)) {
             m_watchdog.playing(fmt::format("the walk of the road {}", page));
             tidy();
-            Road road{page, {}, {}, page == kOpeningRoad ? nullptr : accountNow()};
+            Road road{page, {}, {}, page == kOpeningRoad ? nullptr : accountNow(), storesNow()};
             const std::size_t from = m_sent.size();
             if (playRoad(page)) {
                 settle();
@@ -336,11 +336,16 @@ bool HostileRun::openRoad(Road& road) {
     road.taps.clear();
     road.names.clear();
     road.start = accountNow();
+    road.stores = storesNow();
     return open(road.page);
 }
 
 void HostileRun::walkPage(int page) {
-    Road road{page, {}, {}, nullptr};
+    Road road{page, {}, {}, nullptr, nullptr};
+    // What the last page left is put right first: a way in left half-way (a first hero page) is a
+    // logout, and the login that follows is the run's own doing, not a request of this page.
+    tidy();
+    settle();
     std::size_t from = m_sent.size();
     if (!openRoad(road)) return;
     noteRequests(road, from);
@@ -400,15 +405,22 @@ std::shared_ptr<const Json::Value> HostileRun::accountNow() const {
     return std::make_shared<const Json::Value>(m_standIn.account(m_account));
 }
 
+std::shared_ptr<const Json::Value> HostileRun::storesNow() {
+    return std::make_shared<const Json::Value>(StoreSnapshot::take());
+}
+
 bool HostileRun::putBack(const Road& road) {
     if (!road.start) return true;
     tidy();
     const Json::Value now = m_standIn.account(m_account);
-    if (withoutClocks(now) == withoutClocks(*road.start)) return true;
-    // The session in use holds until the new login: the client's calls meanwhile are not refused.
-    Json::Value doc = *road.start;
-    doc["hashKey"] = now["hashKey"];
-    if (!m_standIn.putAccount(m_account, doc)) return false;
+    const bool accountKept = withoutClocks(now) == withoutClocks(*road.start);
+    if (accountKept && (!road.stores || StoreSnapshot::take() == *road.stores)) return true;
+    if (!accountKept) {
+        // The session in use holds until the new login: the client's calls meanwhile are not refused.
+        Json::Value doc = *road.start;
+        doc["hashKey"] = now["hashKey"];
+        if (!m_standIn.putAccount(m_account, doc)) return false;
+    }
     View::logout(true);
     step();
     tidy();

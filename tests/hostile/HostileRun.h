@@ -48,6 +48,9 @@ struct Road {
     /// played again, so that a one-off the walk used up (a thing claimed, a stage swept, a first
     /// reward) is there to be done again. None for a road played as another player.
     std::shared_ptr<const Json::Value> start;
+    /// What the client's stores held then: a spoilt reply the stand-in acted on as it should (the
+    /// account unchanged) may still have emptied or bent them, and the next replay must find them whole.
+    std::shared_ptr<const Json::Value> stores;
 };
 
 struct Request {
@@ -125,8 +128,11 @@ private:
     bool playOpening();
     /// The run's account as the stand-in keeps it now.
     [[nodiscard]] std::shared_ptr<const Json::Value> accountNow() const;
+    /// The client's stores as they hold now.
+    [[nodiscard]] static std::shared_ptr<const Json::Value> storesNow();
     /// The road's account put back when the game has moved it on since, and the player logged in
-    /// again so that the client's stores hold it too; false when that failed.
+    /// again when either it or the client's stores moved, so that they hold it again; false when that
+    /// failed.
     bool putBack(const Road& road);
     /// Whether the spoilt request has gone out.
     [[nodiscard]] bool spent() const { return !m_watched.empty() && m_tamperedSerial != 0; }
