@@ -7,6 +7,7 @@
 #include "Popup/NoIngotBox.h"
 #include "Popup/PurchasePrice.h"
 #include "engine/Log.h"
+#include "frame/Counts.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
@@ -112,7 +113,7 @@ void PopupBuyManager::buyPowerCompleted(int code, JsonView reply) {
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     JsonView info = reply["userInfo"];
-    user->setTotalPower(user->getTotalPower() + info["power"].asInt());
+    user->setTotalPower(Counts::moved(user->getTotalPower(), info["power"].asInt()));
     user->addGold(info["mcash"].asDouble());
     user->setPowerLeftBuyTime(info["powerInfo"]["leftBuyNumber"].asInt());
     user->setPowerPerprice(info["powerInfo"]["buymcash"].asFloat());

@@ -19,6 +19,7 @@ using game_test::Player;
 namespace {
 
 constexpr int kPill = 1101;
+constexpr int kSuccess = 2001;
 
 class BuyJourney : public game_test::JourneyFixture {
 protected:
@@ -116,4 +117,13 @@ TEST_F(BuyJourney, PowerTheIngotsDoNotCoverOpensTheShortageBoxAndChangesNothing)
     EXPECT_EQ(user->getgold(), gold);
     EXPECT_EQ(user->getTotalPower(), power);
     EXPECT_EQ(account()["userInfo"]["mcash"].asInt(), 1);
+}
+
+TEST_F(BuyJourney, APackOfPowerBeyondAllMeasureStopsTheCountAtItsLargest) {
+    PNUserData* user = PNUserData::getInstance();
+    ASSERT_GT(user->getTotalPower(), 0);
+    Json::Value reply;
+    reply["userInfo"]["power"] = std::numeric_limits<Json::Int64>::max();
+    PopupBuyManager::getInstance()->buyPowerCompleted(kSuccess, JsonView(reply));
+    EXPECT_EQ(user->getTotalPower(), std::numeric_limits<int>::max());
 }
