@@ -460,6 +460,12 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
             return missed("the page did not open");
         }
     } else {
+        // The way starts from the town, not from the page the last replay left: a popup's tap that
+        // leads to the page beneath it would only refresh that page and send nothing.
+        if (View::currentPageTag() != LoginRoad::kHomePage) {
+            View::toPage(LoginRoad::kHomePage);
+            settle();
+        }
         if (!open(road.page) || !tapRoad(road, last - 1)) {
             return missed("the way to the last tap is gone; showing " + OffscreenGame::describeScreen());
         }
