@@ -436,6 +436,13 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
     const bool duringOpening = last == 0;
     m_watched.clear();
     if (!putBack(road)) return missed("the account was not put back; showing " + OffscreenGame::describeScreen());
+    if (!isRoad(road.page) && road.page != LoginRoad::kHomePage && View::currentPageTag() != LoginRoad::kHomePage) {
+        // The way starts from the town, not from the page the last replay left: leaving that page may
+        // settle what it still owed (a prize whose show had not ended), which is no doing of the spoilt
+        // reply, and a popup's tap that leads to the page beneath it would only refresh that page.
+        View::toPage(LoginRoad::kHomePage);
+        settle();
+    }
     // Watched from the arming on: the same request sent while the way there is played is not the spoilt one.
     auto arm = [&] {
         m_watched = request.name();

@@ -5,6 +5,7 @@
 // own honours. Each journey has one refusal that changes nothing.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "Conf/HeroConfig.h"
@@ -326,6 +327,15 @@ TEST_F(SocialPagesJourney, SeveralBlessingsAreCollectedAtOnce) {
     player.step(2);
     EXPECT_EQ(promptText(), page<CCBPageHomeSocialBless>()->getLang("error_no_bless"));
     EXPECT_EQ(sent("Social", "getBlessAward"), asks);
+}
+
+TEST_F(SocialPagesJourney, ABlessingOfPowerOutOfAllMeasureStopsThePowerAtItsLargest) {
+    ASSERT_TRUE(openPage(CCBPageHomeSocialBless::kPageId));
+    ASSERT_TRUE(standIn.replace("Social", "getBlessAward",
+                                R"({"code":2001,"ts":1,"fv":[1,1],"Social":{"getBlessAward":{"data":)"
+                                R"({"userInfo":{"power":2147483647}}}}})"));
+    ASSERT_TRUE(tapAndWait(rowOf(kFirstFriend)->getBtn(), "Social", "getBlessAward"));
+    EXPECT_EQ(PNUserData::getInstance()->getTotalPower(), std::numeric_limits<int>::max());
 }
 
 TEST_F(SocialPagesJourney, AFirstHoldersTeamIsShownAndAskedToBeAFriend) {

@@ -11,6 +11,7 @@
 #include "Popup/CCBPagePopupSocialBless.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCBPage_ScrollList.h"
+#include "frame/Counts.h"
 #include "frame/Lang.h"
 #include "frame/PopupManager.h"
 #include "frame/View.h"
@@ -133,7 +134,7 @@ void CCBPageHomeSocialBless::Social_getBlessAwardHandler(int code, JsonView repl
         popup->initTextLabel(std::max(0, left), data);
     }
     PNUserData* user = PNUserData::getInstance();
-    user->setTotalPower(user->getTotalPower() + reply["userInfo"]["power"].asInt());
+    user->setTotalPower(Counts::moved(user->getTotalPower(), reply["userInfo"]["power"].asInt()));
     model->receiveBless(m_pendingIds);
     renderBless();
     for (const auto& id : m_pendingIds) removeRowOf(id);
