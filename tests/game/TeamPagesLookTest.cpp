@@ -1,0 +1,103 @@
+// The pages under the team strip (the town, the hero, the equipment and the treasures), at each
+// example window size: the strip stands under the information bar, the page's own things start
+// under the strip without reaching into it, and they end over the menu bar, with no band of bare
+// background wider than a gap between two groups anywhere on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "Pages/Cards/CCBPageCardsHero.h"
+#include "Pages/Cards/CCBPageCardsItem.h"
+#include "Pages/Cards/CCBPageCardsTreasure.h"
+#include "Pages/Home/CCBPageHome.h"
+#include "Panels/CCBInfoPanel.h"
+#include "Panels/CCBMenuPanel.h"
+#include "Panels/CCBTeamPanel.h"
+#include "Player.h"
+#include "StandIn.h"
+#include "frame/View.h"
+
+namespace {
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+/// The widest band, in design units, that may stand between two groups.
+constexpr float kLargestBand = 48;
+/// How far one group may reach into the next: a shadow or a rim's edge.
+constexpr float kOverlap = 4;
+constexpr int kSettle = 60;
+constexpr int kTeamPages[] = {CCBPageHome::kPageId, CCBPageCardsHero::kPageId, CCBPageCardsItem::kPageId,
+                              CCBPageCardsTreasure::kPageId};
+
+/// The lowest and highest point, in the scene, of what is shown under `node` with a size.
+struct Span {
+    float bottom = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::lowest();
+};
+
+void cover(engine::Node* node, Span& span) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const engine::Size size = child->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            const engine::Rect box = child->getBoundingBox();
+            const float a = node->convertToWorldSpace({box.minX(), box.minY()}).y;
+            const float b = node->convertToWorldSpace({box.maxX(), box.maxY()}).y;
+            span.bottom = std::min({span.bottom, a, b});
+            span.top = std::max({span.top, a, b});
+        }
+        cover(child, span);
+    }
+}
+
+Span spanOf(engine::Node* node) {
+    Span span;
+    cover(node, span);
+    return span;
+}
+
+class TeamPagesLook : public ::testing::TestWithParam<WindowSize> {
+protected:
+    void TearDown() override { game_test::Player::stopActions(); }
+    game_test::StandIn standIn;
+    game_test::Player player{standIn, GetParam().width, GetParam().height};
+};
+
+}  // namespace
+
+TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
+    ASSERT_TRUE(player.loginAs("veteran"));
+    player.step(kSettle);
+    CCBInfoPanel* info = View::infoPanel();
+    CCBMenuPanel* menu = View::menuPanel();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(menu, nullptr);
+    engine::Node* bar = info->getChildByTag(CCBInfoPanel::kBackgroundTag);
+    ASSERT_NE(bar, nullptr);
+    const float barFoot = bar->convertToWorldSpace({0, 0}).y;
+    const float menuTop = spanOf(menu).top;
+    for (int id : kTeamPages) {
+        SCOPED_TRACE(testing::Message() << "page " << id);
+        ASSERT_NE(View::toPage(id), nullptr);
+        player.step(kSettle);
+        ASSERT_EQ(View::currentPageTag(), id);
+        const Span strip = spanOf(View::teamPanel());
+        const Span page = spanOf(View::currentPage());
+        EXPECT_LE(barFoot - strip.top, kLargestBand) << "a band between the information bar and the strip";
+        EXPECT_GE(barFoot - strip.top, -kOverlap) << "the strip reaches under the information bar";
+        EXPECT_LE(strip.bottom - page.top, kLargestBand) << "a band between the strip and the page";
+        EXPECT_GE(strip.bottom - page.top, -kOverlap) << "the page reaches under the strip";
+        EXPECT_LE(page.bottom - menuTop, kLargestBand) << "a band between the page and the menu bar";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleWindows, TeamPagesLook,
+                         ::testing::Values(WindowSize{480, 800}, WindowSize{720, 1440}, WindowSize{1536, 2048}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
