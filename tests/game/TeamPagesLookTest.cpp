@@ -1,23 +1,30 @@
-// The pages under the team strip (the town, the hero, the equipment and the treasures), at each
-// example window size: no band of bare background wider than a gap between two groups stands
-// between the information bar and the strip, the strip and the page's own things, or those and
-// the menu bar. (At the layout's own height the strip's rim tucks under the bar and the page's top
-// under the strip; a tall screen must not pull them apart.)
+// The pages under a strip of their own, at each example window size: the team strip over the town,
+// the hero, the equipment and the treasures, and the others area's tab bar over its settings, help
+// and messages. No band of bare background wider than a gap between two groups stands between the
+// information bar and the strip, the strip and the page's own things, or those and the menu bar.
+// (At the layout's own height the team strip's rim tucks under the bar and the page's top under
+// the strip; a tall screen must not pull them apart.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 #include <string>
 
+#include "List/CCBListItem.h"
 #include "Pages/Cards/CCBPageCardsHero.h"
 #include "Pages/Cards/CCBPageCardsItem.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Others/CCBPageOthers.h"
+#include "Pages/Others/CCBPageOthersHelp.h"
+#include "Pages/Others/CCBPageOthersMsg.h"
+#include "Pages/Others/CCBPageOthersSetting.h"
 #include "Panels/CCBInfoPanel.h"
 #include "Panels/CCBMenuPanel.h"
 #include "Panels/CCBTeamPanel.h"
 #include "Player.h"
 #include "StandIn.h"
+#include "Units/CCBUnitTabBar.h"
 #include "frame/View.h"
 
 namespace {
@@ -30,8 +37,19 @@ struct WindowSize {
 /// The widest band, in design units, that may stand between two groups.
 constexpr float kLargestBand = 48;
 constexpr int kSettle = 60;
-constexpr int kTeamPages[] = {CCBPageHome::kPageId, CCBPageCardsHero::kPageId, CCBPageCardsItem::kPageId,
-                              CCBPageCardsTreasure::kPageId};
+
+/// A page, and the tab of it shown (0: the page alone, under the team strip).
+struct Shown {
+    int page;
+    int tab;
+};
+constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
+                            {CCBPageCardsHero::kPageId, 0},
+                            {CCBPageCardsItem::kPageId, 0},
+                            {CCBPageCardsTreasure::kPageId, 0},
+                            {CCBPageOthers::kPageId, CCBPageOthersSetting::kPageId},
+                            {CCBPageOthers::kPageId, CCBPageOthersHelp::kPageId},
+                            {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId}};
 
 /// The lowest and highest point, in the scene, of what is shown under `node` with a size.
 struct Span {
@@ -80,16 +98,32 @@ TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
     ASSERT_NE(bar, nullptr);
     const float barFoot = bar->convertToWorldSpace({0, 0}).y;
     const float menuTop = spanOf(menu).top;
-    for (int id : kTeamPages) {
-        SCOPED_TRACE(testing::Message() << "page " << id);
-        ASSERT_NE(View::toPage(id), nullptr);
+    for (const Shown& shown : kPages) {
+        SCOPED_TRACE(testing::Message() << "page " << shown.page << " tab " << shown.tab);
+        ASSERT_NE(View::toPage(shown.page), nullptr);
         player.step(kSettle);
-        ASSERT_EQ(View::currentPageTag(), id);
-        const Span strip = spanOf(View::teamPanel());
-        const Span page = spanOf(View::currentPage());
-        EXPECT_LE(barFoot - strip.top, kLargestBand) << "a band between the information bar and the strip";
-        EXPECT_LE(strip.bottom - page.top, kLargestBand) << "a band between the strip and the page";
-        EXPECT_LE(page.bottom - menuTop, kLargestBand) << "a band between the page and the menu bar";
+        ASSERT_EQ(View::currentPageTag(), shown.page);
+        engine::Node* strip = View::teamPanel();
+        engine::Node* page = View::currentPage();
+        if (shown.tab != 0) {
+            auto* area = dynamic_cast<CCBPageOthers*>(View::currentPage());
+            ASSERT_NE(area, nullptr);
+            CCBUnitTabBar* tabs = area->getTabBar();
+            ASSERT_NE(tabs, nullptr);
+            CCBUnitTabButton* tab = tabs->getTabByTag(shown.tab);
+            ASSERT_NE(tab, nullptr);
+            tabs->setSelectedTag(shown.tab);
+            area->subNaviSelector(tab);
+            player.step(kSettle);
+            ASSERT_EQ(area->getCurrentSubPageTag(), shown.tab);
+            strip = tabs;
+            page = area->getCurrentSubPage();
+        }
+        const Span top = spanOf(strip);
+        const Span own = spanOf(page);
+        EXPECT_LE(barFoot - top.top, kLargestBand) << "a band between the information bar and the strip";
+        EXPECT_LE(top.bottom - own.top, kLargestBand) << "a band between the strip and the page";
+        EXPECT_LE(own.bottom - menuTop, kLargestBand) << "a band between the page and the menu bar";
     }
 }
 
