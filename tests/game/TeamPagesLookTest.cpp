@@ -1,9 +1,10 @@
 // The pages under a strip of their own, at each example window size: the team strip over the town,
 // the hero, the equipment and the treasures, and the others area's tab bar over its settings, help
-// and messages. No band of bare background wider than a gap between two groups stands between the
-// information bar and the strip, the strip and the page's own things, or those and the menu bar.
-// (At the layout's own height the team strip's rim tucks under the bar and the page's top under
-// the strip; a tall screen must not pull them apart.)
+// and messages; and pages of fixed panels, whose own title bar is their strip (these are held at
+// their top only). No band of bare background wider than a gap between two groups stands between
+// the information bar and the strip, the strip and the page's own things, or those and the menu
+// bar. (At the layout's own height the team strip's rim tucks under the bar and the page's top
+// under the strip; a tall screen must not pull them apart.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include "Pages/Cards/CCBPageCardsItem.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomePet.h"
+#include "Pages/Home/CCBPageHomePetLottery.h"
+#include "Pages/Home/CCBPageHomePleaseGod.h"
 #include "Pages/Others/CCBPageOthers.h"
 #include "Pages/Others/CCBPageOthersHelp.h"
 #include "Pages/Others/CCBPageOthersMsg.h"
@@ -38,7 +42,9 @@ struct WindowSize {
 constexpr float kLargestBand = 48;
 constexpr int kSettle = 60;
 
-/// A page, and the tab of it shown (0: the page alone, under the team strip).
+/// A page, and the tab of it shown (0: the page alone, under the team strip; kOwnTitle: the page
+/// alone, its own title bar standing for the strip).
+constexpr int kOwnTitle = -1;
 struct Shown {
     int page;
     int tab;
@@ -47,6 +53,9 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {CCBPageCardsHero::kPageId, 0},
                             {CCBPageCardsItem::kPageId, 0},
                             {CCBPageCardsTreasure::kPageId, 0},
+                            {CCBPageHomePleaseGod::kPageId, kOwnTitle},
+                            {CCBPageHomePet::kPageId, kOwnTitle},
+                            {CCBPageHomePetLottery::kPageId, kOwnTitle},
                             {CCBPageOthers::kPageId, CCBPageOthersSetting::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersHelp::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId}};
@@ -105,6 +114,12 @@ TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
         ASSERT_EQ(View::currentPageTag(), shown.page);
         engine::Node* strip = View::teamPanel();
         engine::Node* page = View::currentPage();
+        if (shown.tab == kOwnTitle) {
+            const Span own = spanOf(page);
+            // Their panels stay centred in the room under the title bar, so only the top is held.
+            EXPECT_LE(barFoot - own.top, kLargestBand) << "a band between the information bar and the title bar";
+            continue;
+        }
         if (shown.tab != 0) {
             auto* area = dynamic_cast<CCBPageOthers*>(View::currentPage());
             ASSERT_NE(area, nullptr);
