@@ -4,7 +4,6 @@
 
 #include "Conf/ObjectConfig.h"
 #include "engine/MemberBinder.h"
-#include "frame/Display.h"
 #include "frame/FileUtil.h"
 #include "frame/JsonView.h"
 #include "frame/View.h"
@@ -40,30 +39,19 @@ void CCBPagePopupPack::prepare(const PageData& data) {
     showCard(view["viewID"].asInt());
 }
 
-namespace {
-/// The side of the place a card draws its item in.
-constexpr float kItemPlaceSide = 140;
-
-/// The small pack, coin and ingot pictures grow to fill the card, which would look empty round them.
-void addFilling(CCBUnitCard* card, const char* picture) {
-    card->addItem(picture, 0);
-    if (engine::Node* image = card->getImage()) Display::restrainFit(image, kItemPlaceSide, kItemPlaceSide);
-}
-}  // namespace
-
 void CCBPagePopupPack::showCard(int viewId) {
     CCBUnitCard* card = m_card.get();
     if (!card) return;
-    if (viewId == kPackageView) return addFilling(card, kPackagePicture);
-    if (viewId == kCoinView) return addFilling(card, kCoinPicture);
-    if (viewId == kCashView) return addFilling(card, kCashPicture);
+    if (viewId == kPackageView) return card->addItem(kPackagePicture, 0);
+    if (viewId == kCoinView) return card->addItem(kCoinPicture, 0);
+    if (viewId == kCashView) return card->addItem(kCashPicture, 0);
     const int type = ObjectConfig::getTypeByTag(viewId);
     if (type == kHeroType) {
         card->addHero(viewId, true, true);
         card->addLevel(1);
         return;
     }
-    if (type == 0) return addFilling(card, kPackagePicture);
+    if (type == 0) return card->addItem(kPackagePicture, 0);
     card->addItem(FileUtil::itemImg(viewId), 0);
 }
 

@@ -208,9 +208,11 @@ void CCBUnitCard::addHero(PNHeroDescInfo* hero, bool withName, bool withType, bo
 void CCBUnitCard::addItem(engine::Sprite* sprite, int rim) {
     addRim(rim, false);
     if (!sprite) return;
+    // The picture fills its place, larger or smaller than it is drawn: a small icon alone in the
+    // card would leave an empty card round it.
     const engine::Rect& place = places().item;
     sprite->setScale(1.f);
-    Display::restrain(sprite, place.size.width, place.size.height);
+    Display::restrainFit(sprite, place.size.width, place.size.height);
     addImage(sprite, place.origin);
 }
 

@@ -148,9 +148,15 @@ void CCBPage_ScrollList::spreadOverTallScreen(engine::Node* page, float below, f
     if (!page || (below <= 0 && above <= 0)) return;
     if (engine::Node* ground = page->getChildByName(kGroundName)) return spreadOverGround(page, ground, below, above);
     engine::Node* area = page->getChildByTag(kListAreaTag);
-    const float parting = area ? area->getPosition().y : kPageHeight / 2;
+    const engine::Node* marker = area ? nullptr : page->getChildByName(kPartingName);
+    float parting = kPageHeight / 2;
+    if (area) {
+        parting = area->getPosition().y;
+    } else if (marker) {
+        parting = marker->getPositionY();
+    }
     for (engine::Node* child : page->getChildren())
-        if (child != area && child->getName() != kListGroundName && child->getPosition().y < parting)
+        if (child != area && child != marker && child->getName() != kListGroundName && child->getPosition().y < parting)
             child->setPosition(child->getPosition().x, child->getPosition().y - below);
     fillTallScreen(page, parting, below, above);
 }

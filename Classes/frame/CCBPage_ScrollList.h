@@ -79,7 +79,9 @@ public:
     /// without a list area whose things stand on one ground panel (the child named "ground") has
     /// the panel reach over the spare room instead: what stands in its lower third (or under the
     /// child named "parting") goes down with it, what stands over its top goes up, and what is
-    /// between keeps its place. Any other page parts at its middle.
+    /// between keeps its place. Any other page parts at the child named "parting", or at its
+    /// middle without one; a ground named kListGroundName behind what parts grows as it would
+    /// behind a list.
     static void spreadOverTallScreen(engine::Node* page);
     /// The same for a screen reaching `below` design units under the page's foot and `above` over its top.
     static void spreadOverTallScreen(engine::Node* page, float below, float above);

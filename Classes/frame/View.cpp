@@ -96,8 +96,10 @@ void View::launch(float width, float height, bool hd) {
     s_pageOrigin = {(width - kPageWidth) * 0.5f, (height - kPageHeight) * 0.5f};
     s_scene = engine::Scene::create();
 
+    // The team strip stands under the information bar; on a taller screen the pages under it
+    // spread so that their upper part rises with it.
     CCBTeamPanel* team = CCBTeamPanel::getInstance();
-    team->setPosition(s_pageOrigin);
+    team->setPosition(s_pageOrigin + engine::Vec2{0.f, height - s_pageOrigin.y - kPageHeight});
     s_scene->addChild(team, kZPanels);
     s_infoPanel = CCBInfoPanel::loadFromCCB();
     if (s_infoPanel) {

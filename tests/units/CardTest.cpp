@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Conf/HeroConfig.h"
 #include "LogGuard.h"
 #include "SharedUnitFixture.h"
@@ -7,6 +9,9 @@
 #include "engine/FileUtils.h"
 
 namespace {
+
+/// The side of the square where the card's layout draws an item.
+constexpr float kItemPlaceSide = 140;
 
 class Card : public SharedUnitFixture {
 protected:
@@ -116,6 +121,9 @@ TEST_F(Card, ItemsAndUnknownIdsShowAPicture) {
     EXPECT_EQ(card->getRimNumber(), 1);
     EXPECT_EQ(card->getNameLabel()->getString(), "凡品剑");
     ASSERT_NE(card->getImage(), nullptr);
+    // The icon, drawn smaller than the card's picture place, grows to fill it.
+    const engine::Size drawn = card->getImage()->getBoundingBox().size;
+    EXPECT_FLOAT_EQ(std::max(drawn.width, drawn.height), kItemPlaceSide);
 
     testing_support::LogGuard::expect("!!Alert lost img file");
     card->addItem(987654, true);

@@ -7,6 +7,7 @@
 #include "Conf/YuanConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Pages/Cards/CCBPageCardsHeroChangeSkill.h"
 #include "Panels/CCBTeamPanel.h"
@@ -16,6 +17,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/CCNode_Selector.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
@@ -93,6 +95,7 @@ void CCBPageCardsHero::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBPageCardsHero::onCCBLoaded() {
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     auto configure = [this](CCBUnitButton* button, const char* key, void (CCBPageCardsHero::*handler)(engine::Node*)) {
         if (button) button->config(getLang(key), this, handler);
     };

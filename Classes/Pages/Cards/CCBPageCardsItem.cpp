@@ -6,6 +6,7 @@
 #include "Conf/EquipConfig.h"
 #include "Data/PNAllHeroData.h"
 #include "Data/PNEquipData.h"
+#include "List/CCBListItem.h"
 #include "Pages/Cards/CCBPageCardsItemDetail.h"
 #include "Pages/Cards/CCBPageCardsItemPick.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
@@ -15,6 +16,7 @@
 #include "engine/ActionsLook.h"
 #include "engine/MemberBinder.h"
 #include "frame/CCActionUtil.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
@@ -54,6 +56,7 @@ void CCBPageCardsItem::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBPageCardsItem::onCCBLoaded() {
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     m_pageActionBtn = m_heads[2].get();
     if (auto* b = m_equipmentBtn.get()) b->config("装备", this, &CCBPageCardsItem::equipmentBtnSelector);
     if (auto* b = m_treasureBtn.get()) b->config("法宝", this, &CCBPageCardsItem::treasureBtnSelector);

@@ -41,13 +41,7 @@ void CCBPageCardsItemDetail::initWithEquipInfo(PNEquipInfo* equip) {
     m_eId = equip ? equip->eId : 0;
     if (!equip) return;
     const EquipConfig* config = EquipConfig::getByTag(equip->confId);
-    if (auto* card = m_card.get()) {
-        card->addItem(equip->confId, false);
-        // A piece drawn only at icon size fills the card's picture place.
-        engine::Node* picture = card->getImage();
-        const float width = picture ? picture->getContentSize().width : 0;
-        if (width > 0 && width < kPictureWidth) picture->setScale(kPictureWidth / width);
-    }
+    if (auto* card = m_card.get()) card->addItem(equip->confId, false);
     if (auto* name = m_nameLabel.get()) {
         name->setString(config ? Lang::format("%s  Lv.%d", config->getName(), equip->level) : std::string());
     }

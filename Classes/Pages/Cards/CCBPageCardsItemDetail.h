@@ -28,8 +28,6 @@ public:
     static constexpr const char* kChangeEvent = "CHANGEEQUIPEVENT";
     static constexpr const char* kTakeOffEvent = "TAKEOFFEQUIPEVENT";
     static constexpr const char* kUpgradeEvent = "UPEQUIPEVENT";
-    /// Width of the piece's picture on the card.
-    static constexpr float kPictureWidth = 140.f;
 
     CCBPageCardsItemDetail() : PopupBase(kPageId) {}
     static CCBPageCardsItemDetail* create() { return engine::make<CCBPageCardsItemDetail>(); }

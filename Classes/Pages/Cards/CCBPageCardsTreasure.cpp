@@ -8,6 +8,7 @@
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
 #include "Data/TreasureModel.h"
+#include "List/CCBListItem.h"
 #include "Pages/Cards/CCBPageCardsTreasureReplace.h"
 #include "Pages/Cards/TreasureLattices.h"
 #include "Panels/CCBTeamPanel.h"
@@ -22,6 +23,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/CCNode_Selector.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -74,6 +76,7 @@ void CCBPageCardsTreasure::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageCardsTreasure::onCCBLoaded() {
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     auto configure = [this](CCBUnitButton* button, const char* key,
                             void (CCBPageCardsTreasure::*handler)(engine::Node*)) {
         if (button) button->config(getLang(key), this, handler);

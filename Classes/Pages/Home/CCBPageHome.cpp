@@ -6,12 +6,14 @@
 #include "Data/DevilModel.h"
 #include "Data/FriendsModel.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "Panels/CCBMenuPanel.h"
 #include "Tutorial/Guider.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
 #include "engine/Time.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Display.h"
 #include "frame/Event.h"
 #include "frame/MessageBox.h"
@@ -87,6 +89,7 @@ void CCBPageHome::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBPageHome::onCCBLoaded() {
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     Server::openCheck = true;
     PageBase::tryToReload = true;
     configButtons();

@@ -4,11 +4,13 @@
 
 #include "Data/PNUserData.h"
 #include "Data/PetModel.h"
+#include "List/CCBListItem.h"
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/PetHeadBand.h"
 #include "Popup/CCBPagePopupPet.h"
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PNCCBUtil.h"
@@ -106,6 +108,8 @@ void setShown(engine::Node* node, bool shown) {
 }  // namespace
 
 void CCBPageHomePet::onCCBLoaded() {
+    // On a tall screen the title bar goes up under the information bar; the panels stay centred.
+    CCBPage_ScrollList::dockTitleBar(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     setShown(getChildByTag(kPicturePlaceTag), false);
     setShown(m_naviBar.get(), false);

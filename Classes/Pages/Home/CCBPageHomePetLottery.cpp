@@ -2,6 +2,7 @@
 
 #include "Data/PNUserData.h"
 #include "Data/PetModel.h"
+#include "List/CCBListItem.h"
 #include "Pages/Home/PetHeadBand.h"
 #include "Popup/CCBPagePopupTip.h"
 #include "Popup/NoIngotBox.h"
@@ -9,6 +10,7 @@
 #include "engine/Actions.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/CCLabelAtlasUtil.h"
 #include "frame/CalculateTime.h"
 #include "frame/Lang.h"
@@ -80,6 +82,8 @@ engine::Label* CCBPageHomePetLottery::label(const std::string& member) const {
 }
 
 void CCBPageHomePetLottery::onCCBLoaded() {
+    // On a tall screen the title bar goes up under the information bar; the panels stay centred.
+    CCBPage_ScrollList::dockTitleBar(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     const bool oneKeyOffered = PNUserData::getInstance()->getVipLevel() >= kOneKeyVip;
     if (auto* btn = m_btn.get()) {

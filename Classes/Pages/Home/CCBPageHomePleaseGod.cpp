@@ -5,9 +5,11 @@
 #include "Data/PNHeroDescInfo.h"
 #include "Data/PNUserData.h"
 #include "Data/SkeletonModel.h"
+#include "List/CCBListItem.h"
 #include "Units/CCBUnitSelectorItem.h"
 #include "Units/SkillHeads.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/FileUtil.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
@@ -72,6 +74,8 @@ void CCBPageHomePleaseGod::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageHomePleaseGod::onCCBLoaded() {
+    // On a tall screen the title bar goes up under the information bar; the panels stay centred.
+    CCBPage_ScrollList::dockTitleBar(this);
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, getLang("title"), "");
         title->removeRightBtn();

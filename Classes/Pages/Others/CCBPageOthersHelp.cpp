@@ -10,6 +10,7 @@
 #include "frame/View.h"
 
 void CCBPageOthersHelp::onCCBLoaded() {
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     addList();
     renderList();

@@ -18,6 +18,7 @@ void CCBPageOthersMsg::onCCBLoaded() {
         refresh->config(getLang("btn_refresh"), this, &CCBPageOthersMsg::refreshBtnSelector);
     if (CCBUnitButton* clean = m_cleanBtn.get())
         clean->config(getLang("btn_empty"), this, &CCBPageOthersMsg::cleanBtnSelector);
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     requestList();
 }

@@ -12,6 +12,7 @@
 CCBPageOthersSetting::~CCBPageOthersSetting() { Event::remove(this); }
 
 void CCBPageOthersSetting::onCCBLoaded() {
+    spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     addRows();
     renderList();

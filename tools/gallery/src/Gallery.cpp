@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "Battle/CCBLayerBattleDialog.h"
+#include "Pages/Others/CCBPageOthers.h"
+#include "Units/CCBUnitTabBar.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PageBase.h"
 #include "frame/PageTable.h"
@@ -21,6 +24,23 @@ PageBase* shownServerList() {
         if (auto* page = dynamic_cast<PageBase*>(child); page && page->getPageTag() == LoginRoad::kServerList)
             return page;
     return nullptr;
+}
+
+/// The settings, help and messages are seen only under the tab bar of the others area, which
+/// always opens on the settings: each is shown there, its tab chosen as a player's tap chooses it.
+bool isOthersTab(int id) {
+    const auto& tabs = CCBPageOthers::kTabs;
+    return std::find(tabs.begin(), tabs.end(), id) != tabs.end();
+}
+
+bool showOthersTab(int id) {
+    auto* others = dynamic_cast<CCBPageOthers*>(View::toPage(CCBPageOthers::kPageId));
+    CCBUnitTabBar* bar = others ? others->getTabBar() : nullptr;
+    CCBUnitTabButton* tab = bar ? bar->getTabByTag(id) : nullptr;
+    if (!tab) return false;
+    bar->setSelectedTag(id);
+    others->subNaviSelector(tab);
+    return others->getCurrentSubPageTag() == id;
 }
 
 constexpr int kFirstServerTag = 1;
@@ -59,6 +79,7 @@ bool Gallery::show(int id) {
     const PageRow* row = PageTable::find(id);
     if (!row) return false;
     if (row->sample) return row->sample();
+    if (isOthersTab(id)) return showOthersTab(id);
     // A routed identifier opens in its container, and the page shown is refreshed in place: both
     // as the navigator does it. Any other page is built once and shown as it was built.
     if (View::containerOf(id) != 0 || id == View::currentPageTag()) return View::toPage(id) != nullptr;
@@ -74,6 +95,10 @@ bool Gallery::show(int id) {
 bool Gallery::open(OffscreenGame& game, int id, const Visitor& visit) {
     if (!PageTable::find(id)) return false;
     View::closePopup();
+    // The story dialogue's row stands on a page of its own that no player stands on: what comes
+    // after it is shown over the town, not over the dialogue.
+    if (PageBase* shown = View::currentPage(); shown && shown->getPageTag() == CCBLayerBattleDialog::kGalleryRow)
+        View::toPage(LoginRoad::kHomePage);
     game.step();
     if (!show(id)) return false;
     game.settle(kSettleFrames, kMaxSettleFrames);

@@ -40,8 +40,8 @@ public:
     /// the identifier has no page.
     static bool show(int id);
     /// Shows `id` (a popup over the page shown, filled by its row's sample opener when it has
-    /// one; a page in place of it), lets it settle and calls `visit` with the screen on top;
-    /// false when the identifier has no page.
+    /// one; a tab of the others area under that area's tab bar; a page in place of it), lets it
+    /// settle and calls `visit` with the screen on top; false when the identifier has no page.
     static bool open(OffscreenGame& game, int id, const Visitor& visit);
     /// For a row that plays by itself, steps on from its opening to each of its moments and calls
     /// `visit` there; the page stays open.

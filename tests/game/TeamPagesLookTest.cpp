@@ -1,0 +1,149 @@
+// The pages under a strip of their own, at each example window size: the team strip over the town,
+// the hero, the equipment and the treasures, and the others area's tab bar over its settings, help
+// and messages; and pages of fixed panels, whose own title bar is their strip (these are held at
+// their top only). No band of bare background wider than a gap between two groups stands between
+// the information bar and the strip, the strip and the page's own things, or those and the menu
+// bar. (At the layout's own height the team strip's rim tucks under the bar and the page's top
+// under the strip; a tall screen must not pull them apart.)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "List/CCBListItem.h"
+#include "Pages/Cards/CCBPageCardsHero.h"
+#include "Pages/Cards/CCBPageCardsItem.h"
+#include "Pages/Cards/CCBPageCardsTreasure.h"
+#include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomePet.h"
+#include "Pages/Home/CCBPageHomePetLottery.h"
+#include "Pages/Home/CCBPageHomePleaseGod.h"
+#include "Pages/Others/CCBPageOthers.h"
+#include "Pages/Others/CCBPageOthersHelp.h"
+#include "Pages/Others/CCBPageOthersMsg.h"
+#include "Pages/Others/CCBPageOthersSetting.h"
+#include "Panels/CCBInfoPanel.h"
+#include "Panels/CCBMenuPanel.h"
+#include "Panels/CCBTeamPanel.h"
+#include "Player.h"
+#include "StandIn.h"
+#include "Units/CCBUnitTabBar.h"
+#include "frame/View.h"
+
+namespace {
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+/// The widest band, in design units, that may stand between two groups.
+constexpr float kLargestBand = 48;
+constexpr int kSettle = 60;
+
+/// A page, and the tab of it shown (0: the page alone, under the team strip; kOwnTitle: the page
+/// alone, its own title bar standing for the strip).
+constexpr int kOwnTitle = -1;
+struct Shown {
+    int page;
+    int tab;
+};
+constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
+                            {CCBPageCardsHero::kPageId, 0},
+                            {CCBPageCardsItem::kPageId, 0},
+                            {CCBPageCardsTreasure::kPageId, 0},
+                            {CCBPageHomePleaseGod::kPageId, kOwnTitle},
+                            {CCBPageHomePet::kPageId, kOwnTitle},
+                            {CCBPageHomePetLottery::kPageId, kOwnTitle},
+                            {CCBPageOthers::kPageId, CCBPageOthersSetting::kPageId},
+                            {CCBPageOthers::kPageId, CCBPageOthersHelp::kPageId},
+                            {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId}};
+
+/// The lowest and highest point, in the scene, of what is shown under `node` with a size.
+struct Span {
+    float bottom = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::lowest();
+};
+
+void cover(engine::Node* node, Span& span) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const engine::Size size = child->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            const engine::Rect box = child->getBoundingBox();
+            const float a = node->convertToWorldSpace({box.minX(), box.minY()}).y;
+            const float b = node->convertToWorldSpace({box.maxX(), box.maxY()}).y;
+            span.bottom = std::min({span.bottom, a, b});
+            span.top = std::max({span.top, a, b});
+        }
+        cover(child, span);
+    }
+}
+
+Span spanOf(engine::Node* node) {
+    Span span;
+    cover(node, span);
+    return span;
+}
+
+class TeamPagesLook : public ::testing::TestWithParam<WindowSize> {
+protected:
+    void TearDown() override { game_test::Player::stopActions(); }
+    game_test::StandIn standIn;
+    game_test::Player player{standIn, GetParam().width, GetParam().height};
+};
+
+}  // namespace
+
+TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
+    ASSERT_TRUE(player.loginAs("veteran"));
+    player.step(kSettle);
+    CCBInfoPanel* info = View::infoPanel();
+    CCBMenuPanel* menu = View::menuPanel();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(menu, nullptr);
+    engine::Node* bar = info->getChildByTag(CCBInfoPanel::kBackgroundTag);
+    ASSERT_NE(bar, nullptr);
+    const float barFoot = bar->convertToWorldSpace({0, 0}).y;
+    const float menuTop = spanOf(menu).top;
+    for (const Shown& shown : kPages) {
+        SCOPED_TRACE(testing::Message() << "page " << shown.page << " tab " << shown.tab);
+        ASSERT_NE(View::toPage(shown.page), nullptr);
+        player.step(kSettle);
+        ASSERT_EQ(View::currentPageTag(), shown.page);
+        engine::Node* strip = View::teamPanel();
+        engine::Node* page = View::currentPage();
+        if (shown.tab == kOwnTitle) {
+            const Span own = spanOf(page);
+            // Their panels stay centred in the room under the title bar, so only the top is held.
+            EXPECT_LE(barFoot - own.top, kLargestBand) << "a band between the information bar and the title bar";
+            continue;
+        }
+        if (shown.tab != 0) {
+            auto* area = dynamic_cast<CCBPageOthers*>(View::currentPage());
+            ASSERT_NE(area, nullptr);
+            CCBUnitTabBar* tabs = area->getTabBar();
+            ASSERT_NE(tabs, nullptr);
+            CCBUnitTabButton* tab = tabs->getTabByTag(shown.tab);
+            ASSERT_NE(tab, nullptr);
+            tabs->setSelectedTag(shown.tab);
+            area->subNaviSelector(tab);
+            player.step(kSettle);
+            ASSERT_EQ(area->getCurrentSubPageTag(), shown.tab);
+            strip = tabs;
+            page = area->getCurrentSubPage();
+        }
+        const Span top = spanOf(strip);
+        const Span own = spanOf(page);
+        EXPECT_LE(barFoot - top.top, kLargestBand) << "a band between the information bar and the strip";
+        EXPECT_LE(top.bottom - own.top, kLargestBand) << "a band between the strip and the page";
+        EXPECT_LE(own.bottom - menuTop, kLargestBand) << "a band between the page and the menu bar";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleWindows, TeamPagesLook,
+                         ::testing::Values(WindowSize{480, 800}, WindowSize{720, 1440}, WindowSize{1536, 2048}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
