@@ -178,38 +178,30 @@ engine::RenderTexture* Display::createStroke(engine::Node* node, float size, eng
     node->setColor(colour);
     node->setOpacity(opacity);
     node->setVisible(true);
-    engine::RenderTexture* outline = nullptr;
-    // Copies blend normally: an additive blend would leave the texture's alpha, and so the
-    // outline, invisible, while an opaque colour drawn normally looks the same.
     const engine::Vec2 anchor = node->getAnchorPoint();
     const engine::Vec2 centre(content.width * anchor.x + size, content.height * anchor.y + size);
     const std::string key = outlineKey(node, size);
-    if (const engine::Image* kept = key.empty() ? nullptr : keptOutlines().find(key)) {
-        outline = engine::RenderTexture::createWithImage(*kept, width, height);
-    } else {
-        outline = engine::RenderTexture::create(width, height);
-        if (outline) {
-            outline->begin();
-            for (int i = 0; i < kStrokeCopies; ++i) {
-                const float a = float(i) * kStrokeStep * kDegrees;
-                node->setPosition(centre + engine::Vec2(size * std::sin(a), size * std::cos(a)));
-                outline->drawNode(*node);
-            }
-            outline->end();
-            if (!key.empty()) keptOutlines().add(key, outline->newImage());
+    const engine::Image* kept = key.empty() ? nullptr : keptOutlines().find(key);
+    engine::RenderTexture* outline = kept ? engine::RenderTexture::createWithImage(*kept, width, height)
+                                          : engine::RenderTexture::create(width, height);
+    if (outline && !kept) {
+        // Copies blend normally: an additive blend would leave the texture's alpha, and so the
+        // outline, invisible, while an opaque colour drawn normally looks the same.
+        outline->begin();
+        for (int i = 0; i < kStrokeCopies; ++i) {
+            const float a = float(i) * kStrokeStep * kDegrees;
+            node->setPosition(centre + engine::Vec2(size * std::sin(a), size * std::cos(a)));
+            outline->drawNode(*node);
         }
-    }
-    if (!outline) {
-        node->setPosition(saved.position);
-        node->setColor(saved.colour);
-        node->setOpacity(saved.opacity);
-        node->setVisible(saved.visible);
-        return nullptr;
+        outline->end();
+        // Without a renderer nothing was drawn, and the empty picture is not the outline.
+        if (!key.empty() && engine::Director::get().renderer()) keptOutlines().add(key, outline->newImage());
     }
     node->setPosition(saved.position);
     node->setColor(saved.colour);
     node->setOpacity(saved.opacity);
     node->setVisible(saved.visible);
+    if (!outline) return nullptr;
     outline->setPosition(saved.position +
                          engine::Vec2(content.width * (0.5f - anchor.x), content.height * (0.5f - anchor.y)));
     if (engine::Node* parent = node->getParent()) {
