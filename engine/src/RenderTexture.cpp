@@ -10,12 +10,27 @@ namespace engine {
 
 RenderTexture* RenderTexture::create(int width, int height) { return make<RenderTexture>(width, height); }
 
+RenderTexture* RenderTexture::createWithImage(const Image& picture, int width, int height) {
+    return make<RenderTexture>(picture, width, height);
+}
+
 bool RenderTexture::init(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     const float scale = Director::get().contentScale();
-    m_texture = Texture::createTarget(int(std::ceil(width * scale)), int(std::ceil(height * scale)));
-    if (!m_texture) return false;
-    m_texture->setContentScale(float(m_texture->pixelsWide()) / float(width));
+    Texture* target = Texture::createTarget(int(std::ceil(width * scale)), int(std::ceil(height * scale)));
+    if (!target) return false;
+    return show(target, width, height);
+}
+
+bool RenderTexture::init(const Image& picture, int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    return show(Texture::createFromImage(picture), width, height);
+}
+
+bool RenderTexture::show(Texture* texture, int width, int height) {
+    if (!texture) return false;
+    texture->setContentScale(float(texture->pixelsWide()) / float(width));
+    m_texture = texture;
     setContentSize({float(width), float(height)});
     setAnchorPoint({0.5f, 0.5f});
     m_sprite = Sprite::createWithTexture(m_texture.get());

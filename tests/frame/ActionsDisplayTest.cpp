@@ -6,6 +6,7 @@
 #include "RenderFixture.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/LabelAtlas.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
@@ -158,6 +159,72 @@ TEST_F(ActionsDisplay, OutlineLiesUnderItsPicture) {
     EXPECT_EQ(mark->getPosition(), engine::Vec2(240, 400));
     EXPECT_EQ(outline->getPosition(), engine::Vec2(240, 400));
     EXPECT_GT(outline->newImage().at(1, 12).a, 0);  // the ring beyond the picture's own edge
+}
+
+TEST_F(ActionsDisplay, AKeptOutlineIsSharedOnlyByLabelsThatLookTheSame) {
+    // Outlines of labels are kept and shown again for a label that looks the same; a label that
+    // differs in anything the outline shows must get a picture of its own.
+    struct Look {
+        const char* text = "12";
+        float fontSize = 20;
+        engine::Color3B colour = engine::Color3B::black();
+        std::uint8_t opacity = 255;
+        float outlineSize = 2;
+        float scale = 1;
+    };
+    auto outlineOf = [this](const Look& look) {
+        engine::Label* label = engine::Label::create(look.text, engine::Label::kDefaultFont, look.fontSize);
+        label->setPosition(240, 400);
+        label->setScale(look.scale);
+        scene()->addChild(label);
+        engine::RenderTexture* outline =
+            Display::createStroke(label, look.outlineSize, look.colour, look.opacity, true);
+        EXPECT_EQ(label->getColor(), engine::Color3B::white());
+        EXPECT_EQ(label->getOpacity(), 255);
+        return outline;
+    };
+    // The colour of the most opaque pixel of the outline.
+    auto ink = [](engine::RenderTexture* outline) {
+        const engine::Image img = outline->newImage();
+        engine::Color4B best{0, 0, 0, 0};
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.at(x, y).a > best.a) best = img.at(x, y);
+        return best;
+    };
+    engine::RenderTexture* first = outlineOf({});
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(testing_support::near(ink(first), {0, 0, 0, 255}, 8));
+    const std::vector<std::uint8_t> pixels = first->newImage().pixels();
+    const int widthPx = first->getTexture()->pixelsWide();
+    engine::RenderTexture* again = outlineOf({});
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->getTexture()->isRenderTarget());  // the kept pixels, not drawn again
+    EXPECT_EQ(again->newImage().pixels(), pixels);
+
+    Look red, otherText, larger, faint, wider, scaled;
+    red.colour = {220, 20, 20};
+    otherText.text = "13";
+    larger.fontSize = 24;
+    faint.opacity = 100;
+    wider.outlineSize = 3;
+    scaled.scale = 1.5f;
+    for (const Look* look : {&red, &otherText, &larger, &faint, &wider, &scaled}) {
+        engine::RenderTexture* outline = outlineOf(*look);
+        ASSERT_NE(outline, nullptr);
+        EXPECT_TRUE(outline->getTexture()->isRenderTarget()) << look->text << " " << look->fontSize;
+        EXPECT_NE(outline->newImage().pixels(), pixels) << look->text << " " << look->fontSize;
+    }
+    const engine::Color4B redInk = ink(outlineOf(red));
+    EXPECT_GT(redInk.r, 150);
+    EXPECT_LT(redInk.g, 40);
+    EXPECT_LT(ink(outlineOf(faint)).a, 255);
+    // On a denser window the same look is drawn again, as sharp as the window.
+    open(960, 1600);
+    engine::RenderTexture* dense = outlineOf({});
+    ASSERT_NE(dense, nullptr);
+    EXPECT_TRUE(dense->getTexture()->isRenderTarget());
+    EXPECT_EQ(dense->getTexture()->pixelsWide(), 2 * widthPx);
 }
 
 TEST_F(ActionsDisplay, LeadershipTableByLevel) {

@@ -14,8 +14,13 @@ public:
     /// width × height design units, at the window's pixel density; null when the size is empty.
     static RenderTexture* create(int width, int height);
 
+    /// Shows `picture` (pixels read back from another one, in straight alpha) as a
+    /// width × height node, without drawing it again; drawing into this one changes nothing.
+    static RenderTexture* createWithImage(const Image& picture, int width, int height);
+
     using Node::init;
     bool init(int width, int height);
+    bool init(const Image& picture, int width, int height);
     /// Until end(), drawing goes into the texture; (0, 0) is its lower-left corner.
     void begin();
     void beginWithClear(Color4B c);
@@ -32,6 +37,8 @@ public:
     bool saveToFile(const std::string& path) const;
 
 private:
+    bool show(Texture* texture, int width, int height);
+
     RefPtr<Texture> m_texture;
     Sprite* m_sprite = nullptr;
     bool m_drawing = false;
