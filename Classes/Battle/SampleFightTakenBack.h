@@ -5,7 +5,9 @@
 /// reply can change: the profile (team places, side counts and timers included), the heroes, the
 /// bag, the equipment, the treasures, their scraps and the box size. Added to the sample's page,
 /// it puts all of it back as it was once the page leaves the screen, so that a page shown for a
-/// picture leaves the player as it found them.
+/// picture leaves the player as it found them. Samples come one after another, and the next is
+/// made while the last one's page still shows: the last one gives back first, so that the next
+/// keeps the player's own stores and not the last sample's.
 
 #include "Data/PNAllHeroData.h"
 #include "Data/PNBagData.h"
@@ -18,7 +20,8 @@
 class SampleFightTakenBack final : public engine::Node {
 public:
     SampleFightTakenBack();
-    static SampleFightTakenBack* before() { return engine::makeWith<SampleFightTakenBack>(); }
+    ~SampleFightTakenBack() override;
+    static SampleFightTakenBack* before();
 
     void onExit() override;
     /// Puts the stores back, once; for a sample whose page did not come.
@@ -40,4 +43,6 @@ private:
     InsertionMap<PNFragmentInfo> m_scraps;
     int m_boxCards = 0;
     bool m_takenBack = false;
+    /// The one keeper whose stores are not yet given back.
+    static SampleFightTakenBack* s_holding;
 };

@@ -4,6 +4,7 @@
 
 #include "Battle/BattleModel.h"
 #include "Battle/CCBPageBattleField.h"
+#include "Battle/CCBPageBattleVictory.h"
 #include "Battle/SampleFightTakenBack.h"
 #include "BattleFieldFixture.h"
 #include "Conf/ObjectConfig.h"
@@ -131,4 +132,21 @@ TEST_F(BattleField, TheSampleFightIsTakenBackWhenThePageIsLeft) {
     View::toPage(kHomePage);
     ASSERT_TRUE(player.waitForPage(kHomePage));
     EXPECT_EQ(StoresSeen::now(), before);
+}
+
+TEST_F(BattleField, ASampleFightShownOverAnotherLeavesTheStoresAsTheyWere) {
+    fillStores();
+    View::toPage(kHomePage);
+    ASSERT_TRUE(player.waitForPage(kHomePage));
+    const StoresSeen before = StoresSeen::now();
+
+    // The result sample is made while the battlefield sample still shows, as the gallery goes.
+    ASSERT_NE(CCBPageBattleField::gallerySample(), nullptr);
+    player.step(2);
+    ASSERT_NE(CCBPageBattleVictory::gallerySample(), nullptr);
+    player.step(2);
+
+    View::toPage(kHomePage);
+    ASSERT_TRUE(player.waitForPage(kHomePage));
+    EXPECT_EQ(StoresSeen::now(), before) << "the battlefield sample's treasure is gone again";
 }
