@@ -76,10 +76,14 @@ public:
         if (const char* file = std::getenv(kDetailVariable)) m_out.open(file);
     }
     [[nodiscard]] bool wanted() const { return m_out.is_open(); }
-    void reopening(int id, double opening, double frame) {
+    /// `shown` of the opening went to building and showing the page, the rest to its first frame.
+    /// The opening began at `startNs` of the monotonic clock, for matching it with samples of a
+    /// profiler that reads the same clock.
+    void reopening(int id, double opening, double shown, double frame, long long startNs) {
         if (wanted())
             m_out << "reopen " << id << " openMs " << opening * 1e3 << " frameMs " << frame * 1e3 << " ratio "
-                  << (frame > 0 ? opening / frame : 0) << "\n";
+                  << (frame > 0 ? opening / frame : 0) << " showMs " << shown * 1e3 << " firstFrameMs "
+                  << (opening - shown) * 1e3 << " startNs " << startNs << "\n";
     }
     /// Live objects and textures, counted before page `id` is shown in a counted round. What a
     /// stretch from one page to the next changes is the same each round, except where something
@@ -306,7 +310,8 @@ void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Va
         detail().countBefore(id);
         const std::size_t framesBefore = director.framesDrawn();
         seedDiceFor(id);
-        auto start = Clock::now();
+        const auto opened = Clock::now();
+        auto start = opened;
         if (!Gallery::show(id)) continue;
         // An opener that plays the page's show to its end before it returns (a battle's outcome)
         // has drawn frames of it already: its time is not one opening, and it is left out.
@@ -314,6 +319,7 @@ void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Va
             ++playing;
             continue;
         }
+        const double shown = secondsSince(start);
         engine::Clock::advance(OffscreenGame::kFrameTime);
         director.frame(OffscreenGame::kFrameTime);
         const double opening = secondsSince(start);
@@ -322,7 +328,8 @@ void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Va
         start = Clock::now();
         director.frame(0);
         const double frame = secondsSince(start);
-        detail().reopening(id, opening, frame);
+        detail().reopening(id, opening, shown, frame,
+                           std::chrono::duration_cast<std::chrono::nanoseconds>(opened.time_since_epoch()).count());
         detail().picturesWith(id);
         detail().heapWith(id);
         if (frame > 0) ratios.push_back(opening / frame);
