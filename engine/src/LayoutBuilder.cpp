@@ -95,28 +95,46 @@ Node* LayoutBuilder::buildNode(LayoutPlan& plan, Node* parent) {
 }
 
 void LayoutBuilder::applyProperties(Node& node, const LayoutPlan& plan) {
-    const auto& kinds = LayoutKinds::engine();
-    const LayoutValue props(plan.props);
-    std::vector<std::string> used;
-    // In the table's order, so that a picture is set before the size and anchor that adjust it.
-    for (const auto& property : kinds.properties()) {
-        if (!plan.props.isMember(property.name) || !property.appliesTo(node)) continue;
-        if (std::find(used.begin(), used.end(), property.name) != used.end()) continue;
-        used.push_back(property.name);
-        if (!property.apply(node, props[property.name]))
+    const auto& properties = LayoutKinds::engine().properties();
+    // Each key of the node takes the first property of its name that applies to the node; they
+    // are applied in the table's order, so that a picture is set before the size and anchor that
+    // adjust it. Keys no property takes are told after the rest, each on a line of its own.
+    struct Chosen {
+        std::size_t index;
+        const Json::Value* value;
+    };
+    std::vector<Chosen> chosen;
+    std::vector<std::string_view> misfits;
+    for (auto it = plan.props.begin(); it != plan.props.end(); ++it) {
+        const char* end = nullptr;
+        const char* begin = it.memberName(&end);
+        const std::string_view key(begin, std::size_t(end - begin));
+        if (handledByBuilder(key)) continue;
+        std::size_t index = 0;
+        while (index < properties.size() && (properties[index].name != key || !properties[index].appliesTo(node)))
+            ++index;
+        if (index < properties.size())
+            chosen.push_back({index, &*it});
+        else
+            misfits.push_back(key);
+    }
+    std::sort(chosen.begin(), chosen.end(), [](const Chosen& a, const Chosen& b) { return a.index < b.index; });
+    for (const Chosen& c : chosen) {
+        const auto& property = properties[c.index];
+        if (!property.apply(node, LayoutValue(*c.value)))
             layoutError(plan.scope->file, plan.path,
                         "property '" + property.name + "' wants " + property.expected + "; ignored");
     }
-    for (const auto& key : props.memberNames()) {
-        if (handledByBuilder(key) || std::find(used.begin(), used.end(), key) != used.end()) continue;
+    const auto& kinds = LayoutKinds::engine();
+    for (const std::string_view key : misfits) {
         if (kinds.knows(key))
             layoutError(plan.scope->file, plan.path,
-                        "property '" + key + "' does not apply to class '" + className(plan) + "'; ignored");
+                        fmt::format("property '{}' does not apply to class '{}'; ignored", key, className(plan)));
         else
-            layoutError(plan.scope->file, plan.path, "unknown property '" + key + "'; ignored");
+            layoutError(plan.scope->file, plan.path, fmt::format("unknown property '{}'; ignored", key));
     }
-    const LayoutValue z = props[kZ];
-    if (plan.props.isMember(std::string(kZ)) && !z.toInt())
+    const Json::Value* z = plan.props.find(kZ.data(), kZ.data() + kZ.size());
+    if (z && !LayoutValue(*z).toInt())
         layoutError(plan.scope->file, plan.path, "property 'z' wants a whole number; ignored");
 }
 
