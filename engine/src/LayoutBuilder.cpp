@@ -35,17 +35,23 @@ Node* childHolder(Node& node) {
 
 std::string className(const LayoutPlan& plan) { return LayoutValue(plan.props)[kClass].asString(); }
 
-/// The owner that a node's member and selector belong to: the nearest file whose root is an
-/// owner. A file's root node is seen from the file that includes it.
-LayoutScope* ownerScopeOf(const LayoutPlan& plan) {
-    LayoutScope* scope = plan.scopeRoot ? plan.scope->parent.get() : plan.scope.get();
-    while (scope && !scope->owner) scope = scope->parent.get();
+}  // namespace
+
+const LayoutBuilder::Built* LayoutBuilder::built(const LayoutScope* scope) const {
+    auto it = m_built.find(scope);
+    return it == m_built.end() ? nullptr : &it->second;
+}
+
+const LayoutScope* LayoutBuilder::ownerScopeOf(const LayoutPlan& plan) const {
+    const LayoutScope* scope = plan.scopeRoot ? plan.scope->parent.get() : plan.scope.get();
+    while (scope) {
+        if (const Built* b = built(scope); b && b->owner) break;
+        scope = scope->parent.get();
+    }
     return scope;
 }
 
-}  // namespace
-
-Node* LayoutBuilder::build(LayoutPlan& root) {
+Node* LayoutBuilder::build(const LayoutPlan& root) {
     RefPtr<Node> node = buildNode(root, nullptr);
     if (!node) return nullptr;
     bindMembers();
@@ -70,21 +76,26 @@ Node* LayoutBuilder::makeNode(const LayoutPlan& plan, Node* parent) {
     return node;
 }
 
-Node* LayoutBuilder::buildNode(LayoutPlan& plan, Node* parent) {
+Node* LayoutBuilder::buildNode(const LayoutPlan& plan, Node* parent) {
     Node* node = makeNode(plan, parent);
     if (!node) return nullptr;
     if (plan.scopeRoot) {
         // A file whose root is itself an include (a popup standing in its frame) is owned by
         // that root as one file: the outermost file takes it, and the files inside defer to it.
-        LayoutScope* scope = plan.scope.get();
-        while (!parent && scope->parent && !scope->parent->rootNode) scope = scope->parent.get();
-        scope->rootNode = node;
-        scope->owner = dynamic_cast<LayoutOwner*>(node);
-        if (scope->owner) m_owners.push_back(scope);
+        const LayoutScope* scope = plan.scope.get();
+        while (!parent && scope->parent) {
+            const Built* above = built(scope->parent.get());
+            if (above && above->rootNode) break;
+            scope = scope->parent.get();
+        }
+        Built& made = m_built[scope];
+        made.rootNode = node;
+        made.owner = dynamic_cast<LayoutOwner*>(node);
+        if (made.owner) m_owners.push_back(scope);
     }
     applyProperties(*node, plan);
     Node* holder = childHolder(*node);
-    for (auto& childPlan : plan.children) {
+    for (const auto& childPlan : plan.children) {
         Node* child = buildNode(childPlan, holder);
         if (child) holder->addChild(child, LayoutValue(childPlan.props)[kZ].asInt(0));
     }
@@ -153,9 +164,9 @@ void LayoutBuilder::applyCustom(Node& node, const LayoutPlan& plan) {
     }
 }
 
-void LayoutBuilder::record(Node& node, LayoutPlan& plan) {
+void LayoutBuilder::record(Node& node, const LayoutPlan& plan) {
     const LayoutValue props(plan.props);
-    LayoutScope* owner = ownerScopeOf(plan);
+    const LayoutScope* owner = ownerScopeOf(plan);
     if (const auto member = props[kMember]; member.exists()) {
         if (!member.isString() || member.asString().empty()) {
             layoutError(plan.scope->file, plan.path, "'member' must be a name; ignored");
@@ -180,7 +191,7 @@ void LayoutBuilder::record(Node& node, LayoutPlan& plan) {
 }
 
 void LayoutBuilder::bindMembers() {
-    for (LayoutScope* owner : m_owners) {
+    for (const LayoutScope* owner : m_owners) {
         std::map<std::string, Node*, std::less<>> members;
         for (const auto& m : m_members) {
             if (m.owner != owner) continue;
@@ -188,17 +199,18 @@ void LayoutBuilder::bindMembers() {
                 layoutError(m.plan->siteFile, m.plan->path, "member '" + m.name + "' is named twice; first kept");
         }
         MemberBinder binder(owner->file, members);
-        owner->owner->onAssignCCBMemberVariable(binder);
+        built(owner)->owner->onAssignCCBMemberVariable(binder);
     }
 }
 
 void LayoutBuilder::resolveSelectors() {
-    for (LayoutScope* owner : m_owners) {
+    for (const LayoutScope* owner : m_owners) {
         const bool wanted =
             std::any_of(m_selectors.begin(), m_selectors.end(), [&](const Named& s) { return s.owner == owner; });
         if (!wanted) continue;
-        SelectorBinder binder(owner->rootNode);
-        owner->owner->onResolveCCBSelectors(binder);
+        const Built* made = built(owner);
+        SelectorBinder binder(made->rootNode);
+        made->owner->onResolveCCBSelectors(binder);
         for (const auto& s : m_selectors) {
             if (s.owner != owner) continue;
             if (const auto* handler = binder.find(s.name))

@@ -29,7 +29,7 @@ LayoutDocuments::Read LayoutDocuments::read(const std::string& file) {
     const bool stamped = stampOf(path, stamp);
     if (stamped) {
         if (auto it = m_documents.find(path); it != m_documents.end() && it->second.stamp == stamp)
-            return {it->second.value};
+            return {it->second.value, false, {}, stamp.size};
     }
     m_documents.erase(path);
     Read result;
@@ -41,6 +41,7 @@ LayoutDocuments::Read LayoutDocuments::read(const std::string& file) {
     auto value = std::make_shared<Json::Value>();
     if (!json::parse(*text, *value, result.error)) return result;
     result.value = value;
+    result.bytes = text->size();
     // Kept under the stamp read before the text: a file changed in between differs from it on
     // its next read and is parsed again.
     if (stamped) m_documents[path] = {stamp, result.value};

@@ -22,6 +22,8 @@ public:
         bool missing = false;
         /// Why the text is not JSON (empty when it is).
         std::string error;
+        /// The file's size.
+        std::uintmax_t bytes = 0;
     };
 
     static LayoutDocuments& get();

@@ -90,6 +90,11 @@ void overlay(const Json::Value& from, Json::Value& into, std::string_view skip =
 
 }  // namespace
 
+void LayoutExpander::fault(std::string_view file, std::string_view path, std::string_view what) {
+    ++m_faults;
+    layoutError(file, path, what);
+}
+
 std::optional<LayoutPlan> LayoutExpander::expand(const std::string& file) {
     auto plan = expandFile(file, nullptr, {}, {});
     if (plan) resolveStyles(*plan);
@@ -103,15 +108,16 @@ std::optional<LayoutPlan> LayoutExpander::expandFile(const std::string& file,
     if (std::find(m_including.begin(), m_including.end(), file) != m_including.end()) {
         std::string chain;
         for (const auto& f : m_including) chain += f + " -> ";
-        layoutError(siteFile, sitePath, "include cycle: " + chain + file + "; include left out");
+        fault(siteFile, sitePath, "include cycle: " + chain + file + "; include left out");
         return std::nullopt;
     }
     if (m_including.size() >= kMaxIncludeDepth) {
-        layoutError(siteFile, sitePath, "includes nest too deep at " + file + "; include left out");
+        fault(siteFile, sitePath, "includes nest too deep at " + file + "; include left out");
         return std::nullopt;
     }
     const auto document = LayoutDocuments::get().read(file);
     if (document.missing) {
+        ++m_faults;
         if (top)
             logMissing(fmt::format("layout {}", file));
         else
@@ -119,9 +125,10 @@ std::optional<LayoutPlan> LayoutExpander::expandFile(const std::string& file,
         return std::nullopt;
     }
     if (!document.value) {
-        layoutError(file, {}, "malformed JSON: " + document.error);
+        fault(file, {}, "malformed JSON: " + document.error);
         return std::nullopt;
     }
+    m_sources.push_back({file, document.value, document.bytes});
     const Json::Value& root = *document.value;
     auto scope = std::make_shared<LayoutScope>();
     scope->file = file;
@@ -138,7 +145,7 @@ std::optional<LayoutPlan> LayoutExpander::expandFile(const std::string& file,
 std::optional<LayoutPlan> LayoutExpander::expandNode(const Json::Value& json, const std::shared_ptr<LayoutScope>& scope,
                                                      const std::string& path) {
     if (!json.isObject()) {
-        layoutError(scope->file, path, "a node must be a JSON object; left out");
+        fault(scope->file, path, "a node must be a JSON object; left out");
         return std::nullopt;
     }
     if (member(json, kInclude)) return expandInclude(json, scope, path);
@@ -149,7 +156,7 @@ std::optional<LayoutPlan> LayoutExpander::expandNode(const Json::Value& json, co
     for (const auto& key : json.getMemberNames()) {
         if (key == kChildren) continue;
         if (key == kOverrides || key == kExtraChildren) {
-            layoutError(scope->file, path, "'" + key + "' belongs to an include; ignored");
+            fault(scope->file, path, "'" + key + "' belongs to an include; ignored");
             continue;
         }
         plan.props[key] = json[key];
@@ -158,7 +165,7 @@ std::optional<LayoutPlan> LayoutExpander::expandNode(const Json::Value& json, co
         if (children->isArray())
             expandChildren(*children, plan, scope, path);
         else
-            layoutError(scope->file, path, "'children' must be a list; ignored");
+            fault(scope->file, path, "'children' must be a list; ignored");
     }
     return plan;
 }
@@ -168,14 +175,14 @@ std::optional<LayoutPlan> LayoutExpander::expandInclude(const Json::Value& json,
                                                         const std::string& path) {
     const auto* name = member(json, kInclude);
     if (!name->isString() || name->asString().empty()) {
-        layoutError(scope->file, path, "'include' must name a layout; left out");
+        fault(scope->file, path, "'include' must name a layout; left out");
         return std::nullopt;
     }
     auto plan = expandFile(LayoutReader::fileName(name->asString()), scope, path, scope->file);
     if (!plan) return std::nullopt;
     for (const auto& key : json.getMemberNames()) {
         if (key == kChildren) {
-            layoutError(scope->file, path, "an include takes 'extraChildren', not 'children'; ignored");
+            fault(scope->file, path, "an include takes 'extraChildren', not 'children'; ignored");
         } else if (!isStructural(key)) {
             plan->props[key] = json[key];
         }
@@ -184,13 +191,13 @@ std::optional<LayoutPlan> LayoutExpander::expandInclude(const Json::Value& json,
         if (overrides->isObject())
             applyOverrides(*overrides, *plan, scope->file, path);
         else
-            layoutError(scope->file, path, "'overrides' must be an object; ignored");
+            fault(scope->file, path, "'overrides' must be an object; ignored");
     }
     if (const auto* extra = member(json, kExtraChildren)) {
         if (extra->isArray())
             expandChildren(*extra, *plan, scope, path);
         else
-            layoutError(scope->file, path, "'extraChildren' must be a list; ignored");
+            fault(scope->file, path, "'extraChildren' must be a list; ignored");
     }
     return plan;
 }
@@ -211,16 +218,16 @@ void LayoutExpander::applyOverrides(const Json::Value& overrides, LayoutPlan& ro
         const Json::Value& keys = overrides[key];
         LayoutPlan* target = findByPath(root, key);
         if (!target) {
-            layoutError(file, path, "override '" + key + "' matches no member or tag; ignored");
+            fault(file, path, "override '" + key + "' matches no member or tag; ignored");
             continue;
         }
         if (!keys.isObject()) {
-            layoutError(file, path, "override '" + key + "' must be an object; ignored");
+            fault(file, path, "override '" + key + "' must be an object; ignored");
             continue;
         }
         for (const auto& k : keys.getMemberNames()) {
             if (isStructural(k))
-                layoutError(file, path, fmt::format("override '{}' cannot set '{}'; ignored", key, k));
+                fault(file, path, fmt::format("override '{}' cannot set '{}'; ignored", key, k));
             else
                 target->props[k] = keys[k];
         }
@@ -238,9 +245,18 @@ void LayoutExpander::resolveStyles(LayoutPlan& plan) {
     for (auto& child : plan.children) resolveStyles(child);
 }
 
+const Json::Value& LayoutExpander::useStyles() {
+    const LayoutReader::Styles styles = m_reader.styles();
+    if (!m_stylesUsed) {
+        m_stylesUsed = true;
+        if (styles.document) m_sources.push_back({styles.file, styles.document, styles.bytes});
+    }
+    return *styles.value;
+}
+
 bool LayoutExpander::mergeStyle(const Json::Value& names, Json::Value& into, const LayoutPlan& plan, int depth) {
     if (depth > kMaxStyleDepth) {
-        layoutError(plan.scope->file, plan.path, "styles extend each other too deep (a cycle?)");
+        fault(plan.scope->file, plan.path, "styles extend each other too deep (a cycle?)");
         return false;
     }
     if (names.isArray()) {
@@ -249,13 +265,13 @@ bool LayoutExpander::mergeStyle(const Json::Value& names, Json::Value& into, con
         return true;
     }
     if (!names.isString()) {
-        layoutError(plan.scope->file, plan.path, "'style' must be a name or a list of names");
+        fault(plan.scope->file, plan.path, "'style' must be a name or a list of names");
         return true;
     }
-    const Json::Value& styles = m_reader.styles();
+    const Json::Value& styles = useStyles();
     const Json::Value* style = member(styles, names.asString());
     if (!style || !style->isObject()) {
-        layoutError(plan.scope->file, plan.path, "unknown style '" + names.asString() + "'");
+        fault(plan.scope->file, plan.path, "unknown style '" + names.asString() + "'");
         return true;
     }
     if (const auto* base = member(*style, kStyle))

@@ -1,6 +1,7 @@
 #pragma once
 /// A layout node after includes, overrides and styles are resolved, before any node is made:
-/// its final properties, its children, and the file it was written in.
+/// its final properties, its children, and the file it was written in. A plan is never changed
+/// by building from it, so one plan serves every read of its file.
 
 #include <json/value.h>
 
@@ -10,16 +11,10 @@
 
 namespace engine {
 
-class Node;
-class LayoutOwner;
-
 /// One file as read in one place: the page's own file, or an include of another file.
 struct LayoutScope {
     std::string file;
     std::shared_ptr<LayoutScope> parent;
-    /// Filled while building: the node made for the file's root, and it as an owner.
-    Node* rootNode = nullptr;
-    LayoutOwner* owner = nullptr;
 };
 
 struct LayoutPlan {

@@ -138,30 +138,34 @@ TEST_F(LayoutReaderTest, MembersAreBoundByTypeAndFaultsWriteTheAssertionLine) {
 }
 
 TEST_F(LayoutReaderTest, IncludeTakesSiteKeysOverridesExtraChildrenAndOwnsItsMembers) {
-    auto* page = dynamic_cast<TestPage*>(read("page_include"));
-    ASSERT_NE(page, nullptr);
-    TestUnit* button = page->m_backBtn.get();
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getPosition(), engine::Vec2(40, 760));
-    EXPECT_EQ(button->getContentSize(), engine::Size(120, 48));
-    // The unit binds the members of its own file; the page those written in its file.
-    ASSERT_NE(button->m_bg.get(), nullptr);
-    ASSERT_NE(button->m_label, nullptr);
-    EXPECT_FALSE(button->m_bg->isVisible());                          // override by tag path "1"
-    EXPECT_EQ(button->m_label->getPosition(), engine::Vec2(10, 20));  // override by member
-    ASSERT_NE(page->m_badge, nullptr);
-    EXPECT_EQ(page->m_badge->getParent(), button);
-    EXPECT_EQ(page->m_badge->getTag(), 9);
-    // The frame's root has no class of its own, so its member goes to the page.
-    ASSERT_NE(page->m_frameTitle, nullptr);
-    EXPECT_EQ(page->m_frameTitle->getTag(), 2001);
-    EXPECT_EQ(page->m_frameTitle->getParent()->getPosition(), engine::Vec2(240, 400));
-    // Custom keys and the selector reach the unit; the selector calls the page.
-    EXPECT_EQ(button->caption, "返回");
-    button->fire();
-    EXPECT_EQ(page->lastSender, button);
-    EXPECT_TRUE(button->membersBoundBeforeLoaded);
-    EXPECT_EQ(button->loadedCalls, 1);
+    // The second read builds from the tree the first one expanded: it must bind the same.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto* page = dynamic_cast<TestPage*>(read("page_include"));
+        ASSERT_NE(page, nullptr);
+        TestUnit* button = page->m_backBtn.get();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getPosition(), engine::Vec2(40, 760));
+        EXPECT_EQ(button->getContentSize(), engine::Size(120, 48));
+        // The unit binds the members of its own file; the page those written in its file.
+        ASSERT_NE(button->m_bg.get(), nullptr);
+        ASSERT_NE(button->m_label, nullptr);
+        EXPECT_FALSE(button->m_bg->isVisible());                          // override by tag path "1"
+        EXPECT_EQ(button->m_label->getPosition(), engine::Vec2(10, 20));  // override by member
+        ASSERT_NE(page->m_badge, nullptr);
+        EXPECT_EQ(page->m_badge->getParent(), button);
+        EXPECT_EQ(page->m_badge->getTag(), 9);
+        // The frame's root has no class of its own, so its member goes to the page.
+        ASSERT_NE(page->m_frameTitle, nullptr);
+        EXPECT_EQ(page->m_frameTitle->getTag(), 2001);
+        EXPECT_EQ(page->m_frameTitle->getParent()->getPosition(), engine::Vec2(240, 400));
+        // Custom keys and the selector reach the unit; the selector calls the page.
+        EXPECT_EQ(button->caption, "返回");
+        button->fire();
+        EXPECT_EQ(page->lastSender, button);
+        EXPECT_TRUE(button->membersBoundBeforeLoaded);
+        EXPECT_EQ(button->loadedCalls, 1);
+    }
 }
 
 TEST_F(LayoutReaderTest, SelectorThePageDoesNotOfferIsLoggedAndLoadingGoesOn) {

@@ -6,6 +6,7 @@
 /// writes one line with the file and the node's path, and the faulty part is left out (see
 /// docs/layouts.md for what is skipped and when the read gives null).
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,13 +45,22 @@ public:
     /// "page_100" → "ccb/page_100.json".
     [[nodiscard]] static std::string fileName(std::string_view name);
 
-    /// The named styles of the styles file (an object; null when there is none). For the reader.
-    const Json::Value& styles();
+    /// The named styles of the styles file, for the reader: `value` is an object (empty when
+    /// the file is missing or malformed); `document` is the file as parsed, when it could be.
+    struct Styles {
+        const Json::Value* value;
+        std::shared_ptr<const Json::Value> document;
+        std::string file;
+        std::uintmax_t bytes = 0;
+    };
+    Styles styles();
 
 private:
     RefPtr<NodeLoaderLibrary> m_library;
     std::string m_stylesFile{kDefaultStyles};
-    std::unique_ptr<Json::Value> m_styles;
+    bool m_stylesRead = false;
+    std::shared_ptr<const Json::Value> m_styles;
+    std::uintmax_t m_stylesBytes = 0;
 };
 
 }  // namespace engine
