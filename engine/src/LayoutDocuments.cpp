@@ -1,6 +1,6 @@
 #include "LayoutDocuments.h"
 
-#include <filesystem>
+#include <sys/stat.h>
 
 #include "JsonText.h"
 #include "engine/FileUtils.h"
@@ -13,13 +13,11 @@ LayoutDocuments& LayoutDocuments::get() {
 }
 
 bool LayoutDocuments::stampOf(const std::string& path, Stamp& out) {
-    if (path.empty()) return false;
-    std::error_code ec;
-    out.size = std::filesystem::file_size(path, ec);
-    if (ec) return false;
-    const auto changed = std::filesystem::last_write_time(path, ec);
-    if (ec) return false;
-    out.changed = static_cast<long long>(changed.time_since_epoch().count());
+    // One look at the file gives both: every read of a layout looks at each of its files.
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    out.size = static_cast<std::uintmax_t>(info.st_size);
+    out.changed = static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec;
     return true;
 }
 

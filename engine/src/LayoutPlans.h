@@ -11,6 +11,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "LayoutPlan.h"
@@ -44,8 +45,11 @@ private:
         std::vector<LayoutSource> sources;
         std::uintmax_t bytes = 0;
     };
-    /// Most recently used first.
+    void drop(std::list<Kept>::iterator it);
+
+    /// Most recently used first, and found by key.
     std::list<Kept> m_kept;
+    std::unordered_map<std::string, std::list<Kept>::iterator> m_byKey;
     std::uintmax_t m_bytes = 0;
 };
 
