@@ -8,6 +8,11 @@
 // form's "x", "y", "width", "height", "offsetX", "offsetY", "originalWidth" and
 // "originalHeight" are read too.
 
+#include <sys/stat.h>
+
+#include <list>
+#include <memory>
+
 #include "Plist.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -46,6 +51,57 @@ std::string textureNameOf(const std::string& plist, const PlistValue& root) {
     const auto dot = plist.rfind('.');
     return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
 }
+/// Sheets as read, by file: a page opened again loads the sheets its first opening let go, and
+/// reading their XML is most of that. A sheet is read anew when its file's size or time of change
+/// differs from the copy kept; beyond a budget of file bytes the least recently used go first.
+class ReadSheets {
+public:
+    static constexpr std::uintmax_t kBudgetBytes = std::uintmax_t(2) << 20;
+
+    std::shared_ptr<const PlistValue> read(const std::string& path, std::string& error) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            error = "no such file";
+            return std::make_shared<const PlistValue>();
+        }
+        const auto bytes = static_cast<std::uintmax_t>(info.st_size);
+        const long long changed = static_cast<long long>(info.st_mtim.tv_sec) * 1'000'000'000LL + info.st_mtim.tv_nsec;
+        for (auto it = m_order.begin(); it != m_order.end(); ++it) {
+            if (it->path != path) continue;
+            if (it->bytes == bytes && it->changed == changed) {
+                m_order.splice(m_order.begin(), m_order, it);
+                return it->root;
+            }
+            m_bytes -= it->bytes;
+            m_order.erase(it);
+            break;
+        }
+        auto root = std::make_shared<const PlistValue>(readPlistFile(path, error));
+        if (!root->isDict() || bytes > kBudgetBytes) return root;
+        m_order.push_front({path, bytes, changed, root});
+        m_bytes += bytes;
+        while (m_bytes > kBudgetBytes) {
+            m_bytes -= m_order.back().bytes;
+            m_order.pop_back();
+        }
+        return root;
+    }
+
+private:
+    struct Kept {
+        std::string path;
+        std::uintmax_t bytes = 0;
+        long long changed = 0;
+        std::shared_ptr<const PlistValue> root;
+    };
+    std::list<Kept> m_order;
+    std::uintmax_t m_bytes = 0;
+};
+
+ReadSheets& readSheets() {
+    static ReadSheets sheets;
+    return sheets;
+}
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::get() {
@@ -59,7 +115,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return true;
     }
     std::string error;
-    const PlistValue root = readPlistFile(FileUtils::get().resolvePath(plist), error);
+    const std::shared_ptr<const PlistValue> read = readSheets().read(FileUtils::get().resolvePath(plist), error);
+    const PlistValue& root = *read;
     if (!root.isDict() || !root["frames"].isDict()) {
         logMissing(fmt::format("sprite sheet {} ({})", plist, error.empty() ? "no frames" : error));
         return false;

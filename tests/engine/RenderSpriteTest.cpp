@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "LogGuard.h"
 #include "RenderFixture.h"
@@ -171,20 +172,23 @@ TEST_F(RenderSprite, SheetFramesDrawIncludingRotatedAndTrimmedOnes) {
 }
 
 TEST_F(RenderSprite, ASheetLoadedAgainShowsItsFileAsItIsNow) {
-    // A freed sheet's pixels are kept for the next time it is loaded, but not past a rewrite of
-    // its picture.
-    writeFile("ui/again.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+    // A freed sheet's pixels and frames are kept for the next time it is loaded, but not past a
+    // rewrite of its picture or of the sheet itself.
+    auto writeSheet = [&](const char* frameName) {
+        writeFile("ui/again.plist", fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
  <key>frames</key><dict>
-  <key>sq.png</key><dict><key>frame</key><string>{{0,0},{32,32}}</string><key>offset</key><string>{0,0}</string>
-   <key>rotated</key><false/><key>sourceSize</key><string>{32,32}</string></dict>
+  <key>{}</key><dict><key>frame</key><string>{{{{0,0}},{{32,32}}}}</string><key>offset</key><string>{{0,0}}</string>
+   <key>rotated</key><false/><key>sourceSize</key><string>{{32,32}}</string></dict>
  </dict>
  <key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>again.png</string></dict>
-</dict></plist>)");
+</dict></plist>)",
+                                                frameName));
+    };
     auto& cache = engine::SpriteFrameCache::get();
-    auto shown = [&] {
+    auto shown = [&](const char* frameName) {
         EXPECT_TRUE(cache.addSpriteFramesWithFile("ui/again.plist"));
-        auto* s = engine::Sprite::createWithSpriteFrameName("sq.png");
+        auto* s = engine::Sprite::createWithSpriteFrameName(frameName);
         s->setPosition(240, 400);
         scene()->addChild(s);
         const Color4B c = pixelAt(frame(), {240, 400});
@@ -193,11 +197,14 @@ TEST_F(RenderSprite, ASheetLoadedAgainShowsItsFileAsItIsNow) {
         cache.removeSpriteFramesFromFile("ui/again.plist");
         return c;
     };
+    writeSheet("sq.png");
     writePicture("ui/again.png", 32, 32, kRed);
-    EXPECT_TRUE(near(shown(), kRed));
-    EXPECT_TRUE(near(shown(), kRed));
+    EXPECT_TRUE(near(shown("sq.png"), kRed));
+    EXPECT_TRUE(near(shown("sq.png"), kRed));
     writePicture("ui/again.png", 48, 32, kBlue);
-    EXPECT_TRUE(near(shown(), kBlue));
+    EXPECT_TRUE(near(shown("sq.png"), kBlue));
+    writeSheet("square.png");  // a name of another length: the sheet's size tells the rewrite
+    EXPECT_TRUE(near(shown("square.png"), kBlue));
 }
 
 TEST_F(RenderSprite, GreyAndBrightFramesChangeThePixels) {
