@@ -5,8 +5,15 @@
 namespace engine {
 
 NodeLoaderLibrary* NodeLoaderLibrary::createDefault() {
+    // The engine's loaders keep nothing of a read, so one set made once serves every library:
+    // each page read starts from a default library. Held for the life of the process.
+    static const RefPtr<NodeLoaderLibrary>& engineKinds = *new RefPtr<NodeLoaderLibrary>([] {
+        NodeLoaderLibrary* kinds = create();
+        LayoutKinds::engine().registerLoaders(*kinds);
+        return kinds;
+    }());
     auto* library = create();
-    LayoutKinds::engine().registerLoaders(*library);
+    library->m_loaders = engineKinds->m_loaders;
     return library;
 }
 
