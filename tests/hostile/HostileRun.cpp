@@ -1,7 +1,9 @@
 #include "HostileRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -11,6 +13,8 @@
 #include "DesktopPlatform.h"
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
+#include "Pages/Activity/CCBPageHomeActivityDevilBase.h"
+#include "Pages/Market/CCBPageMarketHero.h"
 #include "ScreenChecks.h"
 #include "StoreSnapshot.h"
 #include "TapProbe.h"
@@ -374,12 +378,24 @@ void HostileRun::walkPage(int page) {
     }
 }
 
+double HostileRun::repeatPeriod(const std::string& request) {
+    // The pages whose timers ask the server again: the demon boss pages ask for the fight's state every
+    // few seconds, and the hero market asks for its draws again, once a second at most, while a
+    // countdown the server keeps at nought has run out.
+    static const std::map<std::string, double> timers = {
+        {"Activity_Devil/getDetail", CCBPageHomeActivityDevilBase::kDetailEvery},
+        {"Market_Lottery/getDetail", CCBPageMarketHero::kTickSeconds},
+    };
+    const auto it = timers.find(request);
+    return it == timers.end() ? std::numeric_limits<double>::infinity() : it->second;
+}
+
 std::map<std::string, int> HostileRun::fastRepeats(std::size_t from) const {
     std::map<std::string, double> last;
     std::map<std::string, int> repeats;
     for (std::size_t i = from; i < m_sent.size(); ++i) {
         const Sent& sent = m_sent[i];
-        if (auto it = last.find(sent.name); it != last.end() && sent.seconds - it->second < kLeastRepeatSeconds)
+        if (auto it = last.find(sent.name); it != last.end() && sent.seconds - it->second < repeatPeriod(sent.name))
             ++repeats[sent.name];
         last[sent.name] = sent.seconds;
     }
@@ -549,8 +565,9 @@ void HostileRun::checkRepeats(const Request& request, std::size_t from) {
         std::string times;
         for (std::size_t i = from; i < m_sent.size(); ++i)
             if (m_sent[i].name == name) times += fmt::format(" {:.2f}", m_sent[i].seconds - m_sent[from].seconds);
-        fault(fmt::format("{} went again within {} s {} times (the walk: {}); sent at{} s", name, kLeastRepeatSeconds,
-                          count, allowed, times));
+        const double period = repeatPeriod(name);
+        const std::string within = std::isinf(period) ? "in one step" : fmt::format("within {} s", period);
+        fault(fmt::format("{} went again {} {} times (the walk: {}); sent at{} s", name, within, count, allowed, times));
     }
 }
 

@@ -60,7 +60,7 @@ struct Request {
     /// Whether it was the first request of its step (the opening or the last tap of the road), so that
     /// a snapshot before the step shows what the client did on its own before the reply.
     bool firstOfStep = false;
-    /// How often the walk itself sent a request again within a timer's period in that step (a page
+    /// How often the walk itself sent a request again within its period in that step (a page
     /// that asks twice on opening): so many are not the spoilt reply's doing.
     std::map<std::string, int> repeatedInWalk;
 
@@ -70,8 +70,10 @@ struct Request {
 
 class HostileRun {
 public:
-    /// The shortest period of any page's timer that asks the server again.
-    static constexpr double kLeastRepeatSeconds = 1.0;
+    /// How soon a request may go out again: the period of the page timer that asks for it again, or,
+    /// for a request no timer asks for, never within one step (a second call is then the page's own
+    /// doing, not a timer's).
+    [[nodiscard]] static double repeatPeriod(const std::string& request);
 
     /// `account` is the player the run plays as; the opening road lets other players in for a while.
     HostileRun(game_test::Player& player, game_test::StandIn& standIn, std::string account);
@@ -142,7 +144,7 @@ private:
     /// Opens the page afresh for a new road from it, noting the account it starts from.
     bool openRoad(Road& road);
     void noteRequests(const Road& road, std::size_t from);
-    /// How often each request went again within a timer's period among the sends since `from`.
+    /// How often each request went again within its period among the sends since `from`.
     [[nodiscard]] std::map<std::string, int> fastRepeats(std::size_t from) const;
 
     // The replay.
