@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -47,6 +48,8 @@ constexpr int kSpinnerGrace = 300;
 /// The most buttons of one screen tapped, and taps in a row before the page is opened afresh.
 constexpr std::size_t kMostButtons = 24;
 constexpr std::size_t kMostTapsInARow = 3;
+/// How many screens deep a walk goes: the page, then what its taps open, then what theirs open.
+constexpr int kDeepestScreen = 3;
 /// Frames given to a spoilt request to go out, and to its held reply to be seen held.
 constexpr int kSendWait = 600;
 constexpr int kHeldWait = 300;
@@ -314,6 +317,7 @@ bool HostileRun::playOpening() {
 // --- the walk -------------------------------------------------------------------------------------
 
 void HostileRun::walk(const std::vector<int>& pages) {
+    if (!m_runStart) m_runStart = accountNow();
     for (int page : pages) {
         if (isRoad(page)) {
             m_watchdog.playing(fmt::format("the walk of the road {}", page));
@@ -335,36 +339,60 @@ void HostileRun::walk(const std::vector<int>& pages) {
     }
 }
 
-bool HostileRun::openRoad(Road& road) {
+bool HostileRun::reopen(Road& road, const Road& way) {
     tidy();
-    road.taps.clear();
-    road.names.clear();
+    road = way;
     road.start = accountNow();
     road.stores = storesNow();
-    return open(road.page);
+    if (!open(way.page)) return false;
+    if (way.taps.empty()) return true;
+    if (!tapRoad(way, way.taps.size())) return false;
+    settle();
+    return true;
+}
+
+std::string HostileRun::screenKey() const {
+    engine::Node* top = OffscreenGame::topScreen();
+    std::string key = fmt::format("{} {}", View::currentPageTag(), top ? typeid(*top).name() : "none");
+    for (const std::string& name : buttonNames()) key += " " + name;
+    return key;
 }
 
 void HostileRun::walkPage(int page) {
-    Road road{page, {}, {}, nullptr, nullptr};
     // What the last page left is put right first: a way in left half-way (a first hero page) is a
-    // logout, and the login that follows is the run's own doing, not a request of this page.
+    // logout, and the login that follows is the run's own doing, not a request of this page. The
+    // account is as the run found it, so that what a page before spent (a hero sold, a stage swept)
+    // is there again.
     tidy();
     settle();
-    std::size_t from = m_sent.size();
-    if (!openRoad(road)) return;
+    if (!putBack({page, {}, {}, m_runStart, nullptr})) {
+        fault(fmt::format("the account was not put back before page {}; showing {}", page,
+                          OffscreenGame::describeScreen()));
+        return;
+    }
+    Road road{page, {}, {}, nullptr, nullptr};
+    const std::size_t from = m_sent.size();
+    if (!reopen(road, road)) return;
     noteRequests(road, from);
+    walkScreen(road, 1);
+}
+
+void HostileRun::walkScreen(const Road& way, int depth) {
+    if (!m_walkedScreens.insert(screenKey()).second) return;  // met on another way already
     const std::vector<std::string> names = buttonNames();
     const std::size_t count = std::min(names.size(), kMostButtons);
+    Road road = way;
     bool fresh = true;
     for (std::size_t i = 0; i < count; ++i) {
-        if ((!fresh || road.taps.size() >= kMostTapsInARow) && !openRoad(road)) return;
+        if ((!fresh || road.taps.size() - way.taps.size() >= kMostTapsInARow) && !reopen(road, way)) return;
         const auto shown = buttons();
         if (i >= shown.size() || shown[i]->getName() != names[i]) {
-            fresh = false;  // the screen is not the one listed: open it afresh for the next button
+            fresh = false;  // the screen is not the one listed: it is opened afresh for the next button
             continue;
         }
-        const PageBase* before = View::currentPage();
-        from = m_sent.size();
+        const PageBase* page = View::currentPage();
+        const engine::Node* top = OffscreenGame::topScreen();
+        const std::size_t from = m_sent.size();
         if (!tap(shown[i])) {
             fresh = false;
             continue;
@@ -373,8 +401,17 @@ void HostileRun::walkPage(int page) {
         road.taps.push_back(static_cast<int>(i));
         road.names.push_back(names[i]);
         noteRequests(road, from);
-        fresh = View::currentPage() == before && !PopupManager::getInstance()->getHasPopup() &&
-                OffscreenGame::topScreen() == before && buttonNames() == names;
+        fresh = View::currentPage() == page && OffscreenGame::topScreen() == top && buttonNames() == names;
+        if (fresh) continue;
+        // A tap that opened another screen (a popup, a choice, a screen of the page's own) is walked on
+        // into: what a player does there next asks the server what this screen alone never would. A
+        // page of the table that a tap led to is walked from the table itself.
+        const bool tablePage = View::currentPage() != page && PageTable::find(View::currentPageTag());
+        if (depth < kDeepestScreen && !tablePage && !isOnTheWayIn(View::currentPageTag()) &&
+            View::currentPageTag() != LoginRoad::kEntryPage && !buttons().empty()) {
+            Road deeper = road;
+            walkScreen(deeper, depth + 1);
+        }
     }
 }
 
@@ -567,7 +604,8 @@ void HostileRun::checkRepeats(const Request& request, std::size_t from) {
             if (m_sent[i].name == name) times += fmt::format(" {:.2f}", m_sent[i].seconds - m_sent[from].seconds);
         const double period = repeatPeriod(name);
         const std::string within = std::isinf(period) ? "in one step" : fmt::format("within {} s", period);
-        fault(fmt::format("{} went again {} {} times (the walk: {}); sent at{} s", name, within, count, allowed, times));
+        fault(
+            fmt::format("{} went again {} {} times (the walk: {}); sent at{} s", name, within, count, allowed, times));
     }
 }
 

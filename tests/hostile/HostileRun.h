@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,8 +142,13 @@ private:
 
     // The walk.
     void walkPage(int page);
-    /// Opens the page afresh for a new road from it, noting the account it starts from.
-    bool openRoad(Road& road);
+    /// Taps each button of the screen `way` leads to once, and walks on into a screen that a tap opens.
+    void walkScreen(const Road& way, int depth);
+    /// `road` becomes `way` played afresh from its page, with the account and stores it starts from
+    /// noted; false when the way is no longer there.
+    bool reopen(Road& road, const Road& way);
+    /// What tells one screen from another: the page, the class of what is on top and its buttons.
+    [[nodiscard]] std::string screenKey() const;
     void noteRequests(const Road& road, std::size_t from);
     /// How often each request went again within its period among the sends since `from`.
     [[nodiscard]] std::map<std::string, int> fastRepeats(std::size_t from) const;
@@ -168,6 +174,9 @@ private:
     bool m_listSpoilt = false;
     int m_newPlayers = 0;
     std::vector<Request> m_requests;
+    /// The account as the walk began: each page's walk starts from it.
+    std::shared_ptr<const Json::Value> m_runStart;
+    std::set<std::string> m_walkedScreens;
     std::vector<Sent> m_sent;
     std::uint64_t m_sentCount = 0;
     double m_seconds = 0;

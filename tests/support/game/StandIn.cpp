@@ -10,6 +10,16 @@ namespace game_test {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+/// How long a hook waits for the stand-in: a game that has just asked for a hundred pictures at once
+/// keeps every one of its workers busy for a while.
+constexpr int kHookWaitSeconds = 60;
+
+httplib::Client hookClient(int port) {
+    httplib::Client client(kLoopback, port);
+    client.set_read_timeout(kHookWaitSeconds, 0);
+    client.set_write_timeout(kHookWaitSeconds, 0);
+    return client;
+}
 
 Json::Value parse(const std::string& text) {
     Json::Value out;
@@ -31,14 +41,14 @@ StandIn::StandIn() {
 }
 
 Json::Value StandIn::getJson(const std::string& path) const {
-    httplib::Client client(kLoopback, port());
+    httplib::Client client = hookClient(port());
     auto reply = client.Get(path);
     if (!reply || reply->status != 200) return Json::Value();
     return parse(reply->body);
 }
 
 bool StandIn::post(const std::string& path, const std::string& body, Json::Value* parsed) {
-    httplib::Client client(kLoopback, port());
+    httplib::Client client = hookClient(port());
     auto reply = client.Post(path, body, "application/json");
     if (!reply || reply->status != 200) {
         ADD_FAILURE() << "stand-in hook " << path << " failed" << (reply ? ": " + reply->body : std::string());
@@ -58,7 +68,7 @@ Json::Value StandIn::editAccount(const std::string& name, const Json::Value& pat
 }
 
 bool StandIn::putAccount(const std::string& name, const Json::Value& doc) {
-    httplib::Client client(kLoopback, port());
+    httplib::Client client = hookClient(port());
     Json::StreamWriterBuilder writer;
     auto reply = client.Put("/_test/account/" + name, Json::writeString(writer, doc), "application/json");
     if (!reply || reply->status != 200) {
