@@ -1,9 +1,10 @@
 #pragma once
 /// The game played against a hostile server. First a walk: each page of a list is opened as the page
-/// table opens it and each of its visible buttons is tapped once, and every request sent is noted with
-/// the way that led to it. Then, for a noted request, a replay: the same way again with the stand-in
+/// table opens it and each of its visible buttons is tapped once, and so are those of a popup or a
+/// screen of its own that a tap opens, a few screens deep; every request sent is noted with the way
+/// that led to it. Then, for a noted request, a replay: the same way again with the stand-in
 /// told to spoil that one reply, frames pumped for a bounded time, and what must hold afterwards checked:
-/// the frame loop went on, no request came again faster than a page's timer, no spinner, lock or
+/// the frame loop went on, no request came again sooner than the page timer that asks for it, no spinner, lock or
 /// orphaned cover stayed, and a refusal changed no store. Every breach is kept as a fault line.
 
 #include <chrono>
