@@ -6,6 +6,7 @@
 #include "Data/PNHeroDescInfo.h"
 #include "Data/VipPackModel.h"
 #include "engine/Scheduler.h"
+#include "frame/Counts.h"
 #include "frame/Event.h"
 #include "frame/JsonUtil.h"
 #include "frame/LocalData.h"
@@ -195,6 +196,18 @@ void PNUserData::parsePositionConfig(JsonView levels) {
 int PNUserData::getStonePatchCount(int kind) { return m_stonePatches[kind]; }
 int PNUserData::getPatchCount(int id) { return m_patches[id]; }
 int PNUserData::getPatchDrug(int id) { return m_patchDrugs[id]; }
+
+void PNUserData::addDrug(int change) { m_drug = Counts::moved(m_drug, change); }
+
+std::vector<int> PNUserData::movePatches(JsonView changes) {
+    std::vector<int> ids;
+    for (const JsonView& change : changes.elements()) {
+        const int id = change["confId"].asInt();
+        m_patches[id] = Counts::moved(m_patches[id], change["number"].asInt());
+        ids.push_back(id);
+    }
+    return ids;
+}
 
 int PNUserData::getAllStonePatchCount() const {
     int kinds = 0;

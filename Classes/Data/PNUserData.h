@@ -150,6 +150,11 @@ public:
     void setStongPatchCount(int kind, int count) { m_stonePatches[kind] = count; }
     int getPatchCount(int id);
     void setPatchCount(int id, int count) { m_patches[id] = count; }
+    /// Moves the drug count by a reply's change; it stays within what it can hold.
+    void addDrug(int change);
+    /// Moves each hero fragment count that a reply's change list names ({"confId", "number"}) by its
+    /// number, within what a count can hold; the ids named, in list order.
+    std::vector<int> movePatches(JsonView changes);
     int getPatchDrug(int id);
     void setPatchDrug(int id, int price) { m_patchDrugs[id] = price; }
     [[nodiscard]] const std::map<int, int>& stonePatches() const { return m_stonePatches; }

@@ -27,6 +27,7 @@
 #include "frame/PageTable.h"
 #include "frame/PopupBase.h"
 #include "frame/PopupManager.h"
+#include "frame/PromptView.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
@@ -48,6 +49,8 @@ constexpr int kSpinnerGrace = 300;
 /// The most buttons of one screen tapped, and taps in a row before the page is opened afresh.
 constexpr std::size_t kMostButtons = 24;
 constexpr std::size_t kMostTapsInARow = 3;
+/// Frames a message box is given to go by itself.
+constexpr int kPromptFrames = static_cast<int>(PromptView::kLifetime / OffscreenGame::kFrameTime) + 10;
 /// How many screens deep a walk goes: the page, then what its taps open, then what theirs open.
 constexpr int kDeepestScreen = 3;
 /// Frames given to a spoilt request to go out, and to its held reply to be seen held.
@@ -70,6 +73,13 @@ bool isOnTheWayIn(int id) {
 bool shown(int page) { return View::currentPageTag() == page && View::currentPage(); }
 
 engine::Node* member(const char* name) { return OffscreenGame::findByName(OffscreenGame::topScreen(), name); }
+
+bool promptIn(engine::Node* node) {
+    if (!node) return false;
+    if (dynamic_cast<PromptView*>(node)) return true;
+    const auto& children = node->getChildren();
+    return std::any_of(children.begin(), children.end(), promptIn);
+}
 
 /// An account without what each login writes afresh (its session key, device, server and time) and
 /// the clocks of power and vigour, which run on by themselves: two that agree so hold the same game.
@@ -228,6 +238,9 @@ bool HostileRun::tapRoad(const Road& road, std::size_t count) {
 }
 
 void HostileRun::tidy() {
+    // A message box keeps every tap until it goes (after its lifetime, or on a tap): one shown by the
+    // last page, still up over the next screen, is waited out.
+    waitUntil([] { return !promptIn(engine::Director::get().getRunningScene()); }, kPromptFrames);
     for (int i = 0; i < 4; ++i) {
         ReceiveMovie* movie = ReceiveMovie::currentInstance();
         if (!movie || !movie->getParent()) break;

@@ -63,6 +63,26 @@ TEST_F(Stores, BagRewardsMoveTheProfilesSideCounts) {
     EXPECT_EQ(user->getStoneCount(), std::numeric_limits<int>::max());
 }
 
+TEST_F(Stores, FurnaceChangesMoveDrugAndFragmentsWithinWhatACountHolds) {
+    auto* user = PNUserData::getInstance();
+    user->setDrug(500);
+    user->setPatchCount(8101, 3);
+    user->addDrug(-200);
+    EXPECT_EQ(user->getDrug(), 300);
+    const Json::Value changes = json(R"([{"confId": 8101, "number": -2}, {"confId": 8302, "number": 4}])");
+    EXPECT_EQ(user->movePatches(JsonView(changes)), (std::vector<int>{8101, 8302}));
+    EXPECT_EQ(user->getPatchCount(8101), 1);
+    EXPECT_EQ(user->getPatchCount(8302), 4);
+    // A sale answered with changes out of all measure stops each count at its largest or smallest.
+    user->addDrug(std::numeric_limits<int>::max());
+    EXPECT_EQ(user->getDrug(), std::numeric_limits<int>::max());
+    user->setDrug(-5);
+    user->addDrug(std::numeric_limits<int>::min());
+    EXPECT_EQ(user->getDrug(), std::numeric_limits<int>::min());
+    user->movePatches(JsonView(json(R"([{"confId": 8302, "number": 2147483647}])")));
+    EXPECT_EQ(user->getPatchCount(8302), std::numeric_limits<int>::max());
+}
+
 TEST_F(Stores, ProfileDeltasAndTeamPositions) {
     auto* user = PNUserData::getInstance();
     user->parsePositionConfig(JsonView(json("[1, 5, 10, 15, 20, 30]")));

@@ -262,11 +262,7 @@ void CCBPageCardsHeroNirvana::Hero_rebirthHandler(int code, JsonView reply) {
     engine::RefPtr<CCBUnitCard> card(CCBUnitCard::loadFromCCB());
     if (PNHeroDescInfo* hero = getHero(); card && hero) card->addHero(hero, false, true, true, true);
     PNUserData* user = PNUserData::getInstance();
-    JsonView changes = reply["change"];
-    for (int i = 0; i < changes.size(); ++i) {
-        const int item = changes[i]["confId"].asInt();
-        user->setPatchCount(item, user->getPatchCount(item) + changes[i]["number"].asInt());
-    }
+    user->movePatches(reply["change"]);
     if (reply["heroInfo"].exists()) PNAllHeroData::getInstance()->updateHerosByJson(reply["heroInfo"]);
     if (reply["treasure"].exists()) PNTreasureGroupData::getInstance()->refreshTreasureByJson(reply["treasure"]);
     showPatches();

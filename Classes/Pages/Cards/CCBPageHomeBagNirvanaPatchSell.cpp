@@ -83,11 +83,8 @@ void CCBPageHomeBagNirvanaPatchSell::Operator_Drug_sellHandler(int code, JsonVie
     if (!Server::succeeded(code)) return View::error(code);
     m_picks.clear();
     PNUserData* user = PNUserData::getInstance();
-    user->setDrug(user->getDrug() + reply["delta"]["drug"].asInt());
-    for (const JsonView& change : reply["change"].elements()) {
-        const int tag = change["confId"].asInt();
-        user->setPatchCount(tag, user->getPatchCount(tag) + change["number"].asInt());
-    }
+    user->addDrug(reply["delta"]["drug"].asInt());
+    user->movePatches(reply["change"]);
     buildList();
     const double cash = reply["delta"]["cash"].asDouble();
     user->addCash(cash);

@@ -221,19 +221,14 @@ void CCBPageHomeBagNirvanaPatch::Operator_Drug_pointsToMatHandler(int code, Json
     if (!Server::succeeded(code)) return View::error(code);
     PNUserData* user = PNUserData::getInstance();
     if (reply["delta"]["mcash"].exists()) user->addGold(reply["delta"]["mcash"].asInt());
-    user->setDrug(user->getDrug() + reply["delta"]["drug"].asInt());
+    user->addDrug(reply["delta"]["drug"].asInt());
     refreshDrug();
     untickAll();
     m_selection.clear();
     m_goldTotal = 0;
     m_drugTotal = 0;
     showTotals();
-    m_received.clear();
-    for (const JsonView& change : reply["change"].elements()) {
-        const int id = change["confId"].asInt();
-        user->setPatchCount(id, user->getPatchCount(id) + change["number"].asInt());
-        m_received.push_back(id);
-    }
+    m_received = user->movePatches(reply["change"]);
     m_receivedIndex = 0;
     if (m_received.empty()) return;
     CCBUnitCard* card = CCBUnitCard::loadFromCCB();

@@ -140,11 +140,8 @@ void CCBPageHomeBagNirvanaPatchList::Operator_Drug_matToPointsHandler(int code, 
     m_picked.clear();
     PNUserData* user = PNUserData::getInstance();
     m_drugGained = reply["delta"]["drug"].asInt();
-    user->setDrug(user->getDrug() + m_drugGained);
-    for (const JsonView& change : reply["change"].elements()) {
-        const int id = change["confId"].asInt();
-        user->setPatchCount(id, user->getPatchCount(id) + change["number"].asInt());
-    }
+    user->addDrug(m_drugGained);
+    user->movePatches(reply["change"]);
     addList();
     playFurnace();
 }

@@ -15,6 +15,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "frame/CalculateTime.h"
+#include "frame/Counts.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
@@ -268,8 +269,10 @@ void CCBPageMarketCallCard::Market_Lottery_getAwardHandler(int code, JsonView re
     for (const JsonView& thing : reply["change"].elements()) m_rewards.push_back(thing["confId"].asInt());
     // Each soul count that the reply names grows by it.
     JsonView delta = reply["delta"];
-    if (delta["goldSoul"].exists()) user->setGoldSprite(user->getGoldSprite() + delta["goldSoul"].asInt());
-    if (delta["purpleSoul"].exists()) user->setPurpleSprite(user->getPurpleSprite() + delta["purpleSoul"].asInt());
+    if (delta["goldSoul"].exists())
+        user->setGoldSprite(Counts::moved(user->getGoldSprite(), delta["goldSoul"].asInt()));
+    if (delta["purpleSoul"].exists())
+        user->setPurpleSprite(Counts::moved(user->getPurpleSprite(), delta["purpleSoul"].asInt()));
     JsonView info = reply["lotteryInfo"][std::to_string(m_kind)];
     if (m_kind <= kLastPricedKind && info.exists()) {
         m_countdown = info["leftTime"].asInt();

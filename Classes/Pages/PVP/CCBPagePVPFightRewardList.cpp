@@ -6,6 +6,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "frame/CalculateTime.h"
+#include "frame/Counts.h"
 #include "frame/Lang.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
@@ -85,7 +86,7 @@ void CCBPagePVPFightRewardList::Reward_getAwardHandler(int code, JsonView reply)
     PNUserData* user = PNUserData::getInstance();
     if (delta.has("cash")) user->addCash(delta["cash"].asDouble());
     // The points paid join those held, which the exchange tab spends.
-    if (delta.has("point")) user->setpoint(user->getpoint() + delta["point"].asInt());
+    if (delta.has("point")) user->setpoint(Counts::moved(user->getpoint(), delta["point"].asInt()));
     engine::Sprite* coin = engine::Sprite::create(kCoinPicture);
     ReceiveMovie* movie = ReceiveMovie::createWithLabel(
         coin, getLangWithFormat("rewardText", delta["cash"].asInt(), delta["point"].asInt()), Lang::btnConfirm(),
