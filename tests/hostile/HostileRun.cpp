@@ -404,6 +404,7 @@ void HostileRun::walkScreen(const Road& way, int depth) {
             continue;
         }
         const PageBase* page = View::currentPage();
+        const int pageTag = View::currentPageTag();
         const engine::Node* top = OffscreenGame::topScreen();
         const std::size_t from = m_sent.size();
         if (!tap(shown[i])) {
@@ -413,18 +414,17 @@ void HostileRun::walkScreen(const Road& way, int depth) {
         settle();
         road.taps.push_back(static_cast<int>(i));
         road.names.push_back(names[i]);
-        noteRequests(road, from);
         fresh = View::currentPage() == page && OffscreenGame::topScreen() == top && buttonNames() == names;
+        // Beyond the page's own screen, a tap that leads to another page is not followed: what that page
+        // asks for on opening is met where the table opens it, with the stores that page finds there.
+        if (depth > 1 && View::currentPageTag() != pageTag) continue;
+        noteRequests(road, from);
         if (fresh) continue;
-        // A tap that opened another screen (a popup, a choice, a screen of the page's own) is walked on
-        // into: what a player does there next asks the server what this screen alone never would. A
-        // page of the table that a tap led to is walked from the table itself.
-        const bool tablePage = View::currentPage() != page && PageTable::find(View::currentPageTag());
-        if (depth < kDeepestScreen && !tablePage && !isOnTheWayIn(View::currentPageTag()) &&
-            View::currentPageTag() != LoginRoad::kEntryPage && !buttons().empty()) {
-            Road deeper = road;
-            walkScreen(deeper, depth + 1);
-        }
+        // A tap that opened a popup, or changed the page's own screen (a tab, a choice), is walked on
+        // into: what a player does there next asks the server what this screen alone never would.
+        const bool popupOpened = PopupManager::getInstance()->getHasPopup() && OffscreenGame::topScreen() != top;
+        const bool ownScreen = View::currentPage() == page && OffscreenGame::topScreen() == top;
+        if (depth < kDeepestScreen && (popupOpened || ownScreen) && !buttons().empty()) walkScreen(road, depth + 1);
     }
 }
 
