@@ -144,8 +144,9 @@ void HostileRun::note() {
     const ServerCall* call = Server::inFlight();
     // The spinner is also shown as the link starts on its queue, before a call is in flight.
     if (count == m_sentCount || !call) return;
-    for (std::uint64_t i = m_sentCount + 1; i < count; ++i) m_sent.push_back({"(unsent)", m_seconds});
-    m_sent.push_back({call->module() + "/" + call->action(), m_seconds});
+    const int tag = View::currentPageTag();
+    for (std::uint64_t i = m_sentCount + 1; i < count; ++i) m_sent.push_back({"(unsent)", m_seconds, nullptr, tag});
+    m_sent.push_back({call->module() + "/" + call->action(), m_seconds, call->asker(), tag});
     m_sentCount = count;
     if (!m_watched.empty() && !m_tamperedSerial && m_sent.back().name == m_watched) m_tamperedSerial = count;
 }
@@ -418,13 +419,21 @@ void HostileRun::walkScreen(const Road& way, int depth) {
         // Beyond the page's own screen, a tap that leads to another page is not followed: what that page
         // asks for on opening is met where the table opens it, with the stores that page finds there.
         if (depth > 1 && View::currentPageTag() != pageTag) continue;
-        noteRequests(road, from);
-        if (fresh) continue;
         // A tap that opened a popup, or changed the page's own screen (a tab, a choice), is walked on
         // into: what a player does there next asks the server what this screen alone never would.
         const bool popupOpened = PopupManager::getInstance()->getHasPopup() && OffscreenGame::topScreen() != top;
         const bool ownScreen = View::currentPage() == page && OffscreenGame::topScreen() == top;
-        if (depth < kDeepestScreen && (popupOpened || ownScreen) && !buttons().empty()) walkScreen(road, depth + 1);
+        const bool deeper = !fresh && depth < kDeepestScreen && (popupOpened || ownScreen) && !buttons().empty();
+        if (depth == 1) {
+            noteRequests(road, from);
+        } else if (noteRequestsThatPlayAgain(road, from)) {
+            // The way was played again to try it: the screen it leads to is reached afresh.
+            fresh = false;
+            Road again;
+            if (deeper && reopen(again, road)) walkScreen(road, depth + 1);
+            continue;
+        }
+        if (deeper) walkScreen(road, depth + 1);
     }
 }
 
@@ -441,13 +450,14 @@ double HostileRun::repeatPeriod(const std::string& request) {
 }
 
 std::map<std::string, int> HostileRun::fastRepeats(std::size_t from) const {
-    std::map<std::string, double> last;
+    std::map<std::pair<std::string, const void*>, double> last;
     std::map<std::string, int> repeats;
     for (std::size_t i = from; i < m_sent.size(); ++i) {
         const Sent& sent = m_sent[i];
-        if (auto it = last.find(sent.name); it != last.end() && sent.seconds - it->second < repeatPeriod(sent.name))
+        const auto key = std::make_pair(sent.name, sent.asker);
+        if (auto it = last.find(key); it != last.end() && sent.seconds - it->second < repeatPeriod(sent.name))
             ++repeats[sent.name];
-        last[sent.name] = sent.seconds;
+        last[key] = sent.seconds;
     }
     return repeats;
 }
@@ -463,6 +473,48 @@ void HostileRun::noteRequests(const Road& road, std::size_t from) {
         if (known) continue;
         m_requests.push_back({name.substr(0, slash), name.substr(slash + 1), road, i == from, repeated});
     }
+}
+
+bool HostileRun::noteRequestsThatPlayAgain(const Road& road, std::size_t from) {
+    const std::size_t before = m_requests.size();
+    noteRequests(road, from);
+    if (m_requests.size() == before) return false;
+    // A way several screens deep may hang on what the walk met by chance (a list's order, a popup that
+    // came once): a request is kept only when its way, played again from its start, sends it again.
+    std::vector<Request> met(m_requests.begin() + static_cast<std::ptrdiff_t>(before), m_requests.end());
+    m_requests.resize(before);
+    for (Request& request : met)
+        if (playsAgain(request)) m_requests.push_back(std::move(request));
+    return true;
+}
+
+bool HostileRun::startWay(const Road& road) {
+    if (!putBack(road)) return false;
+    if (!isRoad(road.page) && road.page != LoginRoad::kHomePage && View::currentPageTag() != LoginRoad::kHomePage) {
+        // The way starts from the town, not from the page the last one left: leaving that page may
+        // settle what it still owed (a prize whose show had not ended), which is no doing of the way,
+        // and a popup's tap that leads to the page beneath it would only refresh that page.
+        View::toPage(LoginRoad::kHomePage);
+        settle();
+    }
+    return true;
+}
+
+bool HostileRun::playsAgain(const Request& request) {
+    const Road& road = request.road;
+    if (road.taps.empty() || !startWay(road) || !open(road.page) || !tapRoad(road, road.taps.size() - 1)) return false;
+    settle();
+    const std::size_t from = m_sent.size();
+    if (!tapRoad({road.page, {road.taps.back()}, {road.names.back()}}, 1)) return false;
+    const std::string name = request.name();
+    const bool sent = waitUntil(
+        [&] {
+            return std::any_of(m_sent.begin() + static_cast<std::ptrdiff_t>(from), m_sent.end(),
+                               [&](const Sent& s) { return s.name == name; });
+        },
+        kSendWait);
+    settle();
+    return sent;
 }
 
 // --- the replay -----------------------------------------------------------------------------------
@@ -501,14 +553,7 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
     const std::size_t last = road.taps.size();
     const bool duringOpening = last == 0;
     m_watched.clear();
-    if (!putBack(road)) return missed("the account was not put back; showing " + OffscreenGame::describeScreen());
-    if (!isRoad(road.page) && road.page != LoginRoad::kHomePage && View::currentPageTag() != LoginRoad::kHomePage) {
-        // The way starts from the town, not from the page the last replay left: leaving that page may
-        // settle what it still owed (a prize whose show had not ended), which is no doing of the spoilt
-        // reply, and a popup's tap that leads to the page beneath it would only refresh that page.
-        View::toPage(LoginRoad::kHomePage);
-        settle();
-    }
+    if (!startWay(road)) return missed("the account was not put back; showing " + OffscreenGame::describeScreen());
     // Watched from the arming on: the same request sent while the way there is played is not the spoilt one.
     auto arm = [&] {
         m_watched = request.name();
@@ -614,7 +659,8 @@ void HostileRun::checkRepeats(const Request& request, std::size_t from) {
         if (count <= allowed) continue;
         std::string times;
         for (std::size_t i = from; i < m_sent.size(); ++i)
-            if (m_sent[i].name == name) times += fmt::format(" {:.2f}", m_sent[i].seconds - m_sent[from].seconds);
+            if (m_sent[i].name == name)
+                times += fmt::format(" {:.2f} (page {})", m_sent[i].seconds - m_sent[from].seconds, m_sent[i].pageTag);
         const double period = repeatPeriod(name);
         const std::string within = std::isinf(period) ? "in one step" : fmt::format("within {} s", period);
         fault(

@@ -101,6 +101,10 @@ private:
     struct Sent {
         std::string name;
         double seconds;
+        /// Who asked (a repeat is one page asking again, not the next page asking as it opens), and the
+        /// page shown as it went out.
+        const void* asker;
+        int pageTag;
     };
 
     // Stepping, with every call sent noted.
@@ -151,7 +155,15 @@ private:
     /// What tells one screen from another: the page, the class of what is on top and its buttons.
     [[nodiscard]] std::string screenKey() const;
     void noteRequests(const Road& road, std::size_t from);
-    /// How often each request went again within its period among the sends since `from`.
+    /// Notes the requests first met since `from`, keeping only those whose way sends them again when
+    /// it is played once more; true when there were any (the screen has moved on then).
+    bool noteRequestsThatPlayAgain(const Road& road, std::size_t from);
+    /// Whether the request's way, played again from its start, sends it again.
+    bool playsAgain(const Request& request);
+    /// The way's account put back (the player logged in again if need be) and the player in town
+    /// unless the way starts elsewhere; false when the account could not be put back.
+    bool startWay(const Road& road);
+    /// How often each request went again from the same asker within its period among the sends since `from`.
     [[nodiscard]] std::map<std::string, int> fastRepeats(std::size_t from) const;
 
     // The replay.
