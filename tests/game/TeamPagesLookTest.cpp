@@ -1,10 +1,11 @@
 // The pages under a strip of their own, at each example window size: the team strip over the town,
 // the hero, the equipment and the treasures, and the others area's tab bar over its settings, help
-// and messages; and pages of fixed panels, whose own title bar is their strip (these are held at
-// their top only). No band of bare background wider than a gap between two groups stands between
-// the information bar and the strip, the strip and the page's own things, or those and the menu
-// bar. (At the layout's own height the team strip's rim tucks under the bar and the page's top
-// under the strip; a tall screen must not pull them apart.)
+// and messages; and pages whose own title bar is their strip: the summoning, spirit and
+// spirit-raising pages, the hero and equipment upgrades and the hero's nirvana. No band of bare
+// background wider than a gap between two groups stands between the information bar and the
+// strip, the strip and the page's own things, or those and the menu bar. (At the layout's own
+// height the team strip's rim tucks under the bar and the page's top under the strip; a tall
+// screen must not pull them apart.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,11 @@
 #include <string>
 
 #include "List/CCBListItem.h"
+#include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Pages/Cards/CCBPageCardsHero.h"
+#include "Pages/Cards/CCBPageCardsHeroNirvana.h"
 #include "Pages/Cards/CCBPageCardsItem.h"
+#include "Pages/Cards/CCBPageCardsItemUpgrade.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomePet.h"
@@ -42,12 +46,14 @@ struct WindowSize {
 constexpr float kLargestBand = 48;
 constexpr int kSettle = 60;
 
-/// A page, and the tab of it shown (0: the page alone, under the team strip; kOwnTitle: the page
-/// alone, its own title bar standing for the strip).
+/// A page, the tab of it shown (0: the page alone, under the team strip; kOwnTitle: the page
+/// alone, its own title bar standing for the strip), and what opens it with the hero or thing it
+/// shows (none: it opens by its number).
 constexpr int kOwnTitle = -1;
 struct Shown {
     int page;
     int tab;
+    PageBase* (*open)() = nullptr;
 };
 constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {CCBPageCardsHero::kPageId, 0},
@@ -56,6 +62,9 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {CCBPageHomePleaseGod::kPageId, kOwnTitle},
                             {CCBPageHomePet::kPageId, kOwnTitle},
                             {CCBPageHomePetLottery::kPageId, kOwnTitle},
+                            {CCBCardUpgradePage::kPageId, kOwnTitle, &CCBCardUpgradePage::gallerySample},
+                            {CCBPageCardsHeroNirvana::kPageId, kOwnTitle, &CCBPageCardsHeroNirvana::gallerySample},
+                            {CCBPageCardsItemUpgrade::kPageId, kOwnTitle, &CCBPageCardsItemUpgrade::gallerySample},
                             {CCBPageOthers::kPageId, CCBPageOthersSetting::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersHelp::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId}};
@@ -66,9 +75,9 @@ struct Span {
     float top = std::numeric_limits<float>::lowest();
 };
 
-void cover(engine::Node* node, Span& span) {
+void cover(engine::Node* node, Span& span, const engine::Node* except) {
     for (engine::Node* child : node->getChildren()) {
-        if (!child->isVisible()) continue;
+        if (!child->isVisible() || child == except) continue;
         const engine::Size size = child->getContentSize();
         if (size.width > 0 && size.height > 0) {
             const engine::Rect box = child->getBoundingBox();
@@ -77,13 +86,14 @@ void cover(engine::Node* node, Span& span) {
             span.bottom = std::min({span.bottom, a, b});
             span.top = std::max({span.top, a, b});
         }
-        cover(child, span);
+        cover(child, span, except);
     }
 }
 
-Span spanOf(engine::Node* node) {
+/// What is shown under `node`, but for `except` and what it holds.
+Span spanOf(engine::Node* node, const engine::Node* except = nullptr) {
     Span span;
-    cover(node, span);
+    cover(node, span, except);
     return span;
 }
 
@@ -109,18 +119,15 @@ TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
     const float menuTop = spanOf(menu).top;
     for (const Shown& shown : kPages) {
         SCOPED_TRACE(testing::Message() << "page " << shown.page << " tab " << shown.tab);
-        ASSERT_NE(View::toPage(shown.page), nullptr);
+        ASSERT_NE(shown.open ? shown.open() : View::toPage(shown.page), nullptr);
         player.step(kSettle);
         ASSERT_EQ(View::currentPageTag(), shown.page);
         engine::Node* strip = View::teamPanel();
         engine::Node* page = View::currentPage();
         if (shown.tab == kOwnTitle) {
-            const Span own = spanOf(page);
-            // Their panels stay centred in the room under the title bar, so only the top is held.
-            EXPECT_LE(barFoot - own.top, kLargestBand) << "a band between the information bar and the title bar";
-            continue;
-        }
-        if (shown.tab != 0) {
+            strip = page->getChildByName("title");
+            ASSERT_NE(strip, nullptr);
+        } else if (shown.tab != 0) {
             auto* area = dynamic_cast<CCBPageOthers*>(View::currentPage());
             ASSERT_NE(area, nullptr);
             CCBUnitTabBar* tabs = area->getTabBar();
@@ -135,7 +142,7 @@ TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
             page = area->getCurrentSubPage();
         }
         const Span top = spanOf(strip);
-        const Span own = spanOf(page);
+        const Span own = spanOf(page, strip);
         EXPECT_LE(barFoot - top.top, kLargestBand) << "a band between the information bar and the strip";
         EXPECT_LE(top.bottom - own.top, kLargestBand) << "a band between the strip and the page";
         EXPECT_LE(own.bottom - menuTop, kLargestBand) << "a band between the page and the menu bar";

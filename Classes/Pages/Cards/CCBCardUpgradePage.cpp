@@ -95,7 +95,9 @@ void CCBCardUpgradePage::onAssignCCBMemberVariable(engine::MemberBinder& bind) {
 }
 
 void CCBCardUpgradePage::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the panel rises under the title bar and grows down to the value rows, which
+    // keep to the menu bar with the buttons.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (CCBUnitUpgradeGroup* group = m_group.get()) {
         if (CCBUnitHeroInfo* info = group->getInfo()) {

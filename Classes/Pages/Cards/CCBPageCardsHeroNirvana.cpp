@@ -88,7 +88,9 @@ void CCBPageCardsHeroNirvana::onAssignCCBMemberVariable(engine::MemberBinder& bi
 }
 
 void CCBPageCardsHeroNirvana::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the panel's contents rise under the title bar, the buttons keep to the menu
+    // bar and the panel reaches between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (CCBUnitButton* tower = m_patchBtn.get())
         tower->config(CCNode_Selector::Selector(this, &CCBPageCardsHeroNirvana::towerBtnSelector));

@@ -70,7 +70,9 @@ void CCBPageCardsItemUpgrade::onAssignCCBMemberVariable(engine::MemberBinder& bi
 }
 
 void CCBPageCardsItemUpgrade::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the panel rises under the title bar and grows down to the value rows, which
+    // keep to the menu bar with the buttons.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId, helpKey());
     if (CCBUnitUpgradeGroup* group = m_group.get()) {
         CCBUnitHeroInfo* info = group->getInfo();

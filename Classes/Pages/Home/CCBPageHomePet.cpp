@@ -108,8 +108,14 @@ void setShown(engine::Node* node, bool shown) {
 }  // namespace
 
 void CCBPageHomePet::onCCBLoaded() {
-    // On a tall screen the title bar goes up under the information bar; the panels stay centred.
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen what stands over the buttons rises under the information bar, the buttons
+    // keep to the menu bar and the picture's stage reaches between; the picture keeps to the
+    // middle of its stage.
+    engine::Node* stage = getChildByName(CCBPage_ScrollList::kListGroundName);
+    engine::Node* place = getChildByTag(kPicturePlaceTag);
+    const float overStage = stage && place ? place->getPositionY() - stage->getPositionY() : 0.f;
+    CCBPage_ScrollList::spreadOverTallScreen(this);
+    if (stage && place) place->setPositionY(stage->getPositionY() + overStage);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     setShown(getChildByTag(kPicturePlaceTag), false);
     setShown(m_naviBar.get(), false);

@@ -82,8 +82,9 @@ engine::Label* CCBPageHomePetLottery::label(const std::string& member) const {
 }
 
 void CCBPageHomePetLottery::onCCBLoaded() {
-    // On a tall screen the title bar goes up under the information bar; the panels stay centred.
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the head rises under the title bar, the payment choice and the draw buttons
+    // keep to the menu bar and the stall board reaches between with its stalls in the middle.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     const bool oneKeyOffered = PNUserData::getInstance()->getVipLevel() >= kOneKeyVip;
     if (auto* btn = m_btn.get()) {
@@ -131,7 +132,7 @@ void CCBPageHomePetLottery::onCCBLoaded() {
 }
 
 void CCBPageHomePetLottery::initLottery() {
-    engine::Sprite* board = m_lotteryBG.get();
+    engine::Scale9Sprite* board = m_lotteryBG.get();
     PNAwardLayer* layer = board ? PNAwardLayer::create() : nullptr;
     if (!layer) return;
     // The reels stay idle here: the layer must not take the page's taps.
@@ -418,7 +419,7 @@ void CCBPageHomePetLottery::createAndRunTextAction() {
 void CCBPageHomePetLottery::starRun() {
     engine::Sprite* star = engine::Sprite::create(kFlyingStar);
     if (!star) return setRunStop();
-    if (engine::Sprite* board = m_lotteryBG.get()) star->setPosition(board->getPosition());
+    if (engine::Scale9Sprite* board = m_lotteryBG.get()) star->setPosition(board->getPosition());
     addChild(star, kFlyingStarZ);
     engine::Node* mark = getChildByTag(std::min(m_star, kStars - 1) + kFirstStarTag);
     const engine::Vec2 to = mark ? mark->getPosition() : star->getPosition();

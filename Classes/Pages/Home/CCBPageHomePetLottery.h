@@ -13,6 +13,7 @@
 #include "engine/Label.h"
 #include "engine/LayoutOwner.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "frame/CCBNode_RadioGroup.h"
 #include "frame/CCBPage_Title.h"
@@ -110,7 +111,9 @@ private:
 
     engine::WeakPtr<CCBUnitPageTitle> m_title;
     std::vector<std::pair<std::string, engine::WeakPtr<engine::Label>>> m_labels;
-    engine::WeakPtr<engine::Sprite> m_petHead, m_experienceLine, m_lotteryBG;
+    engine::WeakPtr<engine::Sprite> m_petHead, m_experienceLine;
+    /// The stall board, which grows with a tall screen.
+    engine::WeakPtr<engine::Scale9Sprite> m_lotteryBG;
     engine::WeakPtr<CCBUnitButton> m_btn, m_btn2;
     engine::WeakPtr<engine::ProgressTimer> m_bar;
     std::vector<engine::WeakPtr<engine::Sprite>> m_lightStars;

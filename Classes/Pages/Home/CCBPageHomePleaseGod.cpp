@@ -74,8 +74,9 @@ void CCBPageHomePleaseGod::onAssignCCBMemberVariable(engine::MemberBinder& bind)
 }
 
 void CCBPageHomePleaseGod::onCCBLoaded() {
-    // On a tall screen the title bar goes up under the information bar; the panels stay centred.
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the title bar, the gods and the panels' contents rise under the information
+    // bar, the calls row keeps to the menu bar and the two panels reach between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, getLang("title"), "");
         title->removeRightBtn();
