@@ -39,8 +39,9 @@ public:
 
     [[nodiscard]] const std::string& module() const { return m_module; }
     [[nodiscard]] const std::string& action() const { return m_action; }
-    /// Who asked: the handler's target (a page asking again is told from another page asking first).
-    [[nodiscard]] const void* asker() const { return m_handler.rawTarget(); }
+    /// Who asked: the handler's target while it lives (a page asking again is told from another page
+    /// asking first).
+    [[nodiscard]] engine::Ref* asker() const { return m_handler.target(); }
 
 private:
     void stopTimers();

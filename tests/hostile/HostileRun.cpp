@@ -15,6 +15,7 @@
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "Pages/Activity/CCBPageHomeActivityDevilBase.h"
+#include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
 #include "Pages/Market/CCBPageMarketHero.h"
 #include "ScreenChecks.h"
 #include "StoreSnapshot.h"
@@ -145,8 +146,13 @@ void HostileRun::note() {
     // The spinner is also shown as the link starts on its queue, before a call is in flight.
     if (count == m_sentCount || !call) return;
     const int tag = View::currentPageTag();
-    for (std::uint64_t i = m_sentCount + 1; i < count; ++i) m_sent.push_back({"(unsent)", m_seconds, nullptr, tag});
-    m_sent.push_back({call->module() + "/" + call->action(), m_seconds, call->asker(), tag});
+    const double never = std::numeric_limits<double>::infinity();
+    for (std::uint64_t i = m_sentCount + 1; i < count; ++i)
+        m_sent.push_back({"(unsent)", m_seconds, nullptr, tag, never});
+    // The asker lives while its call is out: what it is is looked at now.
+    std::string name = call->module() + "/" + call->action();
+    const double period = repeatPeriod(name, call->asker());
+    m_sent.push_back({std::move(name), m_seconds, call->asker(), tag, period});
     m_sentCount = count;
     if (!m_watched.empty() && !m_tamperedSerial && m_sent.back().name == m_watched) m_tamperedSerial = count;
 }
@@ -437,16 +443,18 @@ void HostileRun::walkScreen(const Road& way, int depth) {
     }
 }
 
-double HostileRun::repeatPeriod(const std::string& request) {
+double HostileRun::repeatPeriod(const std::string& request, const engine::Ref* asker) {
     // The pages whose timers ask the server again: the demon boss pages ask for the fight's state every
-    // few seconds, and the hero market asks for its draws again, once a second at most, while a
-    // countdown the server keeps at nought has run out.
-    static const std::map<std::string, double> timers = {
-        {"Activity_Devil/getDetail", CCBPageHomeActivityDevilBase::kDetailEvery},
-        {"Market_Lottery/getDetail", CCBPageMarketHero::kTickSeconds},
-    };
-    const auto it = timers.find(request);
-    return it == timers.end() ? std::numeric_limits<double>::infinity() : it->second;
+    // few seconds, its lobby asks once its second-by-second countdown to the opening has run out, and
+    // the hero market asks for its draws again, once a second at most, while a countdown the server
+    // keeps at nought has run out.
+    if (request == "Activity_Devil/getDetail") {
+        if (dynamic_cast<const CCBPageHomeActivityDevilEntry*>(asker)) return CCBPageHomeActivityDevilEntry::kTick;
+        if (dynamic_cast<const CCBPageHomeActivityDevilBase*>(asker)) return CCBPageHomeActivityDevilBase::kDetailEvery;
+    }
+    if (request == "Market_Lottery/getDetail" && dynamic_cast<const CCBPageMarketHero*>(asker))
+        return CCBPageMarketHero::kTickSeconds;
+    return std::numeric_limits<double>::infinity();
 }
 
 std::map<std::string, int> HostileRun::fastRepeats(std::size_t from) const {
@@ -455,7 +463,9 @@ std::map<std::string, int> HostileRun::fastRepeats(std::size_t from) const {
     for (std::size_t i = from; i < m_sent.size(); ++i) {
         const Sent& sent = m_sent[i];
         const auto key = std::make_pair(sent.name, sent.asker);
-        if (auto it = last.find(key); it != last.end() && sent.seconds - it->second < repeatPeriod(sent.name))
+        // A timer that fires on the frame its period ends is on time: half a frame is left for the sum of
+        // frame times, which never quite makes the period.
+        if (auto it = last.find(key); it != last.end() && sent.seconds - it->second < sent.period - kFrame / 2)
             ++repeats[sent.name];
         last[key] = sent.seconds;
     }
@@ -658,13 +668,14 @@ void HostileRun::checkRepeats(const Request& request, std::size_t from) {
         const int allowed = walked == request.repeatedInWalk.end() ? 0 : walked->second;
         if (count <= allowed) continue;
         std::string times;
-        for (std::size_t i = from; i < m_sent.size(); ++i)
-            if (m_sent[i].name == name)
-                times += fmt::format(" {:.2f} (page {})", m_sent[i].seconds - m_sent[from].seconds, m_sent[i].pageTag);
-        const double period = repeatPeriod(name);
-        const std::string within = std::isinf(period) ? "in one step" : fmt::format("within {} s", period);
-        fault(
-            fmt::format("{} went again {} {} times (the walk: {}); sent at{} s", name, within, count, allowed, times));
+        for (std::size_t i = from; i < m_sent.size(); ++i) {
+            const Sent& sent = m_sent[i];
+            if (sent.name != name) continue;
+            const std::string within = std::isinf(sent.period) ? "none" : fmt::format("{} s", sent.period);
+            times +=
+                fmt::format(" {:.2f} (page {}, timer {})", sent.seconds - m_sent[from].seconds, sent.pageTag, within);
+        }
+        fault(fmt::format("{} went again too soon {} times (the walk: {}); sent at{}", name, count, allowed, times));
     }
 }
 

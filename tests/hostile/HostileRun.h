@@ -72,10 +72,10 @@ struct Request {
 
 class HostileRun {
 public:
-    /// How soon a request may go out again: the period of the page timer that asks for it again, or,
-    /// for a request no timer asks for, never within one step (a second call is then the page's own
-    /// doing, not a timer's).
-    [[nodiscard]] static double repeatPeriod(const std::string& request);
+    /// How soon a request may go out again from the one who asked for it: the period of the page timer
+    /// that asks for it again, or, for a request no timer asks for, never within one step (a second call
+    /// is then the page's own doing, not a timer's).
+    [[nodiscard]] static double repeatPeriod(const std::string& request, const engine::Ref* asker);
 
     /// `account` is the player the run plays as; the opening road lets other players in for a while.
     HostileRun(game_test::Player& player, game_test::StandIn& standIn, std::string account);
@@ -105,6 +105,8 @@ private:
         /// page shown as it went out.
         const void* asker;
         int pageTag;
+        /// How soon that asker may ask for it again.
+        double period;
     };
 
     // Stepping, with every call sent noted.
