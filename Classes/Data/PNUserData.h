@@ -150,6 +150,9 @@ public:
     void setStongPatchCount(int kind, int count) { m_stonePatches[kind] = count; }
     int getPatchCount(int id);
     void setPatchCount(int id, int count) { m_patches[id] = count; }
+    /// The most pieces of one fragment kind that a list shows one row each (melting, selling): a count out
+    /// of all measure would have the list build rows until memory ran out.
+    static constexpr int kMostPieceRows = 999;
     /// Moves the drug count by a reply's change; it stays within what it can hold.
     void addDrug(int change);
     /// Moves each hero fragment count that a reply's change list names ({"confId", "number"}) by its

@@ -3,6 +3,7 @@
 // with the rocking furnace. Drug points, ingots and fragment counts agree with the account.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 #include "BagFixture.h"
@@ -170,6 +171,23 @@ TEST_F(FurnaceJourney, PickedPiecesMeltInTheRockingFurnace) {
     ASSERT_TRUE(player.waitForPage(Furnace::kPageId));
     EXPECT_EQ(shown("drugCountLabel"), std::to_string(kDrug + 50));
     expectAgrees();
+}
+
+TEST_F(FurnaceJourney, AMeltingAnsweredWithCountsOutOfAllMeasureListsAFewRowsOfEach) {
+    ASSERT_TRUE(player.tap("inputBtn") && player.waitForPage(Melting::kPageId));
+    player.step(kOpening);
+    auto* melting = dynamic_cast<Melting*>(View::currentPage());
+    ASSERT_NE(melting, nullptr);
+    ASSERT_TRUE(standIn.replace("Operator_Drug", "matToPoints",
+                                R"({"code":2001,"ts":1,"fv":[1,1],"Operator_Drug":{"matToPoints":{"data":)"
+                                R"({"delta":{"drug":10},"change":[{"confId":8101,"number":2147483647},)"
+                                R"({"confId":8302,"number":5}]}}}})"));
+    melting->endRendererMode();
+    ASSERT_TRUE(player.tap(melting->getItemByIndex(0)->getSelectBtn()));
+    ASSERT_TRUE(player.tap("confirmBtn") && answered("Operator_Drug", "matToPoints", 1));
+    EXPECT_EQ(PNUserData::getInstance()->getPatchCount(8101), std::numeric_limits<int>::max());
+    // 8101 at its largest shows its first rows only; 8302 holds 2 + 5 pieces, 8501 one.
+    EXPECT_EQ(melting->getRenderers().size(), std::size_t{PNUserData::kMostPieceRows + 7 + 1});
 }
 
 TEST_F(FurnaceJourney, TheBackKeyWhileTheFurnaceRocksTakesTheFurnaceAway) {

@@ -1,5 +1,7 @@
 #include "Pages/Cards/CCBPageHomeBagNirvanaPatchSell.h"
 
+#include <algorithm>
+
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
 #include "Pages/Cards/NirvanaSellItemRenderer.h"
@@ -34,7 +36,7 @@ void CCBPageHomeBagNirvanaPatchSell::buildList() {
     m_picks.clear();
     resetListItems();
     for (const auto& [tag, count] : PNUserData::getInstance()->patches()) {
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < std::min(count, PNUserData::kMostPieceRows); ++i) {
             auto* row = NirvanaSellItemRenderer::create(tag);
             row->setSelectorWithIcon(CCNode_Selector::Selector(this, &CCBPageHomeBagNirvanaPatchSell::rowSelector),
                                      CCNode_Selector::Selector(this, &CCBPageHomeBagNirvanaPatchSell::iconSelector));

@@ -1,5 +1,7 @@
 #include "Pages/Home/CCBPageHomeBagNirvanaPatchList.h"
 
+#include <algorithm>
+
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
 #include "Pages/Home/BagPropItemRenderer.h"
@@ -108,7 +110,7 @@ void CCBPageHomeBagNirvanaPatchList::addList() {
     resetListItems();
     for (const auto& [id, count] : std::map<int, int>(PNUserData::getInstance()->patches())) {
         if (id < kFragmentFirst || id > kFragmentLast) continue;
-        for (int piece = 0; piece < count; ++piece) {
+        for (int piece = 0; piece < std::min(count, PNUserData::kMostPieceRows); ++piece) {
             auto* renderer = NirvanaPatchItemRenderer::create(id);
             renderer->setPage(this);
             renderer->setSelector(this, &CCBPageHomeBagNirvanaPatchList::itemSelector);
