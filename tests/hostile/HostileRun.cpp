@@ -384,6 +384,9 @@ void HostileRun::walkPage(int page) {
     // account is as the run found it, so that what a page before spent (a hero sold, a stage swept)
     // is there again.
     tidy();
+    // What the last page set going with no call out yet (a payment confirmed a moment after the platform
+    // reports it, under the spinner) is waited out, so that its request is not taken for this page's.
+    waitUntil([] { return !QxTopLayer::getInstance()->getIsWating(); }, kSpinnerGrace);
     settle();
     if (!putBack({page, {}, {}, m_runStart, nullptr})) {
         fault(fmt::format("the account was not put back before page {}; showing {}", page,
