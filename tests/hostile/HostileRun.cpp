@@ -61,10 +61,6 @@ constexpr int kHeldWait = 300;
 constexpr double kPastTimeout = Server::kTimeoutSeconds + 5;
 constexpr double kLongFrame = 0.25;
 
-bool isRoadPage(int id) {
-    return id == LoginRoad::kEntryPage || id == LoginRoad::kLoadingPage || id == LoginRoad::kServerList;
-}
-
 /// The pages a player passes between a logout and town.
 bool isOnTheWayIn(int id) {
     return id == LoginRoad::kLoadingPage || id == LoginRoad::kStoryPage || id == LoginRoad::kFirstHeroPage ||
@@ -92,6 +88,10 @@ Json::Value withoutClocks(Json::Value account) {
 }
 
 }  // namespace
+
+bool isWayInPage(int page) {
+    return page == LoginRoad::kEntryPage || page == LoginRoad::kLoadingPage || page == LoginRoad::kServerList;
+}
 
 std::string Request::describe() const {
     std::string way = fmt::format("{} on page {}", name(), road.page);
@@ -353,7 +353,7 @@ void HostileRun::walk(const std::vector<int>& pages) {
             tidy();
             continue;
         }
-        if (isRoadPage(page)) continue;
+        if (isWayInPage(page)) continue;
         m_watchdog.playing(fmt::format("the walk of page {}", page));
         walkPage(page);
     }
@@ -496,8 +496,14 @@ bool HostileRun::noteRequestsThatPlayAgain(const Road& road, std::size_t from) {
     // came once): a request is kept only when its way, played again from its start, sends it again.
     std::vector<Request> met(m_requests.begin() + static_cast<std::ptrdiff_t>(before), m_requests.end());
     m_requests.resize(before);
-    for (Request& request : met)
-        if (playsAgain(request)) m_requests.push_back(std::move(request));
+    for (Request& request : met) {
+        if (playsAgain(request)) {
+            m_requests.push_back(std::move(request));
+        } else {
+            std::cout << "hostile way not kept (it did not send its request again): " << request.describe()
+                      << std::endl;
+        }
+    }
     return true;
 }
 

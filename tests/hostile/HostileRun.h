@@ -39,6 +39,10 @@ constexpr int kOpeningRoad = 792;
     return page == kLoginRoad || page == kServerListRoad || page == kOpeningRoad;
 }
 
+/// The pages of the table that the ways in show (the entry, loading and server-list pages): walked as
+/// the roads, not opened on their own.
+[[nodiscard]] bool isWayInPage(int page);
+
 /// The way to a request: the page opened, then the buttons tapped on it in turn (by their place among
 /// the page's tappable buttons, and their names, so that a screen that changed is noticed).
 

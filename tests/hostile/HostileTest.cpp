@@ -26,7 +26,6 @@
 
 #include "HostileRun.h"
 #include "JourneyFixture.h"
-#include "LoginRoad.h"
 #include "engine/Log.h"
 #include "frame/PageTable.h"
 
@@ -100,9 +99,7 @@ std::vector<int> pagesOf(const Case& c) {
         pages.insert(pages.begin(), hostile::kOpeningRoad);  // another new player's way in first
     } else {
         std::vector<int> ids = PageTable::ids();
-        std::erase_if(ids, [](int id) {
-            return id == LoginRoad::kEntryPage || id == LoginRoad::kLoadingPage || id == LoginRoad::kServerList;
-        });
+        std::erase_if(ids, hostile::isWayInPage);
         std::sort(ids.begin(), ids.end());
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (static_cast<int>(i % kShares) == c.share) pages.push_back(ids[i]);
