@@ -2,12 +2,12 @@
 // the hero, the equipment and the treasures, and the others area's tab bar over its settings, help
 // and messages; and pages whose own title bar is their strip: the summoning, spirit and
 // spirit-raising pages, the hero and equipment upgrades and the hero's nirvana, the soaring, the
-// skill change, the treasure removal, compound, upgrade and catalogue series; and the refining
-// page under its container's tab bar. No band of bare
-// background wider than a gap between two groups stands between the information bar and the
-// strip, the strip and the page's own things, or those and the menu bar. (At the layout's own
-// height the team strip's rim tucks under the bar and the page's top under the strip; a tall
-// screen must not pull them apart.)
+// skill change, another player's team, the treasure removal, compound, upgrade and catalogue
+// series; and the refining page under its container's tab bar. No band of bare background wider
+// than a gap between two groups stands between the information bar and the strip, the strip and
+// the page's own things, or those and the menu bar. (At the layout's own height the team strip's
+// rim tucks under the bar and the page's top under the strip; a tall screen must not pull them
+// apart.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "Pages/Cards/CCBPageCardsHeroSoaring.h"
 #include "Pages/Cards/CCBPageCardsItem.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
+#include "Pages/Cards/CCBPageCardsOtherTeamInfo.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
 #include "Pages/Cards/CCBPageCardsTreasureCompound.h"
 #include "Pages/Cards/CCBPageCardsTreasureRemove.h"
@@ -89,6 +90,7 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {TreasureUpgrade::kPageId, kOwnTitle, &TreasureUpgrade::gallerySample},
                             {TreasureSeries::kPageId, kOwnTitle, &TreasureSeries::gallerySample},
                             {Refining::kPageId, CBBPageCardsHeronefining::kPageId, &Refining::gallerySample},
+                            {CCBPageCardsOtherTeamInfo::kPageId, kOwnTitle, &CCBPageCardsOtherTeamInfo::gallerySample},
                             {CCBPageOthers::kPageId, CCBPageOthersSetting::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersHelp::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId}};
