@@ -2,10 +2,25 @@
 
 #include <algorithm>
 
+#include "List/CCBListItem.h"
 #include "Units/CCBUnitHead.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/PNCCBUtil.h"
+#include "frame/View.h"
+
+// The grid reckons its margin from the area's middle and foot and from the template's height, so
+// the template moves by as much as keeps the first row as far under the area's top as on the page.
+void CellGrid::fillTallScreen(engine::Node* page, float headerBottom) {
+    if (!page) return;
+    const float below = View::pageOrigin().y;
+    const float above = View::designHeight() - below - page->getContentSize().height;
+    if (below <= 0 && above <= 0) return;
+    CCBPage_ScrollList::fillTallScreen(page, headerBottom, below, above);
+    if (engine::Node* cell = page->getChildByTag(kTemplateTag))
+        cell->setPositionY(cell->getPositionY() + (above + below) / 2 - 2 * below);
+}
 
 void CellGrid::adopt(engine::Node* page) {
     if (!page) return;

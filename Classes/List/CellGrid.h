@@ -39,6 +39,9 @@ public:
     /// Rows of a grid of n cells.
     [[nodiscard]] static int rowsFor(int n) { return n / kPerRow + (n % kPerRow != 0 ? 1 : 0); }
 
+    /// On a tall screen the grid area and the ground behind it reach over the spare room and what
+    /// stands over `headerBottom` (the title) goes up under the information bar; before `adopt`.
+    static void fillTallScreen(engine::Node* page, float headerBottom);
     /// Takes the template cell out of the page and hides the name label; once the layout is read.
     void adopt(engine::Node* page);
     /// An empty grid for `count` cells in place of the page's last one; false (and logged under

@@ -1,11 +1,13 @@
 // The pages under a strip of their own, at each example window size: the team strip over the town,
 // the hero, the equipment and the treasures, and the others area's tab bar over its settings, help
 // and messages; and pages whose own title bar is their strip: the summoning, spirit and
-// spirit-raising pages, the hero and equipment upgrades and the hero's nirvana. No band of bare
-// background wider than a gap between two groups stands between the information bar and the
-// strip, the strip and the page's own things, or those and the menu bar. (At the layout's own
-// height the team strip's rim tucks under the bar and the page's top under the strip; a tall
-// screen must not pull them apart.)
+// spirit-raising pages, the hero and equipment upgrades and the hero's nirvana, the soaring, the
+// skill change, another player's team, the treasure removal, compound, upgrade and catalogue
+// series; and the refining page under its container's tab bar. No band of bare background wider
+// than a gap between two groups stands between the information bar and the strip, the strip and
+// the page's own things, or those and the menu bar. (At the layout's own height the team strip's
+// rim tucks under the bar and the page's top under the strip; a tall screen must not pull them
+// apart.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +15,21 @@
 #include <string>
 
 #include "List/CCBListItem.h"
+#include "Pages/Cards/CBBPageCardsHeronefining.h"
+#include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
 #include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Pages/Cards/CCBPageCardsHero.h"
+#include "Pages/Cards/CCBPageCardsHeroChangeSkill.h"
 #include "Pages/Cards/CCBPageCardsHeroNirvana.h"
+#include "Pages/Cards/CCBPageCardsHeroSoaring.h"
 #include "Pages/Cards/CCBPageCardsItem.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
+#include "Pages/Cards/CCBPageCardsOtherTeamInfo.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
+#include "Pages/Cards/CCBPageCardsTreasureCompound.h"
+#include "Pages/Cards/CCBPageCardsTreasureRemove.h"
+#include "Pages/Cards/CCBPageCardsTreasureUpgrade.h"
+#include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomePet.h"
 #include "Pages/Home/CCBPageHomePetLottery.h"
@@ -55,6 +66,13 @@ struct Shown {
     int tab;
     PageBase* (*open)() = nullptr;
 };
+// Shorter names for the rows below.
+using SkillChange = CCBPageCardsHeroChangeSkill;
+using TreasureRemove = CCBPageCardsTreasureRemove;
+using TreasureCompound = CCBPageCardsTreasureCompound;
+using TreasureUpgrade = CCBPageCardsTreasureUpgrade;
+using TreasureSeries = CCBPageTreasureIllustrationsDetail;
+using Refining = CBBPageCardsHeronefiningAndCulture;
 constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {CCBPageCardsHero::kPageId, 0},
                             {CCBPageCardsItem::kPageId, 0},
@@ -65,6 +83,14 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {CCBCardUpgradePage::kPageId, kOwnTitle, &CCBCardUpgradePage::gallerySample},
                             {CCBPageCardsHeroNirvana::kPageId, kOwnTitle, &CCBPageCardsHeroNirvana::gallerySample},
                             {CCBPageCardsItemUpgrade::kPageId, kOwnTitle, &CCBPageCardsItemUpgrade::gallerySample},
+                            {CCBPageCardsHeroSoaring::kPageId, kOwnTitle, &CCBPageCardsHeroSoaring::gallerySample},
+                            {SkillChange::kPageId, kOwnTitle, &SkillChange::gallerySample},
+                            {TreasureRemove::kPageId, kOwnTitle, &TreasureRemove::gallerySample},
+                            {TreasureCompound::kPageId, kOwnTitle, &TreasureCompound::gallerySample},
+                            {TreasureUpgrade::kPageId, kOwnTitle, &TreasureUpgrade::gallerySample},
+                            {TreasureSeries::kPageId, kOwnTitle, &TreasureSeries::gallerySample},
+                            {Refining::kPageId, CBBPageCardsHeronefining::kPageId, &Refining::gallerySample},
+                            {CCBPageCardsOtherTeamInfo::kPageId, kOwnTitle, &CCBPageCardsOtherTeamInfo::gallerySample},
                             {CCBPageOthers::kPageId, CCBPageOthersSetting::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersHelp::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId}};
@@ -95,6 +121,13 @@ Span spanOf(engine::Node* node, const engine::Node* except = nullptr) {
     Span span;
     cover(node, span, except);
     return span;
+}
+
+/// The tab bar of a page of tabs.
+CCBUnitTabBar* tabBarOf(PageBase* page) {
+    if (auto* others = dynamic_cast<CCBPageOthers*>(page)) return others->getTabBar();
+    if (auto* refining = dynamic_cast<Refining*>(page)) return refining->getTabBar();
+    return nullptr;
 }
 
 class TeamPagesLook : public ::testing::TestWithParam<WindowSize> {
@@ -128,15 +161,17 @@ TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
             strip = page->getChildByName("title");
             ASSERT_NE(strip, nullptr);
         } else if (shown.tab != 0) {
-            auto* area = dynamic_cast<CCBPageOthers*>(View::currentPage());
+            auto* area = dynamic_cast<CCBPage_SubNavi*>(View::currentPage());
             ASSERT_NE(area, nullptr);
-            CCBUnitTabBar* tabs = area->getTabBar();
+            CCBUnitTabBar* tabs = tabBarOf(View::currentPage());
             ASSERT_NE(tabs, nullptr);
-            CCBUnitTabButton* tab = tabs->getTabByTag(shown.tab);
-            ASSERT_NE(tab, nullptr);
-            tabs->setSelectedTag(shown.tab);
-            area->subNaviSelector(tab);
-            player.step(kSettle);
+            if (area->getCurrentSubPageTag() != shown.tab) {
+                CCBUnitTabButton* tab = tabs->getTabByTag(shown.tab);
+                ASSERT_NE(tab, nullptr);
+                tabs->setSelectedTag(shown.tab);
+                area->subNaviSelector(tab);
+                player.step(kSettle);
+            }
             ASSERT_EQ(area->getCurrentSubPageTag(), shown.tab);
             strip = tabs;
             page = area->getCurrentSubPage();

@@ -4,6 +4,7 @@
 #include "Data/PNAllHeroData.h"
 #include "Data/PNTreasureGroupData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "Units/TreasureWarning.h"
 #include "engine/Actions.h"
 #include "engine/ActionsFlow.h"
@@ -11,6 +12,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "frame/CCActionUtil.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -43,6 +45,9 @@ void CBBPageCardsHeronefining::onAssignCCBMemberVariable(engine::MemberBinder& b
 }
 
 void CBBPageCardsHeronefining::onCCBLoaded() {
+    // On a tall screen the hero and the table rise under the tab bar, the tip and the button keep
+    // to the menu bar and the panel reaches between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     PNUserData* user = PNUserData::getInstance();
     if (PNHeroDescInfo* hero = user->currentHero.get()) {
         m_hId = hero->hId;

@@ -45,7 +45,9 @@ void CCBPageCardsHeroChangeSkill::onAssignCCBMemberVariable(engine::MemberBinder
 }
 
 void CCBPageCardsHeroChangeSkill::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the hero and the skills rise under the title bar, the souls and the buttons
+    // keep to the menu bar and the panel reaches between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* b = m_confirmBtn.get())
         b->config(Lang::btnConfirm(), this, &CCBPageCardsHeroChangeSkill::confirmBtnSelector);

@@ -60,7 +60,9 @@ void CCBPageCardsHeroSoaring::onAssignCCBMemberVariable(engine::MemberBinder& bi
 }
 
 void CCBPageCardsHeroSoaring::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the targets rise under the title bar, the material cards and the button keep
+    // to the menu bar and the panel grows round the chosen target, which keeps its place.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* bar = m_naviBar.get()) bar->setSelector(this, &CCBPageCardsHeroSoaring::targetSelector);
     if (auto* b = m_heroInfo.get())

@@ -69,7 +69,9 @@ void CCBPageCardsOtherTeamInfo::onAssignCCBMemberVariable(engine::MemberBinder& 
 }
 
 void CCBPageCardsOtherTeamInfo::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the heroes' bar and what the panels hold rise under the title bar, the
+    // treasures and the buttons keep to the menu bar and the two panels reach between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);
         TitleButtons::hideHelp(title);

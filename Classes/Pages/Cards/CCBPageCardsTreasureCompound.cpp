@@ -47,7 +47,9 @@ void CCBPageCardsTreasureCompound::onAssignCCBMemberVariable(engine::MemberBinde
 }
 
 void CCBPageCardsTreasureCompound::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the altar rises under the title bar, the button keeps to the menu bar and the
+    // panel of the count and advice grows between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* b = m_actionBtn.get())
         b->config(getLang("btn_compound"), this, &CCBPageCardsTreasureCompound::actionBtnSelector);

@@ -56,7 +56,9 @@ void CCBPageCardsTreasureRemove::onAssignCCBMemberVariable(engine::MemberBinder&
 }
 
 void CCBPageCardsTreasureRemove::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the hero, the lattices' markers and the description rise under the title bar,
+    // the paper and the button keep to the menu bar and the panel reaches between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* l = m_removeLabel.get()) l->setString(getLang("remove_label"));
     if (auto* b = m_actionBtn.get())

@@ -78,7 +78,9 @@ void CCBPageCardsTreasureUpgrade::onAssignCCBMemberVariable(engine::MemberBinder
 }
 
 void CCBPageCardsTreasureUpgrade::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    // On a tall screen the treasure rises under the title bar, the places and the button keep to the
+    // menu bar and the panel reaches between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     configPageTitle(m_title.get(), kPageId);
     if (auto* add = m_addBtn.get()) CCActionUtil::blink(add, kBlinkSeconds);
     animateDecoration(getChildByTag(kDecorationTag));

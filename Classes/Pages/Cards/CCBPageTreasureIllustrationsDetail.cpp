@@ -7,7 +7,6 @@
 #include "Units/CCBUnitHead.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
-#include "frame/CCBPage_ScrollList.h"
 #include "frame/View.h"
 
 namespace {
@@ -22,7 +21,7 @@ void CCBPageTreasureIllustrationsDetail::onAssignCCBMemberVariable(engine::Membe
 }
 
 void CCBPageTreasureIllustrationsDetail::onCCBLoaded() {
-    CCBPage_ScrollList::dockTitleBar(this);
+    CellGrid::fillTallScreen(this, kHeaderBottom);
     configPageTitle(m_title.get(), kPageId);
     if (auto* title = m_title.get()) TitleButtons::hideHelp(title);
     m_cells.adopt(this);

@@ -26,6 +26,8 @@ public:
     static constexpr int kPerSeries = 15;
     static constexpr int kSeriesStep = 100;
     static constexpr int kFirstTag = 2001;
+    /// What stands over this height in the layout is the title bar.
+    static constexpr float kHeaderBottom = 640;
     /// The cover's tag on a cell, so that a test or a redraw can find it.
     static constexpr int kCoverTag = CellGrid::kCoverTag;
 

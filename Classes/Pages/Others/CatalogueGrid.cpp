@@ -5,7 +5,6 @@
 #include "Units/CCBUnitHead.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
-#include "frame/CCBPage_ScrollList.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -15,24 +14,11 @@ CatalogueGrid::CatalogueGrid(const CatalogueTable& table)
 void CatalogueGrid::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bind("title", m_title); }
 
 void CatalogueGrid::onCCBLoaded() {
-    fillTallScreen();
+    CellGrid::fillTallScreen(this, kHeaderBottom);
     // Both pages of a catalogue carry the chooser's name.
     configPageTitle(m_title.get(), m_table.chooserPage);
     if (auto* title = m_title.get()) TitleButtons::hideHelp(title);
     m_cells.adopt(this);
-}
-
-// On a tall screen the grid area and the ground behind it reach over the spare room and the title
-// goes up under the information bar. The grid reckons its margin from the area's middle and foot
-// and from the template's height, so the template moves by as much as keeps the first row as far
-// under the area's top as on the page.
-void CatalogueGrid::fillTallScreen() {
-    const float below = View::pageOrigin().y;
-    const float above = View::designHeight() - below - getContentSize().height;
-    if (below <= 0 && above <= 0) return;
-    CCBPage_ScrollList::fillTallScreen(this, kHeaderBottom, below, above);
-    if (engine::Node* cell = getChildByTag(CellGrid::kTemplateTag))
-        cell->setPositionY(cell->getPositionY() + (above + below) / 2 - 2 * below);
 }
 
 void CatalogueGrid::open(int kind, int series) {

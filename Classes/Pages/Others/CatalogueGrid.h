@@ -54,8 +54,6 @@ protected:
     virtual void showEntry(int confId) = 0;
 
 private:
-    void fillTallScreen();
-
     const CatalogueTable& m_table;
     engine::WeakPtr<CCBUnitPageTitle> m_title;
     CellGrid m_cells;
