@@ -13,6 +13,7 @@
 #include <string>
 
 #include "List/CCBListItem.h"
+#include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
 #include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Pages/Cards/CCBPageCardsHero.h"
 #include "Pages/Cards/CCBPageCardsHeroNirvana.h"
@@ -20,9 +21,12 @@
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeActivity.h"
+#include "Pages/Home/CCBPageHomeLuck.h"
 #include "Pages/Home/CCBPageHomePet.h"
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
+#include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Others/CCBPageOthers.h"
 #include "Pages/Others/CCBPageOthersHelp.h"
 #include "Pages/Others/CCBPageOthersMsg.h"
@@ -47,8 +51,8 @@ constexpr float kLargestBand = 48;
 constexpr int kSettle = 60;
 
 /// A page, the tab of it shown (0: the page alone, under the team strip; kOwnTitle: the page
-/// alone, its own title bar standing for the strip), and what opens it with the hero or thing it
-/// shows (none: it opens by its number).
+/// alone, its own title bar standing for the strip; a tab of the fortune hall stands under the
+/// hall's strip), and what opens it with the hero or thing it shows (none: it opens by its number).
 constexpr int kOwnTitle = -1;
 struct Shown {
     int page;
@@ -67,7 +71,11 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {CCBPageCardsItemUpgrade::kPageId, kOwnTitle, &CCBPageCardsItemUpgrade::gallerySample},
                             {CCBPageOthers::kPageId, CCBPageOthersSetting::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersHelp::kPageId},
-                            {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId}};
+                            {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId},
+                            {CCBPageHomeActivity::kPageId, kOwnTitle},
+                            {CCBPageMarketCallCard::kPageId, kOwnTitle},
+                            {CCBPageHomeLuck::kPageId, CCBPageHomeActivityDevilEntry::kPageId,
+                             [] { return View::toPage(CCBPageHomeActivityDevilEntry::kPageId); }}};
 
 /// The lowest and highest point, in the scene, of what is shown under `node` with a size.
 struct Span {
@@ -127,6 +135,12 @@ TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
         if (shown.tab == kOwnTitle) {
             strip = page->getChildByName("title");
             ASSERT_NE(strip, nullptr);
+        } else if (auto* hall = dynamic_cast<CCBPageHomeLuck*>(page); hall && shown.tab != 0) {
+            ASSERT_EQ(hall->getCurrentSubPageTag(), shown.tab);
+            strip = hall->getNaviBar();
+            page = hall->getCurrentSubPage();
+            ASSERT_NE(strip, nullptr);
+            ASSERT_NE(page, nullptr);
         } else if (shown.tab != 0) {
             auto* area = dynamic_cast<CCBPageOthers*>(View::currentPage());
             ASSERT_NE(area, nullptr);
