@@ -12,14 +12,19 @@
 #include <limits>
 #include <string>
 
+#include "Data/PNAllHeroData.h"
+#include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
 #include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
+#include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
 #include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Pages/Cards/CCBPageCardsHero.h"
+#include "Pages/Cards/CCBPageCardsHeroCulture.h"
 #include "Pages/Cards/CCBPageCardsHeroNirvana.h"
 #include "Pages/Cards/CCBPageCardsItem.h"
 #include "Pages/Cards/CCBPageCardsItemUpgrade.h"
 #include "Pages/Cards/CCBPageCardsTreasure.h"
+#include "Pages/Cards/CCBPageTreasureIllustrations.h"
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeActivity.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
@@ -37,6 +42,7 @@
 #include "Player.h"
 #include "StandIn.h"
 #include "Units/CCBUnitTabBar.h"
+#include "frame/CCBPage_SubNavi.h"
 #include "frame/View.h"
 
 namespace {
@@ -51,8 +57,9 @@ constexpr float kLargestBand = 48;
 constexpr int kSettle = 60;
 
 /// A page, the tab of it shown (0: the page alone, under the team strip; kOwnTitle: the page
-/// alone, its own title bar standing for the strip; a tab of the fortune hall stands under the
-/// hall's strip), and what opens it with the hero or thing it shows (none: it opens by its number).
+/// alone, its own title bar or tab bar standing for the strip; a tab of another container stands
+/// under the container's strip or tab bar), and what opens it with the hero or thing it shows
+/// (none: it opens by its number).
 constexpr int kOwnTitle = -1;
 struct Shown {
     int page;
@@ -75,7 +82,14 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {CCBPageHomeActivity::kPageId, kOwnTitle},
                             {CCBPageMarketCallCard::kPageId, kOwnTitle},
                             {CCBPageHomeLuck::kPageId, CCBPageHomeActivityDevilEntry::kPageId,
-                             [] { return View::toPage(CCBPageHomeActivityDevilEntry::kPageId); }}};
+                             [] { return View::toPage(CCBPageHomeActivityDevilEntry::kPageId); }},
+                            {CCBPageTreasureIllustrations::kPageId, kOwnTitle},
+                            {CBBPageCardsHeronefiningAndCulture::kPageId, CCBPageCardsHeroCulture::kPageId,
+                             [] {
+                                 HeroList team = PNAllHeroData::getInstance()->getEmbattleHeros();
+                                 if (!team.empty()) PNUserData::getInstance()->currentHero = team.front();
+                                 return View::toPage(CCBPageCardsHeroCulture::kPageId);
+                             }}};
 
 /// The lowest and highest point, in the scene, of what is shown under `node` with a size.
 struct Span {
@@ -134,11 +148,16 @@ TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
         engine::Node* page = View::currentPage();
         if (shown.tab == kOwnTitle) {
             strip = page->getChildByName("title");
+            // A page of tabs without a title bar: its tab bar.
+            if (!strip) strip = page->getChildByName("tabBar");
             ASSERT_NE(strip, nullptr);
-        } else if (auto* hall = dynamic_cast<CCBPageHomeLuck*>(page); hall && shown.tab != 0) {
-            ASSERT_EQ(hall->getCurrentSubPageTag(), shown.tab);
-            strip = hall->getNaviBar();
-            page = hall->getCurrentSubPage();
+        } else if (auto* host = dynamic_cast<CCBPage_SubNavi*>(page);
+                   host && shown.tab != 0 && !dynamic_cast<CCBPageOthers*>(page)) {
+            // A container opened on its tab: its strip or tab bar over the tab's page.
+            ASSERT_EQ(host->getCurrentSubPageTag(), shown.tab);
+            strip = page->getChildByName("naviBar");
+            if (!strip) strip = page->getChildByName("tabBar");
+            page = host->getCurrentSubPage();
             ASSERT_NE(strip, nullptr);
             ASSERT_NE(page, nullptr);
         } else if (shown.tab != 0) {
