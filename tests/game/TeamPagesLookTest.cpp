@@ -16,6 +16,8 @@
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
 #include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
+#include "Pages/Activity/CCBPageHomeDevilAward.h"
+#include "Pages/Activity/CCBPageHomeDevilRankAward.h"
 #include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
 #include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Pages/Cards/CCBPageCardsHero.h"
@@ -89,7 +91,11 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                                  HeroList team = PNAllHeroData::getInstance()->getEmbattleHeros();
                                  if (!team.empty()) PNUserData::getInstance()->currentHero = team.front();
                                  return View::toPage(CCBPageCardsHeroCulture::kPageId);
-                             }}};
+                             }},
+                            {CCBPageHomeDevilAward::kPageId, CCBPageHomeDevilRankAward::kPageId,
+                             [] { return View::toPage(CCBPageHomeDevilRankAward::kPageId); }},
+                            {CCBPageHomeDevilAward::kPageId, CCBPageHomeDevilBaseAward::kPageId,
+                             [] { return View::toPage(CCBPageHomeDevilBaseAward::kPageId); }}};
 
 /// The lowest and highest point, in the scene, of what is shown under `node` with a size.
 struct Span {
