@@ -30,6 +30,7 @@
 #include "Pages/Home/CCBPageHome.h"
 #include "Pages/Home/CCBPageHomeActivity.h"
 #include "Pages/Home/CCBPageHomeLuck.h"
+#include "Pages/Home/CCBPageHomeLuckCat.h"
 #include "Pages/Home/CCBPageHomePet.h"
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
@@ -95,7 +96,11 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {CCBPageHomeDevilAward::kPageId, CCBPageHomeDevilRankAward::kPageId,
                              [] { return View::toPage(CCBPageHomeDevilRankAward::kPageId); }},
                             {CCBPageHomeDevilAward::kPageId, CCBPageHomeDevilBaseAward::kPageId,
-                             [] { return View::toPage(CCBPageHomeDevilBaseAward::kPageId); }}};
+                             [] { return View::toPage(CCBPageHomeDevilBaseAward::kPageId); }},
+                            {CCBPageHomeLuck::kPageId, CCBPageHomeLuckCat::kPageId, [] {
+                                 CCBPageHomeLuck::setInitSubPage(CCBPageHomeLuckCat::kPageId);
+                                 return View::toPage(CCBPageHomeLuck::kPageId);
+                             }}};
 
 /// The lowest and highest point, in the scene, of what is shown under `node` with a size.
 struct Span {
