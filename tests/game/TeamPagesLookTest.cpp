@@ -3,7 +3,10 @@
 // and messages; and pages whose own title bar is their strip: the summoning, spirit and
 // spirit-raising pages, the hero and equipment upgrades and the hero's nirvana, the soaring, the
 // skill change, another player's team, the treasure removal, compound, upgrade and catalogue
-// series; and the refining page under its container's tab bar. No band of bare background wider
+// series, the activity board, a kind's draw page and the treasure catalogue; and tabs under their
+// container's strip or tab bar: the refining page and the hero culture under the refining tabs, the
+// devil king's lobby and the luck cat under the fortune hall's strip, the award lists under the award
+// tabs. No band of bare background wider
 // than a gap between two groups stands between the information bar and the strip, the strip and
 // the page's own things, or those and the menu bar. (At the layout's own height the team strip's
 // rim tucks under the bar and the page's top under the strip; a tall screen must not pull them
@@ -14,12 +17,18 @@
 #include <limits>
 #include <string>
 
+#include "Data/PNAllHeroData.h"
+#include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
+#include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
+#include "Pages/Activity/CCBPageHomeDevilAward.h"
+#include "Pages/Activity/CCBPageHomeDevilRankAward.h"
 #include "Pages/Cards/CBBPageCardsHeronefining.h"
 #include "Pages/Cards/CBBPageCardsHeronefiningAndCulture.h"
 #include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Pages/Cards/CCBPageCardsHero.h"
 #include "Pages/Cards/CCBPageCardsHeroChangeSkill.h"
+#include "Pages/Cards/CCBPageCardsHeroCulture.h"
 #include "Pages/Cards/CCBPageCardsHeroNirvana.h"
 #include "Pages/Cards/CCBPageCardsHeroSoaring.h"
 #include "Pages/Cards/CCBPageCardsItem.h"
@@ -29,11 +38,16 @@
 #include "Pages/Cards/CCBPageCardsTreasureCompound.h"
 #include "Pages/Cards/CCBPageCardsTreasureRemove.h"
 #include "Pages/Cards/CCBPageCardsTreasureUpgrade.h"
+#include "Pages/Cards/CCBPageTreasureIllustrations.h"
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
 #include "Pages/Home/CCBPageHome.h"
+#include "Pages/Home/CCBPageHomeActivity.h"
+#include "Pages/Home/CCBPageHomeLuck.h"
+#include "Pages/Home/CCBPageHomeLuckCat.h"
 #include "Pages/Home/CCBPageHomePet.h"
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
+#include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Others/CCBPageOthers.h"
 #include "Pages/Others/CCBPageOthersHelp.h"
 #include "Pages/Others/CCBPageOthersMsg.h"
@@ -44,6 +58,7 @@
 #include "Player.h"
 #include "StandIn.h"
 #include "Units/CCBUnitTabBar.h"
+#include "frame/CCBPage_SubNavi.h"
 #include "frame/View.h"
 
 namespace {
@@ -58,8 +73,9 @@ constexpr float kLargestBand = 48;
 constexpr int kSettle = 60;
 
 /// A page, the tab of it shown (0: the page alone, under the team strip; kOwnTitle: the page
-/// alone, its own title bar standing for the strip), and what opens it with the hero or thing it
-/// shows (none: it opens by its number).
+/// alone, its own title bar or tab bar standing for the strip; a tab of another container stands
+/// under the container's strip or tab bar), and what opens it with the hero or thing it shows
+/// (none: it opens by its number).
 constexpr int kOwnTitle = -1;
 struct Shown {
     int page;
@@ -93,7 +109,26 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {CCBPageCardsOtherTeamInfo::kPageId, kOwnTitle, &CCBPageCardsOtherTeamInfo::gallerySample},
                             {CCBPageOthers::kPageId, CCBPageOthersSetting::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersHelp::kPageId},
-                            {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId}};
+                            {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId},
+                            {CCBPageHomeActivity::kPageId, kOwnTitle},
+                            {CCBPageMarketCallCard::kPageId, kOwnTitle},
+                            {CCBPageHomeLuck::kPageId, CCBPageHomeActivityDevilEntry::kPageId,
+                             [] { return View::toPage(CCBPageHomeActivityDevilEntry::kPageId); }},
+                            {CCBPageTreasureIllustrations::kPageId, kOwnTitle},
+                            {CBBPageCardsHeronefiningAndCulture::kPageId, CCBPageCardsHeroCulture::kPageId,
+                             [] {
+                                 HeroList team = PNAllHeroData::getInstance()->getEmbattleHeros();
+                                 if (!team.empty()) PNUserData::getInstance()->currentHero = team.front();
+                                 return View::toPage(CCBPageCardsHeroCulture::kPageId);
+                             }},
+                            {CCBPageHomeDevilAward::kPageId, CCBPageHomeDevilRankAward::kPageId,
+                             [] { return View::toPage(CCBPageHomeDevilRankAward::kPageId); }},
+                            {CCBPageHomeDevilAward::kPageId, CCBPageHomeDevilBaseAward::kPageId,
+                             [] { return View::toPage(CCBPageHomeDevilBaseAward::kPageId); }},
+                            {CCBPageHomeLuck::kPageId, CCBPageHomeLuckCat::kPageId, [] {
+                                 CCBPageHomeLuck::setInitSubPage(CCBPageHomeLuckCat::kPageId);
+                                 return View::toPage(CCBPageHomeLuck::kPageId);
+                             }}};
 
 /// The lowest and highest point, in the scene, of what is shown under `node` with a size.
 struct Span {
@@ -159,7 +194,18 @@ TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
         engine::Node* page = View::currentPage();
         if (shown.tab == kOwnTitle) {
             strip = page->getChildByName("title");
+            // A page of tabs without a title bar: its tab bar.
+            if (!strip) strip = page->getChildByName("tabBar");
             ASSERT_NE(strip, nullptr);
+        } else if (auto* host = dynamic_cast<CCBPage_SubNavi*>(page);
+                   host && shown.tab != 0 && !dynamic_cast<CCBPageOthers*>(page)) {
+            // A container opened on its tab: its strip or tab bar over the tab's page.
+            ASSERT_EQ(host->getCurrentSubPageTag(), shown.tab);
+            strip = page->getChildByName("naviBar");
+            if (!strip) strip = page->getChildByName("tabBar");
+            page = host->getCurrentSubPage();
+            ASSERT_NE(strip, nullptr);
+            ASSERT_NE(page, nullptr);
         } else if (shown.tab != 0) {
             auto* area = dynamic_cast<CCBPage_SubNavi*>(View::currentPage());
             ASSERT_NE(area, nullptr);

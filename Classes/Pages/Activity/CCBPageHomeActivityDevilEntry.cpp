@@ -3,9 +3,11 @@
 #include "Data/DevilModel.h"
 #include "Data/DevilRankModel.h"
 #include "Data/PNHeroDescInfo.h"
+#include "List/CCBListItem.h"
 #include "Popup/CCBPagePopupHero.h"
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/CalculateTime.h"
 #include "frame/Event.h"
 #include "frame/Lang.h"
@@ -48,6 +50,9 @@ engine::Label* CCBPageHomeActivityDevilEntry::getStatusLabel() const {
 }
 
 void CCBPageHomeActivityDevilEntry::onCCBLoaded() {
+    // On a tall screen the panel reaches from the hall's strip to the menu bar, the event's texts at
+    // its top and the enter button at its foot; first, so that the pack's glows take the rank button's place.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* title = m_title.get()) configPageTitle(title, kPageId);
     if (engine::Label* status = getStatusLabel()) status->setVisible(false);
     engine::Sprite* pack = engine::Sprite::create(kPackPicture);

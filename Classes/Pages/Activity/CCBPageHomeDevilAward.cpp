@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "List/CCBListItem.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/StartTabs.h"
 
 void CCBPageHomeDevilAward::setInitSubPage(int id) { StartTabs::set(StartTabs::kDevilAward, id); }
@@ -11,6 +13,8 @@ void CCBPageHomeDevilAward::setInitSubPage(int id) { StartTabs::set(StartTabs::k
 void CCBPageHomeDevilAward::onAssignCCBMemberVariable(engine::MemberBinder& bind) { bind("tabBar", m_tabBar); }
 
 void CCBPageHomeDevilAward::onCCBLoaded() {
+    // On a tall screen the tab bar rises under the information bar, as the lists under it do.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     const std::vector<int> tabs{kRankAward, kBaseAward};
     CCBUnitTabBar* bar = m_tabBar.get();
     if (bar) {

@@ -5,6 +5,7 @@
 #include "Pages/Activity/DevilAwardRows.h"
 #include "engine/Log.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
 #include "net/Server.h"
@@ -23,6 +24,9 @@ void CCBPageHomeDevilAwardList::onCCBLoaded() {
         refresh->config(Lang::btnRefresh(), this, &CCBPageHomeDevilAwardList::refreshBtnSelector);
     if (CCBUnitButton* close = m_closeBtn.get())
         close->config(Lang::btnClose(), this, &CCBPageHomeDevilAwardList::closeBtnSelector);
+    // On a tall screen the list reaches down to the refresh and close buttons, which keep to the
+    // menu bar, and up under the award tabs with its title.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     createList(this, getPageTouchPriority());
     request();
 }

@@ -28,7 +28,7 @@ public:
     CCBPageCardsHeroDetail() : PageBase(kPageId) {}
     static CCBPageCardsHeroDetail* create() { return engine::make<CCBPageCardsHeroDetail>(); }
     void onAssignCCBMemberVariable(engine::MemberBinder&) override {}
-    void onCCBLoaded() override {}
+    void onCCBLoaded() override;
 };
 
 /// Shells of 216, 217 and 211 without a loader; the feed pick, the sale and the upgrade pages

@@ -5,6 +5,7 @@
 #include "Data/PNAllHeroData.h"
 #include "Data/PNBagData.h"
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "List/PNHeroUpshot.h"
 #include "Pages/Cards/CCBCardUpgradePage.h"
 #include "Popup/CCBPagePopupTip.h"
@@ -18,6 +19,7 @@
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
 #include "frame/CCActionUtil.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/MessageBox.h"
 #include "frame/PNCCBLoader.h"
@@ -80,6 +82,9 @@ void CCBPageCardsHeroCulture::onAssignCCBMemberVariable(engine::MemberBinder& bi
 }
 
 void CCBPageCardsHeroCulture::onCCBLoaded() {
+    // On a tall screen the card and the values rise under the tab bar, the payment and the buttons
+    // keep to the menu bar and the panel reaches between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (PNHeroDescInfo* chosen = PNUserData::getInstance()->currentHero.get()) initWithHeroInfo(chosen);
     Server::request(kModule, "getAaloneTrainInfo", {}, this, &CCBPageCardsHeroCulture::Hero_getAaloneTrainInfoHandler);
     configButtons();

@@ -1,9 +1,11 @@
 #include "Pages/Cards/CCBPageTreasureIllustrations.h"
 
+#include "List/CCBListItem.h"
 #include "Pages/Cards/CCBPageTreasureIllustrationsDetail.h"
 #include "Units/CCBUnitTabButton.h"
 #include "Units/RingMotion.h"
 #include "engine/MemberBinder.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/View.h"
 
@@ -13,6 +15,9 @@ void CCBPageTreasureIllustrations::onAssignCCBMemberVariable(engine::MemberBinde
 }
 
 void CCBPageTreasureIllustrations::onCCBLoaded() {
+    // On a tall screen the tab bar rises under the information bar, the close button keeps to the
+    // menu bar and the panel reaches between, the series about its middle.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* bar = m_tabBar.get()) {
         bar->configTab(kOnlyTab, getLang("name"), true);
         for (int tag : kHiddenTabs) {

@@ -16,8 +16,8 @@ void CCBPageHomeActivity::onAssignCCBMemberVariable(engine::MemberBinder& bind) 
 }
 
 void CCBPageHomeActivity::onCCBLoaded() {
-    // On a tall screen the title and the strip stay under the information bar; the picture keeps
-    // the middle of the room under them.
+    // On a tall screen the title and the strip stay under the information bar and the panel behind
+    // the picture reaches from them to the menu bar; the picture keeps the middle of that room.
     CCBPage_ScrollList::fillTallScreen(this, kStripBottom);
     if (CCBUnitPageTitle* title = m_title.get()) {
         configPageTitle(title, kPageId);

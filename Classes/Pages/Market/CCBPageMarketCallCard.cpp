@@ -8,12 +8,14 @@
 #include "Data/PNBagData.h"
 #include "Data/PNUserData.h"
 #include "Data/VipPackModel.h"
+#include "List/CCBListItem.h"
 #include "List/PNScrollView.h"
 #include "Popup/NoIngotBox.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/Actions.h"
 #include "engine/MemberBinder.h"
 #include "engine/Sprite.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/CalculateTime.h"
 #include "frame/Counts.h"
 #include "frame/Event.h"
@@ -83,14 +85,10 @@ void CCBPageMarketCallCard::onAssignCCBMemberVariable(engine::MemberBinder& bind
 
 // On a screen taller than the page the title stays under the information bar, as on every other
 // page, and the window, the texts and the buttons follow it; the spare height goes under them.
-void CCBPageMarketCallCard::dockUnderInfoBar() {
-    const float above = View::designHeight() - View::pageOrigin().y - getContentSize().height;
-    if (above <= 0) return;
-    for (engine::Node* child : getChildren()) child->setPosition(child->getPosition() + engine::Vec2{0.f, above});
-}
-
 void CCBPageMarketCallCard::onCCBLoaded() {
-    dockUnderInfoBar();
+    // On a tall screen the title and the window rise under the information bar, the draw buttons
+    // keep to the menu bar and the lacquer panel with the kind's texts reaches between.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     m_kind = CallCardsModel::getInstance()->gettype();
     if (auto* title = m_title.get()) {
         configPageTitle(title, kPageId);

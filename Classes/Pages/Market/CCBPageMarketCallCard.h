@@ -64,7 +64,6 @@ public:
     [[nodiscard]] ReceiveMovie* getMovie() const { return m_show->getMovie(); }
 
 private:
-    void dockUnderInfoBar();
     void buildCarousel();
     void addHeroCard(int confId, int index);
     void cardArrived(engine::Node* card);
