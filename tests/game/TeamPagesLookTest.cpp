@@ -10,17 +10,21 @@
 // than a gap between two groups stands between the information bar and the strip, the strip and
 // the page's own things, or those and the menu bar. (At the layout's own height the team strip's
 // rim tucks under the bar and the page's top under the strip; a tall screen must not pull them
-// apart.)
+// apart.) And the pages without either bar, the devil king's fight and cooldown pages and the
+// level wheel: no such band stands anywhere from the screen's top to its foot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "Data/PNAllHeroData.h"
 #include "Data/PNUserData.h"
 #include "List/CCBListItem.h"
+#include "Pages/Activity/CCBPageHomeActivityDevil.h"
 #include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
+#include "Pages/Activity/CCBPageHomeActivityDevilFail.h"
 #include "Pages/Activity/CCBPageHomeDevilAward.h"
 #include "Pages/Activity/CCBPageHomeDevilRankAward.h"
 #include "Pages/Cards/CBBPageCardsHeronefining.h"
@@ -45,8 +49,10 @@
 #include "Pages/Home/CCBPageHomeLuck.h"
 #include "Pages/Home/CCBPageHomeLuckCat.h"
 #include "Pages/Home/CCBPageHomePet.h"
+#include "Pages/Home/CCBPageHomePetInfo.h"
 #include "Pages/Home/CCBPageHomePetLottery.h"
 #include "Pages/Home/CCBPageHomePleaseGod.h"
+#include "Pages/Luck/CCBPageHomeLuckTurntable.h"
 #include "Pages/Market/CCBPageMarketCallCard.h"
 #include "Pages/Others/CCBPageOthers.h"
 #include "Pages/Others/CCBPageOthersHelp.h"
@@ -58,6 +64,12 @@
 #include "Player.h"
 #include "StandIn.h"
 #include "Units/CCBUnitTabBar.h"
+#include "engine/Label.h"
+#include "engine/LabelAtlas.h"
+#include "engine/LayerColor.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
 #include "frame/CCBPage_SubNavi.h"
 #include "frame/View.h"
 
@@ -107,6 +119,7 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                             {TreasureSeries::kPageId, kOwnTitle, &TreasureSeries::gallerySample},
                             {Refining::kPageId, CBBPageCardsHeronefining::kPageId, &Refining::gallerySample},
                             {CCBPageCardsOtherTeamInfo::kPageId, kOwnTitle, &CCBPageCardsOtherTeamInfo::gallerySample},
+                            {CCBPageHomePetInfo::kPageId, kOwnTitle, &CCBPageHomePetInfo::gallerySample},
                             {CCBPageOthers::kPageId, CCBPageOthersSetting::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersHelp::kPageId},
                             {CCBPageOthers::kPageId, CCBPageOthersMsg::kPageId},
@@ -129,6 +142,16 @@ constexpr Shown kPages[] = {{CCBPageHome::kPageId, 0},
                                  CCBPageHomeLuck::setInitSubPage(CCBPageHomeLuckCat::kPageId);
                                  return View::toPage(CCBPageHomeLuck::kPageId);
                              }}};
+
+/// A page shown over the whole screen, without the information and menu bars, and what opens it
+/// (none: it opens by its number).
+struct Bare {
+    int page;
+    PageBase* (*open)() = nullptr;
+};
+constexpr Bare kBarePages[] = {{CCBPageHomeActivityDevil::kPageId},
+                               {CCBPageHomeActivityDevilFail::kPageId},
+                               {CCBPageHomeLuckTurntable::kPageId, &CCBPageHomeLuckTurntable::gallerySample}};
 
 /// The lowest and highest point, in the scene, of what is shown under `node` with a size.
 struct Span {
@@ -156,6 +179,49 @@ Span spanOf(engine::Node* node, const engine::Node* except = nullptr) {
     Span span;
     cover(node, span, except);
     return span;
+}
+
+/// Whether `node` draws anything itself, rather than only marking a place or holding others.
+bool drawn(engine::Node* node) {
+    return dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::Scale9Sprite*>(node) ||
+           dynamic_cast<engine::Label*>(node) || dynamic_cast<engine::LabelAtlas*>(node) ||
+           dynamic_cast<engine::LayerColor*>(node) || dynamic_cast<engine::ProgressTimer*>(node);
+}
+
+/// Each thing drawn under `node`, but for a frame laid over the whole screen's height.
+void pieces(engine::Node* node, float screenTop, std::vector<Span>& found) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const engine::Size size = child->getContentSize();
+        if (size.width > 0 && size.height > 0 && drawn(child)) {
+            const engine::Rect box = child->getBoundingBox();
+            const float a = node->convertToWorldSpace({box.minX(), box.minY()}).y;
+            const float b = node->convertToWorldSpace({box.maxX(), box.maxY()}).y;
+            const Span span{std::min(a, b), std::max(a, b)};
+            if (span.bottom > 1 || span.top < screenTop - 1) found.push_back(span);
+        }
+        pieces(child, screenTop, found);
+    }
+}
+
+/// The widest band of the screen, from its foot to `screenTop`, that nothing under `page` covers,
+/// and where it starts.
+struct Band {
+    float height = 0;
+    float bottom = 0;
+};
+Band widestBand(engine::Node* page, float screenTop) {
+    std::vector<Span> found;
+    pieces(page, screenTop, found);
+    std::sort(found.begin(), found.end(), [](const Span& a, const Span& b) { return a.bottom < b.bottom; });
+    Band widest;
+    float covered = 0;
+    for (const Span& span : found) {
+        if (span.bottom - covered > widest.height) widest = {span.bottom - covered, covered};
+        covered = std::max(covered, span.top);
+    }
+    if (screenTop - covered > widest.height) widest = {screenTop - covered, covered};
+    return widest;
 }
 
 /// The tab bar of a page of tabs.
@@ -227,6 +293,22 @@ TEST_P(TeamPagesLook, TheStripStandsUnderTheBarAndThePageFillsTheRoomBelowIt) {
         EXPECT_LE(barFoot - top.top, kLargestBand) << "a band between the information bar and the strip";
         EXPECT_LE(top.bottom - own.top, kLargestBand) << "a band between the strip and the page";
         EXPECT_LE(own.bottom - menuTop, kLargestBand) << "a band between the page and the menu bar";
+    }
+}
+
+TEST_P(TeamPagesLook, APageWithoutBarsSpreadsFromTheScreensTopToItsFoot) {
+    ASSERT_TRUE(player.loginAs("veteran"));
+    player.step(kSettle);
+    // The devil king's lobby keeps the detail that his fight and cooldown pages open on.
+    ASSERT_NE(View::toPage(CCBPageHomeActivityDevilEntry::kPageId), nullptr);
+    player.step(kSettle);
+    for (const Bare& shown : kBarePages) {
+        SCOPED_TRACE(testing::Message() << "page " << shown.page);
+        ASSERT_NE(shown.open ? shown.open() : View::toPage(shown.page), nullptr);
+        player.step(kSettle);
+        ASSERT_EQ(View::currentPageTag(), shown.page);
+        const Band band = widestBand(View::currentPage(), View::designHeight());
+        EXPECT_LE(band.height, kLargestBand) << "a band of bare background from " << band.bottom;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Pages/Activity/CCBPageHomeActivityDevilBase.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Conf/HeroConfig.h"
 #include "Data/DevilModel.h"
@@ -47,6 +48,29 @@ constexpr float kShakeHalf = 0.05f;
 constexpr float kShakeLeft = -60.0f;
 constexpr float kShakeRight = 30.0f;
 constexpr int kShakes = 2;
+constexpr float kPageHeight = 800.0f;
+
+struct Band {
+    float bottom;
+    float height;
+    float added = 0;
+};
+
+/// What each band gains when `room` is poured into the narrowest ones first: they rise to one level
+/// and the wider ones keep their height.
+void pourInto(std::vector<Band>& bands, float room) {
+    std::vector<float> heights;
+    for (const Band& band : bands) heights.push_back(band.height);
+    std::sort(heights.begin(), heights.end());
+    float level = 0;
+    float filled = 0;
+    for (std::size_t k = 1; k <= heights.size(); ++k) {
+        filled += heights[k - 1];
+        level = (room + filled) / static_cast<float>(k);
+        if (k == heights.size() || level <= heights[k]) break;
+    }
+    for (Band& band : bands) band.added = std::max(0.0f, level - band.height);
+}
 }  // namespace
 
 CCBPageHomeActivityDevilBase::CCBPageHomeActivityDevilBase(int pageTag) : PageBase(pageTag) {
@@ -83,6 +107,7 @@ void CCBPageHomeActivityDevilBase::outline(engine::Label* label, const std::stri
 
 void CCBPageHomeActivityDevilBase::setUpSharedView(int cardPlaceTag) {
     m_cardPlaceTag = cardPlaceTag;
+    spreadColumn();
     hideRanking();
     if (engine::Label* first = m_devilFirstName.get()) first->setVisible(false);
     requestDetail();
@@ -98,6 +123,40 @@ void CCBPageHomeActivityDevilBase::setUpSharedView(int cardPlaceTag) {
         reorderChild(frame, kFrameZ);
     }
     showRanking();
+}
+
+void CCBPageHomeActivityDevilBase::spreadColumn() {
+    const float room = View::designHeight() - kPageHeight;
+    std::vector<Band> bands;
+    for (engine::Node* child : getChildren())
+        if (child->getName() == kGapName) bands.push_back({child->getPositionY(), child->getContentSize().height});
+    if (room <= 0 || bands.empty()) return;
+    pourInto(bands, room);
+    // The page stands centred on the screen: what is under every band goes down to the screen's
+    // foot, and each band a thing stands over lifts it by what that band gained.
+    const float below = View::pageOrigin().y;
+    auto shiftAt = [&bands, below](float y) {
+        float shift = -below;
+        for (const Band& band : bands)
+            if (y >= band.bottom + band.height) shift += band.added;
+        return shift;
+    };
+    for (engine::Node* child : getChildren()) {
+        if (child == m_frame.get() || child->getName() == kGapName) continue;
+        auto* panel = dynamic_cast<engine::Scale9Sprite*>(child);
+        const engine::Rect box = child->getBoundingBox();
+        const float grown = shiftAt(box.maxY()) - shiftAt(box.minY());
+        if (panel && grown > 0 && panel->getScaleY() > 0) {
+            // A panel with a band inside it grows round what it holds.
+            const engine::Size size = panel->getContentSize();
+            const float height = size.height + grown / panel->getScaleY();
+            panel->setContentSize({size.width, height});
+            panel->setPositionY(box.minY() + shiftAt(box.minY()) +
+                                panel->getAnchorPoint().y * height * panel->getScaleY());
+        } else {
+            child->setPositionY(child->getPositionY() + shiftAt(child->getPositionY()));
+        }
+    }
 }
 
 void CCBPageHomeActivityDevilBase::requestDetail(float) {

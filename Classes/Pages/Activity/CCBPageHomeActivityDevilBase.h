@@ -24,6 +24,9 @@ public:
     static constexpr int kOver = -1;
     static constexpr int kAttackCardTag = 300;
     static constexpr float kDetailEvery = 15.0f;
+    /// The name of a plain node that marks, with its position and height, a bare band between two
+    /// groups of the column at the layout's own height.
+    static constexpr const char* kGapName = "gap";
 
     explicit CCBPageHomeActivityDevilBase(int pageTag);
 
@@ -48,6 +51,10 @@ public:
 protected:
     /// Buttons are the page's own; the shared view is set up here from the stored detail.
     void setUpSharedView(int cardPlaceTag);
+    /// On a screen taller than the page, the column's groups spread over the height: the spare
+    /// room goes to the narrowest of the bands marked by the "gap" nodes first, until the bands are
+    /// as even as the room allows, so that no piece is stretched and no group comes apart.
+    void spreadColumn();
     void hideRanking();
     /// The current ranking's first three, from the ranking store.
     void showRanking();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Data/PNUserData.h"
+#include "List/CCBListItem.h"
 #include "engine/Actions.h"
 #include "engine/ActionsEase.h"
 #include "engine/ActionsFlow.h"
@@ -13,6 +14,7 @@
 #include "engine/ActionsMotion.h"
 #include "engine/MemberBinder.h"
 #include "engine/ScrollView.h"
+#include "frame/CCBPage_ScrollList.h"
 #include "frame/Lang.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PNCCBUtil.h"
@@ -63,6 +65,9 @@ void CCBPageHomeLuckTurntable::onAssignCCBMemberVariable(engine::MemberBinder& b
 }
 
 void CCBPageHomeLuckTurntable::onCCBLoaded() {
+    // On a taller screen the ground reaches over the whole height, the wheel and its ticker keep the
+    // middle and the retry and leave buttons keep to the foot.
+    CCBPage_ScrollList::spreadOverTallScreen(this);
     if (auto* spin = m_beganBtn.get()) {
         spin->config(getLang("btn_begin"), this, &CCBPageHomeLuckTurntable::begenBtmSelector);
         spin->setTouchPriority(getPageTouchPriority());
