@@ -91,6 +91,8 @@ void GameServer::onGet(const httplib::Request& request, httplib::Response& respo
     const Params params = firstValues(request.params);
     if (path == m_settings.gamePath()) return onGame(params, response);
     if (path == m_settings.reportPath()) return onReport(params, response);
+    const bool table = path == m_settings.contentPath(kLanguageFile) || path == m_settings.contentPath(kHeroConfigFile);
+    if (table && m_testHooks) m_hooks.recordFile(path);
     if (path == m_settings.contentPath(kLanguageFile)) {
         if (const auto replaced = m_testHooks ? m_hooks.languageTable() : std::nullopt)
             return sendContent(path, replaced->text, kJson, response);
@@ -110,11 +112,9 @@ bool GameServer::onContentFile(const std::string& path, httplib::Response& respo
     for (const auto& [folder, function] : ContentRegistry::instance().folders()) {
         const std::string prefix = m_settings.contentPath(folder);
         if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) continue;
+        if (m_testHooks) m_hooks.recordFile(path);
         const auto file = function(path.substr(prefix.size()));
-        if (!file) {
-            if (m_testHooks) m_hooks.recordFile(path);
-            return false;
-        }
+        if (!file) return false;
         sendContent(path, file->body, file->type, response);
         return true;
     }
@@ -124,7 +124,6 @@ bool GameServer::onContentFile(const std::string& path, httplib::Response& respo
 void GameServer::sendContent(const std::string& path, const std::string& body, const std::string& type,
                              httplib::Response& response) {
     if (!m_testHooks) return response.set_content(body, type);
-    m_hooks.recordFile(path);
     const std::string root = m_settings.contentPath("");
     const std::string name = path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
     const auto tampering = m_hooks.takeFileTampering(name);
