@@ -119,6 +119,12 @@ bool StandIn::tamperFile(const std::string& path, const std::string& kind, std::
     return post("/_test/tamper-file/" + path, tamperingOrder(kind, seed, ms, times));
 }
 
+std::string StandIn::contentFile(const std::string& path) const {
+    httplib::Client client = hookClient(port());
+    auto reply = client.Get("/" + path);
+    return reply && reply->status == 200 ? reply->body : std::string();
+}
+
 bool StandIn::releaseFile(const std::string& path) { return post("/_test/release-file/" + path, ""); }
 
 int StandIn::heldFileCount(const std::string& path) const {

@@ -57,6 +57,9 @@ public:
     /// or lines dropped) and "wrongKind"; "delay" sends the true file `ms` later. Times as for `tamper`.
     bool tamperFile(const std::string& path, const std::string& kind, std::uint64_t seed = 0, int ms = 0,
                     int times = 1);
+    /// The content file at `path` (below the content address) as the stand-in hands it out now; empty
+    /// when it has none.
+    [[nodiscard]] std::string contentFile(const std::string& path) const;
     /// Sends a download held by its tampering at once.
     bool releaseFile(const std::string& path);
     /// Downloads of the file held now.
