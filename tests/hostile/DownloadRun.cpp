@@ -342,22 +342,31 @@ void DownloadRun::walk(const std::vector<int>& pages) {
         m_watchdog.playing(fmt::format("the walk of page {}", page));
         tidy();
         from = m_standIn.files().size();
-        const std::uint64_t sent = Server::sentCount();
         if (!open(page)) continue;
         settle();
-        if (!m_askingPage && Server::sentCount() != sent) m_askingPage = page;
         noteDownloads(page, from);
     }
-    if (!m_askingPage) return;
-    // Tables announced anew in town are met as the first page that asks the server has its reply.
-    m_watchdog.playing(fmt::format("the walk of page {} with newer tables", m_askingPage));
+    // Tables announced anew in town are met on the page whose reply brings the news, the language table
+    // once a text is looked up after it (on that page, or home again): each page is tried until both are.
     tidy();
     announceNewer({kLanguagePath, 0});
     announceNewer({kHeroPath, 0});
-    from = m_standIn.files().size();
-    if (open(m_askingPage)) settle();
-    for (const std::string& path : filesSince(from))
-        if (Download{path, 0}.isTable()) m_downloads.push_back({path, m_askingPage});
+    std::vector<std::string> unmet{kLanguagePath, kHeroPath};
+    for (auto page = pages.begin(); page != pages.end() && !unmet.empty(); ++page) {
+        m_watchdog.playing(fmt::format("the walk of page {} with newer tables", *page));
+        tidy();
+        from = m_standIn.files().size();
+        if (!open(*page)) continue;
+        settle();
+        View::toPage(LoginRoad::kHomePage);
+        settle();
+        for (const std::string& path : filesSince(from)) {
+            const auto met = std::find(unmet.begin(), unmet.end(), path);
+            if (met == unmet.end()) continue;
+            m_downloads.push_back({path, *page});
+            unmet.erase(met);
+        }
+    }
 }
 
 std::vector<std::string> DownloadRun::kindsFor(const Download& download) {
@@ -397,6 +406,8 @@ void DownloadRun::replay(const Download& download, const std::string& kind, std:
     }();
     bool met = false;
     for (int i = 0; reached && i < kAskWait && !met; i += kAskEvery) {
+        // A table announced in town is met as the walk met it: on the page, or home again after it.
+        if (i == kAskWait / 3 && download.page != kLoginRoad) View::toPage(LoginRoad::kHomePage);
         step(kAskEvery);
         met = asked();
     }

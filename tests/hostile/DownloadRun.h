@@ -48,7 +48,7 @@ public:
     DownloadRun& operator=(const DownloadRun&) = delete;
 
     /// Plays the login road with newer tables announced, then opens each page, noting the downloads first
-    /// met on each way; a table announced anew in town is met on the first page that asks the server.
+    /// met on each way; then, with newer tables announced again, opens the pages until both are met in town.
     void walk(const std::vector<int>& pages);
     [[nodiscard]] const std::vector<Download>& downloads() const { return m_downloads; }
 
@@ -114,8 +114,6 @@ private:
     game_test::Player& m_player;
     game_test::StandIn& m_standIn;
     std::vector<Download> m_downloads;
-    /// The page first met whose opening asks the server: a table announced in town is met there.
-    int m_askingPage = 0;
     int m_languageVersion;
     int m_heroVersion;
     std::vector<Sent> m_sent;
