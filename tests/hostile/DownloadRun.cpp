@@ -1,11 +1,9 @@
 #include "DownloadRun.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <sstream>
 
@@ -22,6 +20,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/Texture.h"
 #include "engine/Touch.h"
 #include "frame/JsonUtil.h"
 #include "frame/Lang.h"
@@ -112,6 +111,18 @@ std::string summary(const std::optional<std::string>& bytes) {
     std::replace_if(
         head.begin(), head.end(), [](char c) { return c < ' '; }, '.');
     return fmt::format("{} bytes \"{}\"", bytes->size(), head);
+}
+
+/// Whether two copies of a file are the same file: the same bytes, or for a picture the same picture (a
+/// copy cut after its last row still shows whole).
+bool sameFile(const Download& download, const std::optional<std::string>& copy, const std::string& truth) {
+    if (!copy) return false;
+    if (*copy == truth || download.isTable()) return *copy == truth;
+    engine::Image mine;
+    engine::Image real;
+    const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    return mine.loadFromMemory(bytes(*copy)) && real.loadFromMemory(bytes(truth)) && mine.width() == real.width() &&
+           mine.height() == real.height() && mine.pixels() == real.pixels();
 }
 
 }  // namespace
@@ -463,7 +474,7 @@ void DownloadRun::checkScreen() {
 void DownloadRun::checkStored(const Download& download, const std::optional<std::string>& before,
                               const std::string& truth) {
     const std::optional<std::string> now = stored(download);
-    if (now == before || (now && *now == truth)) return;
+    if (now == before || sameFile(download, now, truth)) return;
     if (now && download.isTable()) {
         // A table the server sent whole, though not the true one, is a whole new copy.
         const Json::Value table = JsonUtil::parse(*now).value_or(Json::Value());
@@ -493,14 +504,14 @@ void DownloadRun::putRight(const Download& download, std::string truth) {
     if (shown(LoginRoad::kEntryPage) && !enterFromEntry())
         fault("the entry page led nowhere after the retry; showing " + OffscreenGame::describeScreen());
     settle();
-    if (stored(download) != truth || !liveIs(download, truth)) {
+    if (!sameFile(download, stored(download), truth) || !liveIs(download, truth)) {
         // No retry was offered (the file is fetched again once it changes): the next one comes true.
         tidy();
         truth = ready(download);
         if (!play(download.page)) fault("the way with the true file did not come to its end");
         settle();
     }
-    if (stored(download) != truth)
+    if (!sameFile(download, stored(download), truth))
         fault("the true file did not put the stored copy right: " + summary(stored(download)));
     if (!liveIs(download, truth)) fault("the true file was not taken into use");
 }

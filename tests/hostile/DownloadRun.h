@@ -9,6 +9,7 @@
 /// copy is the old one or a whole new one. Then the player's way out (the retry, or the next newer
 /// file) with the true file must put things right. Every breach is kept as a fault line.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
