@@ -62,6 +62,18 @@ public:
         return out;
     }
 
+    /// Whether an array reads whole as a table: every element but the last a record with a whole-number
+    /// tag, and the last the version element. A copy with a record that lost its tag, turned into
+    /// something else, or without its version is a broken table, not a new one.
+    static bool isWhole(const Json::Value& array) {
+        if (!array.isArray() || array.empty()) return false;
+        const Json::ArrayIndex n = array.size();
+        if (!array[n - 1].isObject() || !array[n - 1]["version"].isInt()) return false;
+        for (Json::ArrayIndex i = 0; i + 1 < n; ++i)
+            if (!array[i].isObject() || !array[i]["tag"].isInt()) return false;
+        return true;
+    }
+
     /// Takes a whole new table into use. The old records stay alive for whoever holds them;
     /// a pointer looked up during this frame stays good until the frame ends.
     void swapIn(ConfigRecords<T> fresh) {

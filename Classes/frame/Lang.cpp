@@ -45,6 +45,18 @@ std::optional<int> versionOf(const Json::Value& table) {
     return leadingInt(v.asString());
 }
 
+/// Whether a table reads whole: beside its version, every member a bundle of texts. A copy whose bundles
+/// or texts turned into something else is broken, not new: it would show "error" where a text belongs.
+bool isWhole(const Json::Value& table) {
+    for (auto bundle = table.begin(); bundle != table.end(); ++bundle) {
+        if (bundle.name() == kVersion) continue;
+        if (!bundle->isObject()) return false;
+        for (const Json::Value& text : *bundle)
+            if (!text.isString()) return false;
+    }
+    return true;
+}
+
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 }  // namespace
 
@@ -205,8 +217,8 @@ void Lang::loadNewAssetVersion(const engine::HttpResponse& response) {
     }
     std::string body = response.text();
     auto table = JsonUtil::parse(body);
-    if (!table || !table->isObject() || !versionOf(*table)) {
-        engine::logWarning("language download refused: not a table with a version");
+    if (!table || !table->isObject() || !versionOf(*table) || !isWhole(*table)) {
+        engine::logWarning("language download refused: not a whole table with a version");
         downloadError();
         return downloadEnded();
     }

@@ -52,7 +52,7 @@ void DownloadHeroConfig::loadSuccess() { Event::post(kLoadAssetDownEvent); }
 
 bool DownloadHeroConfig::acceptDownload(const std::string& body) const {
     auto json = JsonUtil::parse(body);
-    if (!json) return false;
+    if (!json || !ConfigTable<HeroConfig>::isWhole(*json)) return false;
     // A copy older than the server announces would be fetched again at every check: refuse it.
     const int version = ConfigTable<HeroConfig>::build(*json).version;
     return version >= 0 && version >= HeroConfig::m_versionInNet;

@@ -91,12 +91,17 @@ void GameServer::onGet(const httplib::Request& request, httplib::Response& respo
     const Params params = firstValues(request.params);
     if (path == m_settings.gamePath()) return onGame(params, response);
     if (path == m_settings.reportPath()) return onReport(params, response);
-    if (path == m_settings.contentPath(kLanguageFile) && !m_world.languageTable().isNull()) {
-        return sendJson(response, m_world.languageTable());
+    const bool table = path == m_settings.contentPath(kLanguageFile) || path == m_settings.contentPath(kHeroConfigFile);
+    if (table && m_testHooks) m_hooks.recordFile(path);
+    if (path == m_settings.contentPath(kLanguageFile)) {
+        if (const auto replaced = m_testHooks ? m_hooks.languageTable() : std::nullopt)
+            return sendContent(path, replaced->text, kJson, response);
+        if (!m_world.languageTable().isNull())
+            return sendContent(path, JsonText::compact(m_world.languageTable()), kJson, response);
     }
     if (path == m_settings.contentPath(kHeroConfigFile)) {
         const auto replaced = m_testHooks ? m_hooks.heroTable() : std::nullopt;
-        return response.set_content(replaced ? replaced->text : m_world.heroConfigText(), kJson);
+        return sendContent(path, replaced ? replaced->text : m_world.heroConfigText(), kJson, response);
     }
     if (onContentFile(path, response)) return;
     response.status = kNotFound;
@@ -110,10 +115,37 @@ bool GameServer::onContentFile(const std::string& path, httplib::Response& respo
         if (m_testHooks) m_hooks.recordFile(path);
         const auto file = function(path.substr(prefix.size()));
         if (!file) return false;
-        response.set_content(file->body, file->type);
+        sendContent(path, file->body, file->type, response);
         return true;
     }
     return false;
+}
+
+void GameServer::sendContent(const std::string& path, const std::string& body, const std::string& type,
+                             httplib::Response& response) {
+    if (!m_testHooks) return response.set_content(body, type);
+    const std::string root = m_settings.contentPath("");
+    const std::string name = path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
+    const auto tampering = m_hooks.takeFileTampering(name);
+    if (!tampering) return response.set_content(body, type);
+    using Kind = Tampering::Kind;
+    switch (tampering->kind) {
+        case Kind::refuse:
+            response.status = tampering->refusalStatus();
+            return response.set_content("refused\n", "text/plain");
+        case Kind::timeout:
+        case Kind::delay: {
+            const int ms = tampering->ms > 0 || tampering->kind == Kind::delay ? tampering->ms : kLongHoldMs;
+            m_hooks.holdFor(TestHooks::kFileHold, name, ms);
+            return response.set_content(body, type);
+        }
+        case Kind::drop:
+            // The length is announced, then the connection closes before a byte of the body.
+            return response.set_content_provider(body.size(), type,
+                                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        default:
+            return response.set_content(tampering->applyToFile(body), type);
+    }
 }
 
 void GameServer::onGame(const Params& params, httplib::Response& response) {
@@ -174,6 +206,7 @@ std::string GameServer::envelopeText(const Params& params, ActionContext& contex
     const std::string action = params.count("do") ? params.at("do") : "";
     std::cerr << "[" << module << "/" << action << "] " << result.code << "\n";
     Json::Value reply = Envelope::wrap(module, action, result, account, m_world, time);
+    if (const auto replaced = m_testHooks ? m_hooks.languageTable() : std::nullopt) reply["fv"][0] = replaced->version;
     if (const auto replaced = m_testHooks ? m_hooks.heroTable() : std::nullopt) reply["fv"][1] = replaced->version;
     return JsonText::compact(reply);
 }
@@ -294,31 +327,62 @@ void GameServer::testRoutes() {
                     m_hooks.release(request.matches[1], request.matches[2]);
                     sendJson(response, m_hooks.holdStatus(request.matches[1], request.matches[2]));
                 });
-    m_http.Post("/_test/hero-table", [this](const httplib::Request& request, httplib::Response& response) {
+    const auto servedTable = [](const httplib::Request& request,
+                                httplib::Response& response) -> std::optional<TestHooks::ServedTable> {
         const std::string version = request.get_param_value("version");
         if (version.empty() || version.find_first_not_of("0123456789") != std::string::npos || version.size() > 9) {
             response.status = kBadRequest;
-            return response.set_content("version must be a number\n", "text/plain");
+            response.set_content("version must be a number\n", "text/plain");
+            return std::nullopt;
         }
-        m_hooks.setHeroTable({request.body, std::stoi(version)});
         response.set_content("{}", kJson);
+        return TestHooks::ServedTable{request.body, std::stoi(version)};
+    };
+    m_http.Post("/_test/hero-table", [this, servedTable](const httplib::Request& request, httplib::Response& response) {
+        if (auto table = servedTable(request, response)) m_hooks.setHeroTable(std::move(*table));
     });
-    m_http.Post(R"(/_test/tamper/([^/]+)/([^/]+))", [this, bodyJson](const httplib::Request& request,
-                                                                     httplib::Response& response) {
+    m_http.Post("/_test/language-table",
+                [this, servedTable](const httplib::Request& request, httplib::Response& response) {
+                    if (auto table = servedTable(request, response)) m_hooks.setLanguageTable(std::move(*table));
+                });
+    // A tampering order: {"kind", "seed", "ms", "times"}; none (and a bad request answered) when it names no kind.
+    const auto tamperingOrder = [bodyJson](const httplib::Request& request, httplib::Response& response,
+                                           int& times) -> std::optional<Tampering> {
         const auto order = bodyJson(request, response);
-        if (!order) return;
+        if (!order) return std::nullopt;
         const auto kind = order->isObject() ? Tampering::kindNamed((*order)["kind"].asString()) : std::nullopt;
         if (!kind) {
             response.status = kBadRequest;
-            return response.set_content("no such kind of tampering\n", "text/plain");
+            response.set_content("no such kind of tampering\n", "text/plain");
+            return std::nullopt;
         }
         Tampering tampering;
         tampering.kind = *kind;
         tampering.seed = (*order)["seed"].isUInt64() ? (*order)["seed"].asUInt64() : 0;
         tampering.ms = (*order)["ms"].isInt() ? std::max(0, (*order)["ms"].asInt()) : 0;
-        const int times = (*order)["times"].isInt() ? (*order)["times"].asInt() : 1;
-        m_hooks.setTampering(request.matches[1], request.matches[2], tampering, times);
+        times = (*order)["times"].isInt() ? (*order)["times"].asInt() : 1;
         response.set_content("{}", kJson);
+        return tampering;
+    };
+    m_http.Post(R"(/_test/tamper/([^/]+)/([^/]+))",
+                [this, tamperingOrder](const httplib::Request& request, httplib::Response& response) {
+                    int times = 0;
+                    if (const auto tampering = tamperingOrder(request, response, times))
+                        m_hooks.setTampering(request.matches[1], request.matches[2], *tampering, times);
+                });
+    m_http.Post(R"(/_test/tamper-file/(.+))",
+                [this, tamperingOrder](const httplib::Request& request, httplib::Response& response) {
+                    int times = 0;
+                    if (const auto tampering = tamperingOrder(request, response, times))
+                        m_hooks.setFileTampering(collapseSlashes(request.matches[1]), *tampering, times);
+                });
+    m_http.Get(R"(/_test/hold-file/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+        sendJson(response, m_hooks.holdStatus(TestHooks::kFileHold, collapseSlashes(request.matches[1])));
+    });
+    m_http.Post(R"(/_test/release-file/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string path = collapseSlashes(request.matches[1]);
+        m_hooks.release(TestHooks::kFileHold, path);
+        sendJson(response, m_hooks.holdStatus(TestHooks::kFileHold, path));
     });
     m_http.Post(R"(/_test/replace/([^/]+)/([^/]+))",
                 [this](const httplib::Request& request, httplib::Response& response) {

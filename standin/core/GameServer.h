@@ -36,6 +36,9 @@ private:
     void onReport(const Params& params, httplib::Response& response);
     /// A file of a content folder that a module fills; false when the path is none of them.
     bool onContentFile(const std::string& path, httplib::Response& response);
+    /// Hands out a content file, spoilt as a test asked.
+    void sendContent(const std::string& path, const std::string& body, const std::string& type,
+                     httplib::Response& response);
     std::string answer(const Params& params);
     /// A refusal in a true envelope; the action does not run.
     std::string refusal(const Params& params, const Tampering& tampering);

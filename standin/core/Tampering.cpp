@@ -33,6 +33,8 @@ constexpr std::array<std::pair<Kind, const char*>, 14> kNames{{
 
 /// Refusals a player meets: not allowed, not enough ingots (a box offering the top-up), a bad parameter.
 constexpr std::array<int, 3> kRefusals{Code::kNotAllowed, Code::kNoGold, Code::kBadParameter};
+/// The statuses a content server refuses a download with.
+constexpr std::array<int, 3> kRefusedStatuses{404, 500, 503};
 
 constexpr int kHugeText = 10000;
 constexpr int kHugeList = 100;
@@ -46,6 +48,11 @@ constexpr const char* kParentPaths[] = {"../../../../etc/passwd", "../x", "..\\.
 class Spoiler {
 public:
     Spoiler(Kind kind, std::uint64_t seed) : m_kind(kind), m_random(seed) {}
+    /// A whole file rather than a payload: the elements of its top list count as members too.
+    Spoiler& dropLines() {
+        m_lines = true;
+        return *this;
+    }
 
     /// Spoils the payload; when the coin spared every part, the first part that can change does.
     void run(Json::Value& payload) {
@@ -76,6 +83,20 @@ private:
     }
 
     void visit(Json::Value& value, const std::string& name) {
+        // The lines of a file are the elements of its top list: dropped as members are.
+        if (m_lines && &value == m_root && value.isArray() && m_kind == Kind::dropMembers) {
+            Json::Value kept(Json::arrayValue);
+            for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
+                if (coin()) {
+                    ++m_changed;
+                } else {
+                    kept.append(value[i]);
+                }
+            }
+            value = std::move(kept);
+            for (Json::ArrayIndex i = 0; i < value.size(); ++i) visit(value[i], name);
+            return;
+        }
         // The payload as a whole is what the empty kind spoils; the others change its parts.
         const bool root = &value == m_root;
         if (!(root && (value.isObject() || value.isArray())) && spoilHere(value, name)) {
@@ -174,6 +195,7 @@ private:
     }
 
     Kind m_kind;
+    bool m_lines = false;
     std::mt19937_64 m_random;
     const Json::Value* m_root = nullptr;
     bool m_force = false;
@@ -247,6 +269,18 @@ std::vector<Tampering::Kind> Tampering::hostileKinds() {
 bool Tampering::changesBody() const { return kind >= Kind::broken && kind <= Kind::parentPath; }
 
 int Tampering::refusalCode() const { return kRefusals[seed % kRefusals.size()]; }
+
+int Tampering::refusalStatus() const { return kRefusedStatuses[seed % kRefusedStatuses.size()]; }
+
+std::string Tampering::applyToFile(const std::string& body) const {
+    if (kind == Kind::broken) return brokenBody(body, seed);
+    if (kind == Kind::empty) return {};
+    if (kind != Kind::dropMembers && kind != Kind::wrongKind) return body;
+    auto file = JsonText::parse(body);
+    if (!file || !(file->isObject() || file->isArray())) return body;
+    Spoiler(kind, seed).dropLines().run(*file);
+    return JsonText::compact(*file);
+}
 
 std::string Tampering::apply(const std::string& module, const std::string& action, const std::string& body) const {
     if (!changesBody()) return body;

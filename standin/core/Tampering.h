@@ -58,6 +58,13 @@ struct Tampering {
     /// The reply text spoilt as the kind says; the text unchanged for the kinds that do not change it.
     [[nodiscard]] std::string apply(const std::string& module, const std::string& action,
                                     const std::string& body) const;
+
+    /// The HTTP status a refused download answers, chosen by the seed (not found, a server error, busy).
+    [[nodiscard]] int refusalStatus() const;
+    /// A downloaded file spoilt as the kind says: cut short or garbage (broken), no bytes (empty), and for a
+    /// JSON file its members or lines dropped (dropMembers) or of the wrong kind (wrongKind) at parts the
+    /// seed picks. A file that is no JSON, and the kinds that do not change bytes, stay as they are.
+    [[nodiscard]] std::string applyToFile(const std::string& body) const;
 };
 
 }  // namespace standin

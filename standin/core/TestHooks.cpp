@@ -49,6 +49,27 @@ std::optional<Tampering> TestHooks::takeTampering(const std::string& module, con
     return std::nullopt;
 }
 
+void TestHooks::setFileTampering(const std::string& path, Tampering tampering, int times) {
+    std::lock_guard lock(m_mutex);
+    if (times == 0) {
+        m_fileTamperings.erase(path);
+        return;
+    }
+    m_fileTamperings[path] = {tampering, times};
+}
+
+std::optional<Tampering> TestHooks::takeFileTampering(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    for (const std::string& key : {path, std::string("*")}) {
+        auto it = m_fileTamperings.find(key);
+        if (it == m_fileTamperings.end()) continue;
+        const Tampering tampering = it->second.tampering;
+        if (it->second.times > 0 && --it->second.times == 0) m_fileTamperings.erase(it);
+        return tampering;
+    }
+    return std::nullopt;
+}
+
 void TestHooks::holdFor(const std::string& module, const std::string& action, int ms) {
     std::unique_lock lock(m_mutex);
     Hold& hold = m_holds[{module, action}];
@@ -97,14 +118,24 @@ Json::Value TestHooks::holdStatus(const std::string& module, const std::string& 
     return status;
 }
 
-void TestHooks::setHeroTable(HeroTable table) {
+void TestHooks::setHeroTable(ServedTable table) {
     std::lock_guard lock(m_mutex);
     m_heroTable = std::move(table);
 }
 
-std::optional<TestHooks::HeroTable> TestHooks::heroTable() {
+std::optional<TestHooks::ServedTable> TestHooks::heroTable() {
     std::lock_guard lock(m_mutex);
     return m_heroTable;
+}
+
+void TestHooks::setLanguageTable(ServedTable table) {
+    std::lock_guard lock(m_mutex);
+    m_languageTable = std::move(table);
+}
+
+std::optional<TestHooks::ServedTable> TestHooks::languageTable() {
+    std::lock_guard lock(m_mutex);
+    return m_languageTable;
 }
 
 void TestHooks::recordRequest(const Params& params) {

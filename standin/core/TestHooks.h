@@ -28,6 +28,15 @@ public:
     /// a held reply meanwhile.
     void holdFor(const std::string& module, const std::string& action, int ms);
 
+    /// Spoils the next `times` downloads of a content file (its path below the content address, or "*" for
+    /// every file not named itself) as `tampering` says; times as for the actions' tamperings.
+    void setFileTampering(const std::string& path, Tampering tampering, int times);
+    /// The tampering of this download, counted off; none when nothing was set.
+    std::optional<Tampering> takeFileTampering(const std::string& path);
+    /// The module name under which a download held by its tampering is held, released and counted, with its
+    /// path as the action: no action's module, so a download's hold never meets an action's.
+    static constexpr const char* kFileHold = "/file";
+
     /// The reply text that replaces this request's reply, once; none when nothing was set.
     std::optional<std::string> takeReplacement(const std::string& module, const std::string& action);
     void setReplacement(const std::string& module, const std::string& action, const std::string& body);
@@ -42,12 +51,15 @@ public:
 
     /// The hero table that the content server hands out from now on, and the version that every
     /// reply announces for it (the text need not be a table: a broken copy is a case to test).
-    struct HeroTable {
+    struct ServedTable {
         std::string text;
         int version = 0;
     };
-    void setHeroTable(HeroTable table);
-    std::optional<HeroTable> heroTable();
+    void setHeroTable(ServedTable table);
+    std::optional<ServedTable> heroTable();
+    /// The same for the language table.
+    void setLanguageTable(ServedTable table);
+    std::optional<ServedTable> languageTable();
 
     void recordRequest(const Params& params);
     void recordReport(const Params& params);
@@ -74,7 +86,9 @@ private:
         int times = 0;
     };
     std::map<Key, Armed> m_tamperings;
-    std::optional<HeroTable> m_heroTable;
+    std::map<std::string, Armed> m_fileTamperings;
+    std::optional<ServedTable> m_heroTable;
+    std::optional<ServedTable> m_languageTable;
     Json::Value m_requests{Json::arrayValue};
     Json::Value m_reports{Json::arrayValue};
     Json::Value m_files{Json::arrayValue};

@@ -97,6 +97,8 @@ TEST_F(LangDownload, GarbageIsRefusedThenRetryClosesTheBoxAndSucceeds) {
         {"no version", R"({"btn": {"confirm": "坏"}})", 200},
         {"a number for a version", R"({"version": 9, "btn": {}})", 200},
         {"an array", "[1, 2]", 200},
+        {"a number for a text", R"({"version": "5", "btn": {"confirm": 7}})", 200},
+        {"a text for a bundle", R"({"version": "5", "btn": "坏"})", 200},
         {"a server error", "", 500},
     };
     Lang::setVersion(3);
@@ -136,18 +138,18 @@ TEST_F(LangDownload, NonTextEntryRaisesTheSpinnerUntilTheDownloadEnds) {
     EXPECT_TRUE(Lang::isDownloading());
     finishDownload();
     EXPECT_FALSE(top->getIsWating());
+}
 
-    // With the link waiting, its spinner stays.
-    Lang::setVersion(6);
-    server.answer(R"({"version": "6", "broken": {"count": [1]}})");
-    Lang::btnConfirm();
-    finishDownload();
+TEST_F(LangDownload, WithTheLinkWaitingItsSpinnerStaysAfterTheRepair) {
+    Lang::setVersion(2);
+    server.answer(kTableV5);
+    LogGuard::expect("public_loadprocess.png");  // the package of the tests has no pictures
     LogGuard::expect("is no text");
-    EXPECT_EQ(Lang::getString("broken", "count"), "error");
-    EXPECT_TRUE(top->getIsWating());
     linkWaiting = true;
+    EXPECT_EQ(Lang::getString("broken", "count"), "error");
+    EXPECT_TRUE(QxTopLayer::getInstance()->getIsWating());
     finishDownload();
-    EXPECT_TRUE(top->getIsWating());
+    EXPECT_TRUE(QxTopLayer::getInstance()->getIsWating());
 }
 
 TEST_F(LangDownload, WithNoContentServerTheSpinnerLeavesTheBoxTappable) {

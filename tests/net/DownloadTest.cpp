@@ -48,7 +48,11 @@ TEST_F(HeroDownload, ACorruptCopyReplacesNothingAndIsNotFetchedAgain) {
     const std::string good = R"([{"tag": 4101, "star": 4}, {"version": 5}])";
     ASSERT_TRUE(files.writeAtomic(HeroConfig::kDownloadedFile, std::string_view(good)));
     HeroConfig::m_versionInNet = 6;  // the stored copy is outdated
-    for (const char* corrupt : {"not json", R"([{"tag": 4101}, {"tag": 4102}])", "[]"}) {
+    // Cut or garbage, no version, or the true table with a record that lost its tag, a record turned into
+    // a number, or its version turned into a text.
+    for (const char* corrupt :
+         {"not json", R"([{"tag": 4101}, {"tag": 4102}])", "[]", R"([{"star": 4}, {"version": 6}])",
+          R"([7, {"tag": 4101}, {"version": 6}])", R"([{"tag": 4101}, {"version": "6"}])"}) {
         auto d = downloaderReplying(corrupt);
         const auto before = m_shown.size();
         d->checkHaveDownloadFile();

@@ -96,15 +96,44 @@ bool StandIn::replace(const std::string& mod, const std::string& action, const s
     return post(hookPath("replace", mod, action), body);
 }
 
-bool StandIn::tamper(const std::string& mod, const std::string& action, const std::string& kind, std::uint64_t seed,
-                     int ms, int times) {
+namespace {
+
+std::string tamperingOrder(const std::string& kind, std::uint64_t seed, int ms, int times) {
     Json::Value order;
     order["kind"] = kind;
     order["seed"] = Json::UInt64(seed);
     order["ms"] = ms;
     order["times"] = times;
     Json::StreamWriterBuilder writer;
-    return post(hookPath("tamper", mod, action), Json::writeString(writer, order));
+    return Json::writeString(writer, order);
+}
+
+}  // namespace
+
+bool StandIn::tamper(const std::string& mod, const std::string& action, const std::string& kind, std::uint64_t seed,
+                     int ms, int times) {
+    return post(hookPath("tamper", mod, action), tamperingOrder(kind, seed, ms, times));
+}
+
+bool StandIn::tamperFile(const std::string& path, const std::string& kind, std::uint64_t seed, int ms, int times) {
+    return post("/_test/tamper-file/" + path, tamperingOrder(kind, seed, ms, times));
+}
+
+std::string StandIn::contentFile(const std::string& path) const {
+    httplib::Client client = hookClient(port());
+    auto reply = client.Get("/" + path);
+    return reply && reply->status == 200 ? reply->body : std::string();
+}
+
+bool StandIn::releaseFile(const std::string& path) { return post("/_test/release-file/" + path, ""); }
+
+int StandIn::heldFileCount(const std::string& path) const {
+    const Json::Value state = getJson("/_test/hold-file/" + path);
+    return state["waiting"].isNumeric() ? state["waiting"].asInt() : 0;
+}
+
+bool StandIn::replaceLanguageTable(const std::string& text, int version) {
+    return post("/_test/language-table?version=" + std::to_string(version), text);
 }
 
 bool StandIn::replaceHeroTable(const std::string& text, int version) {

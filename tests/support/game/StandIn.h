@@ -48,10 +48,26 @@ public:
     /// From now on the content server hands out `text` as the hero table and every reply
     /// announces `version` for it.
     bool replaceHeroTable(const std::string& text, int version);
+    /// The same for the language table.
+    bool replaceLanguageTable(const std::string& text, int version);
+    /// The next `times` downloads of a content file (its path below the content address, such as
+    /// "asset/lang/zh_cn/string.json", or "*" for every file) are spoilt as `kind` says: "refuse" (an
+    /// error status), "timeout" (held until released or `ms`), "drop" (closed before the body),
+    /// "broken" (cut short or garbage), "empty" (no bytes), and for a JSON file "dropMembers" (members
+    /// or lines dropped) and "wrongKind"; "delay" sends the true file `ms` later. Times as for `tamper`.
+    bool tamperFile(const std::string& path, const std::string& kind, std::uint64_t seed = 0, int ms = 0,
+                    int times = 1);
+    /// The content file at `path` (below the content address) as the stand-in hands it out now; empty
+    /// when it has none.
+    [[nodiscard]] std::string contentFile(const std::string& path) const;
+    /// Sends a download held by its tampering at once.
+    bool releaseFile(const std::string& path);
+    /// Downloads of the file held now.
+    [[nodiscard]] int heldFileCount(const std::string& path) const;
     /// Every game request received, as objects of their parameters.
     [[nodiscard]] Json::Value requests() const;
     [[nodiscard]] Json::Value reports() const;
-    /// The path of every file asked for in a folder the stand-in draws (the activity pictures).
+    /// The path of every content file asked for (the tables, the activity pictures), in order.
     [[nodiscard]] Json::Value files() const;
 
 private:
