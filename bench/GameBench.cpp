@@ -1,6 +1,6 @@
 // The whole game's measures, from one run of it (see GameRun): the login reply with many heroes,
-// a second opening of every page, memory over rounds of all pages, the background, and the launch
-// time and peak memory, which are reported without a goal.
+// a second opening of every page, memory over rounds of all pages, and the launch time and peak
+// memory, which are reported without a goal.
 
 #include <benchmark/benchmark.h>
 
@@ -11,24 +11,13 @@
 
 namespace {
 
-/// The run's figures, or the benchmark stopped with the run's error.
-const Json::Value* figuresOr(benchmark::State& state, const char* ownError = nullptr) {
-    const Json::Value& figures = bench::GameRun::figures();
-    for (const char* key : {"error", ownError}) {
-        if (!key || !figures.isMember(key)) continue;
-        state.SkipWithError(figures[key].asString().c_str());
-        return nullptr;
-    }
-    return &figures;
-}
-
 double ratio(const Json::Value& figures, const char* numerator, const char* denominator) {
     const double d = figures[denominator].asDouble();
     return d > 0 ? figures[numerator].asDouble() / d : 0;
 }
 
 void BM_LoginReply(benchmark::State& state) {
-    const Json::Value* f = figuresOr(state, "loginError");
+    const Json::Value* f = bench::GameRun::figuresFor(state, "loginError");
     if (!f) return;
     for (auto _ : state) benchmark::DoNotOptimize(f);
     state.counters["heroes"] = bench::GameRun::kLoginHeroes;
@@ -39,17 +28,17 @@ void BM_LoginReply(benchmark::State& state) {
 BENCHMARK(BM_LoginReply)->Iterations(1);
 
 void BM_PageReopening(benchmark::State& state) {
-    const Json::Value* f = figuresOr(state);
+    const Json::Value* f = bench::GameRun::figuresFor(state);
     if (!f) return;
     for (auto _ : state) benchmark::DoNotOptimize(f);
     state.counters["pages"] = (*f)["pagesTimed"].asDouble();
-    state.counters["leftOutPlaying"] = (*f)["pagesPlayingOnOpen"].asDouble();
+    state.counters["playingOnOpen"] = (*f)["pagesPlayingOnOpen"].asDouble();
     state.counters["p95ratio"] = (*f)["reopenRatioP95"].asDouble();
 }
 BENCHMARK(BM_PageReopening)->Iterations(1);
 
 void BM_PageRounds(benchmark::State& state) {
-    const Json::Value* f = figuresOr(state);
+    const Json::Value* f = bench::GameRun::figuresFor(state);
     if (!f) return;
     for (auto _ : state) benchmark::DoNotOptimize(f);
     state.counters["pages"] = (*f)["pagesRounded"].asDouble();
@@ -59,16 +48,8 @@ void BM_PageRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_PageRounds)->Iterations(1);
 
-void BM_Background(benchmark::State& state) {
-    const Json::Value* f = figuresOr(state);
-    if (!f) return;
-    for (auto _ : state) benchmark::DoNotOptimize(f);
-    state.counters["framesDrawn"] = (*f)["backgroundFrames"].asDouble();
-}
-BENCHMARK(BM_Background)->Iterations(1);
-
 void BM_Launch(benchmark::State& state) {
-    const Json::Value* f = figuresOr(state);
+    const Json::Value* f = bench::GameRun::figuresFor(state);
     if (!f) return;
     for (auto _ : state) benchmark::DoNotOptimize(f);
     state.counters["toEntryPageSeconds"] = (*f)["launchSeconds"].asDouble();
@@ -86,7 +67,4 @@ const bench::GoalRegistrar kTextures(bench::counterGoal("live textures: after 20
                                                         "texturesGrowth", 0));
 const bench::GoalRegistrar kResident(bench::counterGoal("resident memory: after 20 rounds / after 1", "BM_PageRounds",
                                                         "residentRatio", 1.05));
-const bench::GoalRegistrar kBackground(bench::counterGoal("frames drawn in 60 frames in the background",
-                                                          "BM_Background", "framesDrawn", 0));
-
 }  // namespace

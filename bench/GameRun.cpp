@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
 #include <json/json.h>
 
 #include <algorithm>
@@ -15,26 +16,28 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Gallery.h"
+#include "HeroListScroll.h"
 #include "List/CCBListContainer.h"
 #include "List/CCBListItem.h"
+#include "LoginReply.h"
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "StandInProcess.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Scheduler.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
 #include "frame/JsonUtil.h"
-#include "frame/JsonView.h"
 #include "frame/View.h"
-#include "platform/GamePlatform.h"
 
 namespace bench {
 
@@ -45,15 +48,20 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kReplyLine = "[Server >>>] ";
 /// Members that only a login reply holds together.
 constexpr const char* kLoginMembers[] = {"\"otherHeroInfo\"", "\"positionConfig\""};
-/// Hero ids of the grown reply start here, above every id the stand-in hands out.
-constexpr int kGrownHeroIds = 900000;
 /// Repetitions of each login measure; the median stands for it.
 constexpr int kLoginRepeats = 15;
 /// Frames a page is given to come in, at least and at most.
 constexpr int kSettleFrames = 10;
 constexpr int kMaxSettleFrames = 600;
-/// Frames stepped in the background.
-constexpr int kBackgroundFrames = 60;
+/// Frames stepped on a still page, and in the background.
+constexpr int kStillFrames = 60;
+/// The page left still: the announcement of the level wheel, a full page without the menu bar.
+/// The home page shows what waits for the player by moving (its badges pulse, the broadcast
+/// strip runs, the bless button shakes), and so does the menu bar under every area page while a
+/// free draw waits in the market (the veteran always has one); this page has nothing that moves.
+constexpr int kStillPage = 640;
+/// Frames the still page is given for its opening to end.
+constexpr int kStillOpeningFrames = 120;
 /// Frames over which the live objects and textures are counted after a round.
 constexpr int kCountFrames = 60;
 constexpr double kPercentile = 0.95;
@@ -76,14 +84,16 @@ public:
         if (const char* file = std::getenv(kDetailVariable)) m_out.open(file);
     }
     [[nodiscard]] bool wanted() const { return m_out.is_open(); }
-    /// `shown` of the opening went to building and showing the page, the rest to its first frame.
+    /// `shown` of the opening went to building and showing the page, the rest to its first frame;
+    /// an opener that plays the page's show took `shown` for all of it, its first frame within.
     /// The opening began at `startNs` of the monotonic clock, for matching it with samples of a
     /// profiler that reads the same clock.
     void reopening(int id, double opening, double shown, double frame, long long startNs) {
-        if (wanted())
-            m_out << "reopen " << id << " openMs " << opening * 1e3 << " frameMs " << frame * 1e3 << " ratio "
-                  << (frame > 0 ? opening / frame : 0) << " showMs " << shown * 1e3 << " firstFrameMs "
-                  << (opening - shown) * 1e3 << " startNs " << startNs << "\n";
+        if (!wanted()) return;
+        m_out << "reopen " << id << " openMs " << opening * 1e3 << " frameMs " << frame * 1e3 << " ratio "
+              << (frame > 0 ? opening / frame : 0) << " showMs " << shown * 1e3;
+        if (shown <= opening) m_out << " firstFrameMs " << (opening - shown) * 1e3;
+        m_out << " startNs " << startNs << "\n";
     }
     /// Live objects and textures, counted before page `id` is shown in a counted round. What a
     /// stretch from one page to the next changes is the same each round, except where something
@@ -125,6 +135,15 @@ public:
         m_out << "total " << when << " objects " << engine::Ref::liveObjects() << " textures "
               << engine::Texture::liveTextures() << " heapUsedKiB " << (heap.uordblks + heap.hblkhd) / 1024
               << " heapHeldKiB " << heapHeldKiB() << " residentKiB " << residentKiB() << "\n";
+    }
+    /// Frames a page drew in a second once it had come in, when it drew any: a page that moves
+    /// by itself is no still screen.
+    void stillness(OffscreenGame& game, int id) {
+        if (!wanted()) return;
+        const std::size_t before = engine::Director::get().framesDrawn();
+        game.step(kStillFrames);
+        if (const std::size_t drawn = engine::Director::get().framesDrawn() - before; drawn > 0)
+            m_out << "moving " << id << " frames " << drawn << " in " << kStillFrames << "\n";
     }
     /// The live textures now, to be told apart from those at the end.
     void keepTextures() {
@@ -199,40 +218,8 @@ bool isLoginReply(std::string_view line) {
                        [&](const char* member) { return line.find(member) != std::string_view::npos; });
 }
 
-/// The payload of a reply: the "data" of its one module and action.
-Json::Value* payloadOf(Json::Value& reply) {
-    for (const std::string& module : reply.getMemberNames()) {
-        if (!reply[module].isObject()) continue;
-        for (const std::string& action : reply[module].getMemberNames())
-            if (reply[module][action].isObject() && reply[module][action].isMember("data"))
-                return &reply[module][action]["data"];
-    }
-    return nullptr;
-}
-
-/// The login reply with its reserve grown, by copies of its own heroes under new ids, to
-/// `heroes` in all; empty when the reply has no reserve to copy.
-std::string grownLoginReply(const std::string& body, int heroes) {
-    auto doc = JsonUtil::parse(body);
-    Json::Value* payload = doc && doc->isObject() ? payloadOf(*doc) : nullptr;
-    if (!payload) return {};
-    Json::Value& data = *payload;
-    Json::Value& reserve = data["otherHeroInfo"];
-    const Json::Value kinds = reserve;
-    if (!kinds.isArray() || kinds.empty()) return {};
-    const int team = static_cast<int>(data["fightHeroInfo"].size());
-    for (int i = 0; team + static_cast<int>(reserve.size()) < heroes; ++i) {
-        Json::Value hero = kinds[static_cast<Json::ArrayIndex>(i) % kinds.size()];
-        hero["hId"] = kGrownHeroIds + i;
-        reserve.append(hero);
-    }
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    return Json::writeString(writer, *doc);
-}
-
 void measureLogin(const std::string& body, Json::Value& out) {
-    const std::string grown = grownLoginReply(body, GameRun::kLoginHeroes);
+    const std::string grown = loginReplyWithHeroes(body, GameRun::kLoginHeroes);
     if (grown.empty()) {
         out["loginError"] = "the login reply had no heroes to copy";
         return;
@@ -244,11 +231,7 @@ void measureLogin(const std::string& body, Json::Value& out) {
         std::string errors;
         reader->parse(grown.data(), grown.data() + grown.size(), &value, &errors);
     });
-    out["loginApplyNanos"] = medianNanos([&] {
-        auto reply = JsonUtil::parse(grown);
-        if (Json::Value* payload = reply ? payloadOf(*reply) : nullptr)
-            GamePlatform::fillLoginStores(JsonView(*payload));
-    });
+    out["loginApplyNanos"] = medianNanos([&] { applyLoginReply(grown); });
 }
 
 /// Whether a list under `node` is still building its rows.
@@ -298,7 +281,36 @@ std::vector<int> roundOfPages(OffscreenGame& game, const std::vector<int>& ids) 
     return shown;
 }
 
-/// Each page opened again, its opening and first frame timed against a redrawn frame of it.
+/// Notes when the first frame drawn after it was made has ended, for an opener that plays its
+/// page's show itself before it returns: a timer run at the start of every frame sees the count
+/// of drawn frames grow, before the frame's actions move anything.
+class FirstFrameWatch {
+public:
+    FirstFrameWatch() : m_before(engine::Director::get().framesDrawn()) {
+        m_timer = engine::Callback<float>::function([this](float) {
+            if (!m_ended && engine::Director::get().framesDrawn() > m_before) m_ended = Clock::now();
+        });
+        engine::Scheduler::get().schedule(m_timer, 0);
+    }
+    ~FirstFrameWatch() { engine::Scheduler::get().unschedule(m_timer); }
+    FirstFrameWatch(const FirstFrameWatch&) = delete;
+    FirstFrameWatch& operator=(const FirstFrameWatch&) = delete;
+
+    /// Whether a frame has been drawn since the watch began.
+    [[nodiscard]] bool drawn() const { return engine::Director::get().framesDrawn() > m_before; }
+    /// When the first of them ended; none before a next frame has begun.
+    [[nodiscard]] std::optional<Clock::time_point> ended() const { return m_ended; }
+
+private:
+    std::size_t m_before;
+    engine::Callback<float> m_timer;
+    std::optional<Clock::time_point> m_ended;
+};
+
+/// Each page opened again, from the start of its opening to the end of its first frame, against
+/// a redrawn frame of it once it has come in. Most openers only build and show the page, and its
+/// first frame is stepped here; an opener that plays the page's show before it returns (a
+/// battle's outcome) draws that frame itself, and the opening ends with it.
 void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Value& out) {
     auto& director = engine::Director::get();
     std::vector<double> ratios;
@@ -308,30 +320,34 @@ void measureReopening(OffscreenGame& game, const std::vector<int>& ids, Json::Va
         View::closePopup();
         game.settle(kSettleFrames, kMaxSettleFrames);
         detail().countBefore(id);
-        const std::size_t framesBefore = director.framesDrawn();
         seedDiceFor(id);
-        const auto opened = Clock::now();
-        auto start = opened;
-        if (!Gallery::show(id)) continue;
-        // An opener that plays the page's show to its end before it returns (a battle's outcome)
-        // has drawn frames of it already: its time is not one opening, and it is left out.
-        if (director.framesDrawn() != framesBefore) {
-            ++playing;
-            continue;
+        double opening = 0, shown = 0;
+        const auto start = Clock::now();
+        {
+            FirstFrameWatch watch;
+            if (!Gallery::show(id)) continue;
+            shown = secondsSince(start);
+            if (watch.drawn()) {
+                ++playing;
+                // The opener has stepped on past its first frame, whose end the watch saw; an
+                // opener that drew one frame only ends it as it returns.
+                opening = watch.ended() ? std::chrono::duration<double>(*watch.ended() - start).count() : shown;
+            } else {
+                engine::Clock::advance(OffscreenGame::kFrameTime);
+                director.frame(OffscreenGame::kFrameTime);
+                opening = secondsSince(start);
+            }
         }
-        const double shown = secondsSince(start);
-        engine::Clock::advance(OffscreenGame::kFrameTime);
-        director.frame(OffscreenGame::kFrameTime);
-        const double opening = secondsSince(start);
         settlePage(game);
         director.setNeedsRedraw();
-        start = Clock::now();
+        const auto redrawn = Clock::now();
         director.frame(0);
-        const double frame = secondsSince(start);
+        const double frame = secondsSince(redrawn);
         detail().reopening(id, opening, shown, frame,
-                           std::chrono::duration_cast<std::chrono::nanoseconds>(opened.time_since_epoch()).count());
+                           std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count());
         detail().picturesWith(id);
         detail().heapWith(id);
+        detail().stillness(game, id);
         if (frame > 0) ratios.push_back(opening / frame);
     }
     View::closePopup();
@@ -360,15 +376,28 @@ void countLive(OffscreenGame& game, Json::Value& out, const char* objects, const
     out[textures] = static_cast<double>(liveTextures);
 }
 
-void measureBackground(OffscreenGame& game, Json::Value& out) {
-    auto* app = engine::Application::instance();
-    auto& director = engine::Director::get();
-    app->applicationDidEnterBackground();
-    const std::size_t before = director.framesDrawn();
-    director.setNeedsRedraw();
-    game.step(kBackgroundFrames);
-    out["backgroundFrames"] = static_cast<double>(director.framesDrawn() - before);
-    app->applicationWillEnterForeground();
+/// Frames drawn over kStillFrames frames from now.
+int framesDrawnOver(OffscreenGame& game) {
+    const std::size_t before = engine::Director::get().framesDrawn();
+    game.step(kStillFrames);
+    return static_cast<int>(engine::Director::get().framesDrawn() - before);
+}
+
+/// A still page, its opening over, left alone; then the game sent to the background as the host
+/// sends it, with a redraw pending.
+void measureStill(OffscreenGame& game, Json::Value& out) {
+    View::closePopup();
+    game.step();
+    if (!Gallery::show(kStillPage)) {
+        out["stillError"] = "the still page did not open";
+        return;
+    }
+    game.settle(kStillOpeningFrames, kStillOpeningFrames + kMaxSettleFrames);
+    out["stillFrames"] = framesDrawnOver(game);
+    game.enterBackground();
+    engine::Director::get().setNeedsRedraw();
+    out["backgroundFrames"] = framesDrawnOver(game);
+    game.enterForeground();
     game.settle(kSettleFrames, kMaxSettleFrames);
 }
 
@@ -377,6 +406,16 @@ void measureBackground(OffscreenGame& game, Json::Value& out) {
 const Json::Value& GameRun::figures() {
     static const Json::Value figures = runInChild();
     return figures;
+}
+
+const Json::Value* GameRun::figuresFor(benchmark::State& state, const char* ownError) {
+    const Json::Value& all = figures();
+    for (const char* key : {"error", ownError}) {
+        if (!key || !all.isMember(key)) continue;
+        state.SkipWithError(all[key].asString().c_str());
+        return nullptr;
+    }
+    return &all;
 }
 
 int GameRun::runAsChild(int fd) {
@@ -473,12 +512,13 @@ Json::Value GameRun::run() {
     out["residentLast"] = static_cast<double>(residentKiB());
     out["pagesRounded"] = static_cast<int>(ids.size());
 
-    measureBackground(game, out);
-    // Last: the grown reply fills the stores with its heroes.
+    measureStill(game, out);
+    // Last: the grown replies fill the stores with their heroes.
     if (loginBody.empty()) {
-        out["loginError"] = "the login reply was not seen";
+        out["loginError"] = out["scrollError"] = "the login reply was not seen";
     } else {
         measureLogin(loginBody, out);
+        HeroListScroll::measure(game, loginBody, out);
     }
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);

@@ -1,50 +1,33 @@
-// Frames drawn while nothing on the screen changes: none.
+// Frames drawn while nothing on the screen changes, and while the game is in the background:
+// none. The still screen is a page of the game with nothing moving, once its opening is over (see
+// GameRun for which, and why not the home page).
 
 #include <benchmark/benchmark.h>
 
-#include "BenchScreen.h"
+#include "GameRun.h"
 #include "Goal.h"
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/ScrollView.h"
-#include "engine/Sprite.h"
 
 namespace {
 
-constexpr int kStillFrames = 60;
-constexpr int kRows = 20;
-constexpr float kRowHeight = 60;
-
 void BM_StillScreen(benchmark::State& state) {
-    bench::BenchScreen screen;
-    if (!screen.ok()) return state.SkipWithError(screen.error().c_str());
-    engine::RefPtr<engine::Texture> icon = bench::BenchScreen::picture(48, 48, {226, 181, 82, 255});
-    auto* view = engine::ScrollView::create({440, 560});
-    view->setPosition(20, 120);
-    for (int i = 0; i < kRows; ++i) {
-        auto* sprite = engine::Sprite::createWithTexture(icon.get());
-        sprite->setPosition(30, i * kRowHeight + kRowHeight / 2);
-        view->getContainer()->addChild(sprite);
-        auto* label = engine::Label::create("静止的一行", engine::Label::kDefaultFont, 20);
-        label->setPosition(200, i * kRowHeight + kRowHeight / 2);
-        view->getContainer()->addChild(label);
-    }
-    view->setContentSize({440, kRows * kRowHeight});
-    screen.scene()->addChild(view);
-    screen.frame();  // the first picture
-    screen.frame();
-    auto& director = engine::Director::get();
-    double drawn = 0;
-    for (auto _ : state) {
-        const std::size_t before = director.framesDrawn();
-        for (int i = 0; i < kStillFrames; ++i) screen.frame();
-        drawn += double(director.framesDrawn() - before);
-    }
-    state.counters["framesDrawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+    const Json::Value* f = bench::GameRun::figuresFor(state, "stillError");
+    if (!f) return;
+    for (auto _ : state) benchmark::DoNotOptimize(f);
+    state.counters["framesDrawn"] = (*f)["stillFrames"].asDouble();
 }
-BENCHMARK(BM_StillScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillScreen)->Iterations(1);
 
-const bench::GoalRegistrar kGoal(bench::counterGoal("frames drawn in 60 frames of a still screen", "BM_StillScreen",
-                                                    "framesDrawn", 0));
+void BM_Background(benchmark::State& state) {
+    const Json::Value* f = bench::GameRun::figuresFor(state, "stillError");
+    if (!f) return;
+    for (auto _ : state) benchmark::DoNotOptimize(f);
+    state.counters["framesDrawn"] = (*f)["backgroundFrames"].asDouble();
+}
+BENCHMARK(BM_Background)->Iterations(1);
+
+const bench::GoalRegistrar kStill(bench::counterGoal("frames drawn in 60 frames of a page left still", "BM_StillScreen",
+                                                     "framesDrawn", 0));
+const bench::GoalRegistrar kBackground(bench::counterGoal("frames drawn in 60 frames in the background",
+                                                          "BM_Background", "framesDrawn", 0));
 
 }  // namespace

@@ -51,7 +51,6 @@ void ActionManager::add(Action* action, Node* target, bool paused) {
     action->retain();
     m_entries.push_back({action, target, paused, false});
     action->startWithTarget(target);
-    Node::markDirty();
 }
 
 void ActionManager::remove(Action* action) {
@@ -116,14 +115,14 @@ std::size_t ActionManager::runningCount() const {
 void ActionManager::update(float dt) {
     m_updating = true;
     // Entries added during the walk start next frame; indexes stay valid because nothing is erased here.
+    // An action changes its node through the node's setters, which ask for a frame when the change
+    // shows: a step that changes nothing a player sees (a delay, a hidden node) draws none.
     const std::size_t count = m_entries.size();
-    bool any = false;
     for (std::size_t i = 0; i < count; ++i) {
         if (m_entries[i].dead || m_entries[i].paused) continue;
         RefPtr<Action> a(m_entries[i].action);   // a call-back may stop the action
         RefPtr<Node> keep(m_entries[i].target);  // or remove the node
         a->step(dt);
-        any = true;
         if (!m_entries[i].dead && a->isDone()) {
             m_entries[i].dead = true;
             a->stop();
@@ -134,7 +133,6 @@ void ActionManager::update(float dt) {
         if (e.dead) e.action->release();
         return e.dead;
     });
-    if (any) Node::markDirty();
 }
 
 }  // namespace engine

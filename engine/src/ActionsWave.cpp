@@ -31,7 +31,7 @@ void Wave::stop() {
 void Wave::update(float t) {
     if (!m_target || !m_effect) return;
     m_effect->setPhase(kCycle * static_cast<float>(m_waves) * std::min(t, 1.f));
-    Node::markDirty();
+    m_target->markDirty();
 }
 
 }  // namespace engine

@@ -31,7 +31,11 @@ Node::~Node() {
     Scheduler::get().unscheduleAllFor(timerKey(this));
 }
 
-void Node::markDirty() { Director::get().setNeedsRedraw(); }
+void Node::markDirty() const {
+    for (const Node* n = this; n; n = n->m_parent)
+        if (!n->m_visible) return;
+    Director::get().setNeedsRedraw();
+}
 
 void Node::transformChanged() {
     m_transformDirty = true;
@@ -80,7 +84,11 @@ void Node::setYaw(float degrees) {
 void Node::setVisible(bool v) {
     if (v == m_visible) return;
     m_visible = v;
-    markDirty();
+    // Showing or hiding the node changes what its parent shows.
+    if (m_parent)
+        m_parent->markDirty();
+    else
+        Director::get().setNeedsRedraw();
 }
 
 void Node::setColor(Color3B c) {

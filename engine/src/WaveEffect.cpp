@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Director.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -22,12 +23,12 @@ WaveEffect::WaveEffect(const Params& params) : m_params(params) {
 
 void WaveEffect::setPhase(float radians) {
     m_phase = radians;
-    Node::markDirty();
+    Director::get().setNeedsRedraw();
 }
 
 void WaveEffect::setAmplitude(float designUnits) {
     m_params.amplitude = designUnits;
-    Node::markDirty();
+    Director::get().setNeedsRedraw();
 }
 
 Vec2 WaveEffect::displacedPoint(int i, int j, Size area) const {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Action.h"
+#include "engine/ActionsFlow.h"
+#include "engine/ActionsLook.h"
+#include "engine/ActionsMotion.h"
 #include "engine/Callback.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -122,6 +125,37 @@ TEST(Node, EnterAndExitReachTheSubtreeInOrder) {
     scene->addChild(a);
     a->removeFromParent();
     EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "enter b", "exit a", "exit b"}));
+}
+
+TEST(Director, DrawsAFrameOnlyWhenWhatIsShownChanges) {
+    Scene* scene = runScene();
+    auto& director = Director::get();
+    auto frames = [&](int n) {
+        int drawn = 0;
+        for (int i = 0; i < n; ++i) drawn += director.frame(1 / 60.0) ? 1 : 0;
+        return drawn;
+    };
+    auto* shown = Node::create();
+    auto* hidden = Node::create();
+    auto* underHidden = Node::create();
+    scene->addChild(shown);
+    scene->addChild(hidden);
+    hidden->addChild(underHidden);
+    hidden->setVisible(false);
+    EXPECT_EQ(frames(1), 1);
+    // A pulse under a hidden node and a pause on a shown one change nothing a player sees.
+    hidden->runAction(RepeatForever::create(RotateBy::create(1, 360)));
+    underHidden->runAction(RepeatForever::create(RotateBy::create(1, 360)));
+    shown->runAction(DelayTime::create(5));
+    EXPECT_EQ(frames(30), 0);
+    // Shown, the turning nodes draw every frame; hidden again, one frame shows them gone.
+    hidden->setVisible(true);
+    EXPECT_EQ(frames(3), 3);
+    hidden->setVisible(false);
+    EXPECT_EQ(frames(3), 1);
+    shown->runAction(MoveBy::create(1, {10, 0}));
+    frames(1);  // an action's first step is at its start, where the node stands
+    EXPECT_EQ(frames(3), 3);
 }
 
 TEST(Node, TransformsRoundTripWithAnchorScaleAndRotation) {

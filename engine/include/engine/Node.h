@@ -168,8 +168,9 @@ public:
     /// wholly outside the current clip is skipped with its subtree.
     void setCullsChildren(bool on) { m_cullsChildren = on; }
 
-    /// Something visible changed: the next frame must be drawn.
-    static void markDirty();
+    /// Something this node shows changed: the next frame must be drawn. A change under a hidden
+    /// node (itself or a parent) shows nothing and draws no frame; showing the node again does.
+    void markDirty() const;
 
 protected:
     virtual void updateDisplayedColor(Color3B parentColor);
