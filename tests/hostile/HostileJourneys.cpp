@@ -246,9 +246,14 @@ std::string tailOf(const fs::path& file) {
     return text;
 }
 
-bool sanitizerSpoke(const std::string& err) {
-    return err.find("ERROR: AddressSanitizer") != std::string::npos ||
-           err.find("runtime error:") != std::string::npos || err.find("ERROR: LeakSanitizer") != std::string::npos;
+/// The sanitizer's report on a child's error stream, from its first line on; empty when there is none.
+std::string sanitizerReport(const std::string& err) {
+    std::size_t at = std::string::npos;
+    for (const char* mark : {"ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"})
+        at = std::min(at, err.find(mark));
+    if (at == std::string::npos) return {};
+    const std::size_t line = err.rfind('\n', at);
+    return err.substr(line == std::string::npos ? 0 : line + 1, kTail);
 }
 
 /// What a spoiling child came to: its report (null when it left none) and the faults of how it ended.
@@ -270,7 +275,8 @@ Outcome outcomeOf(const Child& child) {
         outcome.faults.push_back("hang: " + tail);
         return outcome;
     }
-    if (sanitizerSpoke(err)) outcome.faults.push_back("sanitizer report: " + tail);
+    if (const std::string report = sanitizerReport(err); !report.empty())
+        outcome.faults.push_back("sanitizer report: " + report);
     if (fs::exists(child.report)) outcome.report = parse(readFile(child.report));
     if (!outcome.report.isObject() && outcome.faults.empty()) {
         const std::string how = WIFSIGNALED(child.status) ? fmt::format("signal {}", WTERMSIG(child.status))

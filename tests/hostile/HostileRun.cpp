@@ -368,17 +368,16 @@ void HostileRun::noteRequests(const Road& road, std::size_t from) {
                std::none_of(m_requests.begin(), m_requests.end(),
                             [&](const Request& r) { return r.name() == call.name; });
     };
+    // The step's own requests: what a timer asks for later in the window is not this way's to replay.
+    const std::size_t end = sent.size();
     if (std::none_of(sent.begin() + static_cast<std::ptrdiff_t>(from), sent.end(), isNew)) return;
     m_watch.longFrames(game_test::CallWatch::kWindow);
     settle();
     const std::map<std::string, int> repeated = m_watch.fastRepeats(from);
-    for (std::size_t i = from; i < sentSoFar(); ++i) {
+    for (std::size_t i = from; i < end; ++i) {
+        if (!isNew(sent[i])) continue;
         const std::string& name = sent[i].name;
         const auto slash = name.find('/');
-        if (slash == std::string::npos) continue;
-        const bool known =
-            std::any_of(m_requests.begin(), m_requests.end(), [&](const Request& r) { return r.name() == name; });
-        if (known) continue;
         m_requests.push_back({name.substr(0, slash), name.substr(slash + 1), road, i == from, repeated});
     }
 }

@@ -93,6 +93,14 @@ void CallWatch::frameStepped() {
     note();
 }
 
+std::uint64_t CallWatch::askerId(const engine::Ref* asker) {
+    if (!asker) return 0;
+    // An address is one asker only while it lives: a page built where a gone one stood is another.
+    auto& known = m_askers[asker];
+    if (known.second == 0 || known.first.expired()) known = {engine::WeakPtr<const engine::Ref>(asker), ++m_lastAsker};
+    return known.second;
+}
+
 void CallWatch::note() {
     const std::uint64_t count = Server::sentCount();
     const ServerCall* call = Server::inFlight();
@@ -100,12 +108,11 @@ void CallWatch::note() {
     if (count == m_sentCount || !call) return;
     const int tag = View::currentPageTag();
     const double never = std::numeric_limits<double>::infinity();
-    for (std::uint64_t i = m_sentCount + 1; i < count; ++i)
-        m_sent.push_back({"(unsent)", m_seconds, nullptr, tag, never});
+    for (std::uint64_t i = m_sentCount + 1; i < count; ++i) m_sent.push_back({"(unsent)", m_seconds, 0, tag, never});
     // The asker lives while its call is out: what it is is looked at now.
     std::string name = call->module() + "/" + call->action();
     const double period = repeatPeriod(name, call->asker());
-    m_sent.push_back({std::move(name), m_seconds, call->asker(), tag, period});
+    m_sent.push_back({std::move(name), m_seconds, askerId(call->asker()), tag, period});
     m_sentCount = count;
     if (!m_module.empty() && !m_tamperedSerial && call->module() == m_module && call->action() == m_action)
         m_tamperedSerial = count;
@@ -136,10 +143,13 @@ void CallWatch::guard(const std::string& what) {
 // --- repeats --------------------------------------------------------------------------------------
 
 std::map<std::string, int> CallWatch::fastRepeats(std::size_t from) const {
-    std::map<std::pair<std::string, const void*>, double> last;
+    std::map<std::pair<std::string, std::uint64_t>, double> last;
     std::map<std::string, int> repeats;
     for (std::size_t i = from; i < m_sent.size(); ++i) {
         const Sent& sent = m_sent[i];
+        // A call whose reply nobody reads (the guide's position as it moves on) is no one's to repeat:
+        // no spoilt reply can make it go again.
+        if (sent.asker == 0) continue;
         const auto key = std::make_pair(sent.name, sent.asker);
         // A timer that fires on the frame its period ends is on time: half a frame is left for the sum of
         // frame times, which never quite makes the period.

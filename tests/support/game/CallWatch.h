@@ -19,11 +19,8 @@
 #include <json/value.h>
 
 #include "Watchdog.h"
+#include "engine/Ref.h"
 #include "net/Server.h"
-
-namespace engine {
-class Ref;
-}
 
 namespace game_test {
 
@@ -41,9 +38,9 @@ public:
     struct Sent {
         std::string name;
         double seconds;
-        /// Who asked (a repeat is one page asking again, not the next page asking as it opens), and the
-        /// page shown as it went out.
-        const void* asker;
+        /// Who asked (a repeat is one page asking again, not the next page asking as it opens; 0 for a
+        /// call whose reply nobody reads), and the page shown as it went out.
+        std::uint64_t asker;
         int pageTag;
         /// How soon that asker may ask for it again.
         double period;
@@ -96,6 +93,9 @@ public:
                                    const std::map<std::string, int>* allowance, const std::string& allowanceFrom);
 
 private:
+    /// A number for the asker that no other object gets, even one built later at its address.
+    std::uint64_t askerId(const engine::Ref* asker);
+
     Player& m_player;
     StandIn& m_standIn;
     std::vector<Sent> m_sent;
@@ -104,6 +104,8 @@ private:
     /// The request being spoilt, and its call once sent.
     std::string m_module, m_action, m_kind;
     std::uint64_t m_tamperedSerial = 0;
+    std::map<const engine::Ref*, std::pair<engine::WeakPtr<const engine::Ref>, std::uint64_t>> m_askers;
+    std::uint64_t m_lastAsker = 0;
     std::unique_ptr<Watchdog> m_watchdog;
     /// What the link showed before the watch began.
     Server::Presenter m_presenter;
