@@ -24,6 +24,7 @@
 #include "frame/QxAudioManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
+#include "frame/SceneCover.h"
 #include "frame/View.h"
 
 using testing_support::LogGuard;
@@ -143,6 +144,15 @@ TEST_F(BattleField, WithoutVipAFirstFightCannotBeSkipped) {
     ASSERT_NE(fightWith(showcase()), nullptr);
     ASSERT_TRUE(player.waitUntil([] { return page()->introEnded(); }, kMostFrames, "the intro ends"));
     EXPECT_NE(page()->skipCover(), nullptr);
+}
+
+TEST_F(BattleField, TheCoverThatSkipsTheReplayGoesWhenTheResultShows) {
+    setPlayer(30, 2);
+    ASSERT_NE(fightWith(showcase()), nullptr);
+    ASSERT_GE(runToResult(), 0);
+    ASSERT_NE(page()->skipCover(), nullptr);
+    EXPECT_FALSE(static_cast<SceneCover*>(page()->skipCover())->getActive()) << "it would take the taps of nothing";
+    EXPECT_FALSE(page()->skipCover()->isVisible());
 }
 
 TEST_F(BattleField, ABattleWithoutStepsShowsItsResultAtOnce) {

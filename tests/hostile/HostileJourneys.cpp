@@ -53,6 +53,8 @@ using hostile::runSeed;
 /// The most real time a child may take: a journey played up to its spoilt call, then the checks.
 constexpr std::chrono::seconds kChildLimit{300};
 constexpr std::size_t kShortJourneys = 3;
+/// The short run records only journeys that end within this: a long one would take the run past its time.
+constexpr std::chrono::seconds kShortRecordLimit{45};
 /// Journeys tried in the short run before it makes do with fewer.
 constexpr std::size_t kShortTries = 24;
 constexpr int kDefaultJobs = 4;
@@ -155,6 +157,7 @@ struct Child {
     // What came of it.
     int status = 0;
     bool timedOut = false;
+    std::chrono::seconds limit = kChildLimit;
     pid_t pid = 0;
     std::chrono::steady_clock::time_point started;
 };
@@ -224,7 +227,7 @@ void runAll(std::vector<Child>& children, const std::function<void(Child&)>& don
             Child& child = **it;
             int status = 0;
             const pid_t ended = ::waitpid(child.pid, &status, WNOHANG);
-            if (ended == 0 && std::chrono::steady_clock::now() - child.started > kChildLimit) {
+            if (ended == 0 && std::chrono::steady_clock::now() - child.started > child.limit) {
                 child.timedOut = true;
                 ::kill(-child.pid, SIGKILL);
                 ::waitpid(child.pid, &status, 0);
@@ -292,6 +295,15 @@ struct Recorded {
     const TestRun* journey;
     /// Each action it sent, with the game seconds it first went out at.
     std::vector<std::pair<std::string, double>> actions;
+    /// The actions whose replies it shapes itself ("Module/*" or "*/*" for many).
+    std::set<std::string> hooked;
+
+    /// Whether the journey holds, replaces or spoils that action's replies itself: then a spoiling of
+    /// its own would meet the journey's and tell nothing.
+    [[nodiscard]] bool shapes(const std::string& action) const {
+        const std::string module = action.substr(0, action.find('/'));
+        return hooked.count(action) > 0 || hooked.count(module + "/*") > 0 || hooked.count("*/*") > 0;
+    }
 };
 
 struct Spoiling {
@@ -325,10 +337,11 @@ protected:
     }
 
     /// Plays the journeys with the recorder; those that sent anything come back.
-    std::vector<Recorded> record(const std::vector<const TestRun*>& tests) {
+    std::vector<Recorded> record(const std::vector<const TestRun*>& tests, std::chrono::seconds limit = kChildLimit) {
         std::vector<Child> children;
         for (const TestRun* test : tests) {
             Child child = childOf(*test, "record " + test->name);
+            child.limit = limit;
             child.environment.push_back("PELNO_SPOIL_RECORD=" + child.report.string());
             children.push_back(std::move(child));
         }
@@ -338,6 +351,7 @@ protected:
             Recorded recorded{child.test, {}};
             for (const Json::Value& action : record["actions"])
                 recorded.actions.emplace_back(action["name"].asString(), action["seconds"].asDouble());
+            for (const Json::Value& action : record["hooked"]) recorded.hooked.insert(action.asString());
             if (!recorded.actions.empty()) out.push_back(std::move(recorded));
         });
         // Children end in any order: the plan that follows must not hang on it.
@@ -377,19 +391,24 @@ TEST_F(HostileJourneys, EveryRequestOfTheJourneys) {
         for (std::size_t at = 0; at < candidates.size() && at < kShortTries && recorded.size() < kShortJourneys;
              at += batch) {
             const std::size_t end = std::min({at + batch, candidates.size(), kShortTries});
-            for (Recorded& r : record({candidates.begin() + at, candidates.begin() + end})) recorded.push_back(r);
+            for (Recorded& r : record({candidates.begin() + at, candidates.begin() + end}, kShortRecordLimit))
+                recorded.push_back(r);
         }
         if (recorded.size() > kShortJourneys) recorded.resize(kShortJourneys);
     }
     const double recordedAt = seconds();
     ASSERT_FALSE(recorded.empty()) << "no journey sent a request";
 
-    // Each action is spoilt in the journey that sends it earliest.
+    // Each action is spoilt in the journey that sends it earliest, of those that leave its replies alone.
     std::map<std::string, std::pair<const TestRun*, double>> earliest;
     for (const Recorded& r : recorded)
         for (const auto& [action, at] : r.actions)
-            if (auto it = earliest.find(action); it == earliest.end() || at < it->second.second)
+            if (auto it = earliest.find(action); !r.shapes(action) && (it == earliest.end() || at < it->second.second))
                 earliest[action] = {r.journey, at};
+    std::set<std::string> shapedOnly;
+    for (const Recorded& r : recorded)
+        for (const auto& sent : r.actions)
+            if (!earliest.count(sent.first)) shapedOnly.insert(sent.first);
     std::vector<std::pair<const TestRun*, std::string>> chosen;
     if (longRun() || narrowed) {
         for (const auto& [action, where] : earliest)
@@ -403,7 +422,8 @@ TEST_F(HostileJourneys, EveryRequestOfTheJourneys) {
         for (const Recorded& r : recorded) {
             std::vector<std::string> own;
             for (const auto& [action, at] : r.actions)
-                if (earliest[action].first == r.journey && (senders[action] < recorded.size() || recorded.size() == 1))
+                if (const auto it = earliest.find(action); it != earliest.end() && it->second.first == r.journey &&
+                                                           (senders[action] < recorded.size() || recorded.size() == 1))
                     own.push_back(action);
             if (own.empty()) continue;
             chosen.emplace_back(r.journey, own[random() % own.size()]);
@@ -439,9 +459,11 @@ TEST_F(HostileJourneys, EveryRequestOfTheJourneys) {
     runAll(children, [](Child& child) {
         const Outcome outcome = outcomeOf(child);
         const bool delivered = outcome.report["delivered"].asBool();
-        std::cout << "hostile journey " << child.label << ": "
-                  << (outcome.faults.empty() ? (delivered ? "delivered" : "not delivered") : outcome.faults.front())
-                  << std::endl;
+        const Json::Value& found = outcome.report["faults"];
+        std::string what = delivered ? "delivered" : "not delivered";
+        if (!outcome.faults.empty()) what = outcome.faults.front();
+        if (found.isArray() && !found.empty()) what += ", " + found[0].asString();
+        std::cout << "hostile journey " << child.label << ": " << what << std::endl;
     });
 
     // The figures, each spoiling judged beside its baseline.
@@ -484,6 +506,8 @@ TEST_F(HostileJourneys, EveryRequestOfTheJourneys) {
               << ", delivered " << delivered << ", not reached " << notReached.size() << ", faults " << faults.size()
               << "; seconds: record " << recordedAt << ", spoilings " << seconds() - recordedAt << std::endl;
     for (const auto& [journey, action] : chosen) std::cout << "  request " << action << " in " << journey->name << "\n";
+    for (const std::string& action : shapedOnly)
+        std::cout << "  not spoilt: " << action << " (only journeys that shape its replies themselves send it)\n";
     for (const std::string& why : notReached) std::cout << "hostile journeys not reached: " << why << std::endl;
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     for (const std::string& why : notReached) ADD_FAILURE() << "not delivered: " << why;

@@ -40,7 +40,8 @@ std::unique_ptr<JourneySpoiler> JourneySpoiler::fromEnvironment(Player& player, 
     return spoiler;
 }
 
-JourneySpoiler::JourneySpoiler(Player& player, StandIn& standIn) : m_player(player), m_watch(player, standIn) {
+JourneySpoiler::JourneySpoiler(Player& player, StandIn& standIn)
+    : m_player(player), m_standIn(standIn), m_watch(player, standIn) {
     m_player.onFrame([this] { afterFrame(); });
 }
 
@@ -105,6 +106,8 @@ void JourneySpoiler::finish() {
     }
     Json::Value record;
     record["actions"] = actions;
+    record["hooked"] = Json::Value(Json::arrayValue);
+    for (const std::string& name : m_standIn.hooked()) record["hooked"].append(name);
     std::ofstream(m_recordFile) << Json::writeString(Json::StreamWriterBuilder(), record);
 }
 

@@ -9,7 +9,8 @@
 /// allows) and ends the process at once, so that none of the journey's own expectations of the true
 /// reply run. A journey that ends without sending the request reports it not delivered.
 /// PELNO_SPOIL_RECORD=file instead writes, as the journey ends, every action it sent, first time only,
-/// with the game seconds at which it went out.
+/// with the game seconds at which it went out, and the actions whose replies the journey shapes itself
+/// (held, replaced or spoilt), which are not for spoiling in it.
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,7 @@ private:
     void writeReport(const Json::Value& report) const;
 
     Player& m_player;
+    StandIn& m_standIn;
     CallWatch m_watch;
     std::string m_module, m_action, m_kind;
     std::uint64_t m_seed = 0;
