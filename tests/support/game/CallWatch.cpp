@@ -198,8 +198,8 @@ bool CallWatch::waitForTheCall() {
 }
 
 std::vector<std::string> CallWatch::check(std::size_t from, const Json::Value* before,
-                                          const std::map<std::string, int>* allowance,
-                                          const std::string& allowanceFrom) {
+                                          const std::map<std::string, int>* allowance, const std::string& allowanceFrom,
+                                          const Json::Value* orEarlier) {
     std::vector<std::string> faults;
     // One call is out at a time: the spoilt one is done once none is out or a later one is.
     const auto handled = [this] { return !Server::inFlight() || Server::sentCount() != m_tamperedSerial; };
@@ -208,8 +208,10 @@ std::vector<std::string> CallWatch::check(std::size_t from, const Json::Value* b
         const Json::Value stores = before ? *before : StoreSnapshot::take();
         m_standIn.release(m_module, m_action);
         if (!waitUntil(handled, kSendWait)) faults.emplace_back("the refused reply was never handled");
-        const std::string changed = StoreSnapshot::difference(stores, StoreSnapshot::take());
-        if (!changed.empty()) faults.push_back("a store changed: " + changed);
+        const Json::Value after = StoreSnapshot::take();
+        const std::string changed = StoreSnapshot::difference(stores, after);
+        if (!changed.empty() && !(orEarlier && StoreSnapshot::difference(*orEarlier, after).empty()))
+            faults.push_back("a store changed: " + changed);
     } else if (m_kind == "timeout") {
         longFrames(kPastTimeout);
         if (!handled()) faults.emplace_back("the call outlived its time-out");

@@ -87,10 +87,13 @@ public:
     bool waitForTheCall();
     /// Plays on from the spoilt call gone out and returns what did not hold. `before` is what the stores
     /// held before the step that sent the call, when the caller knows it; else they are read while a
-    /// refused reply is held. A request asked again too soon is a fault past the counts in `allowance`;
-    /// with none, the caller judges the repeats itself (by `fastRepeats(from)`).
+    /// refused reply is held. `orEarlier`, when given, is what they held a frame before the call went
+    /// out: a refusal may also put back what the client changed as it asked (a mark it set at once). A
+    /// request asked again too soon is a fault past the counts in `allowance`; with none, the caller
+    /// judges the repeats itself (by `fastRepeats(from)`).
     std::vector<std::string> check(std::size_t from, const Json::Value* before,
-                                   const std::map<std::string, int>* allowance, const std::string& allowanceFrom);
+                                   const std::map<std::string, int>* allowance, const std::string& allowanceFrom,
+                                   const Json::Value* orEarlier = nullptr);
 
 private:
     /// A number for the asker that no other object gets, even one built later at its address.

@@ -10,6 +10,7 @@
 
 #include "Player.h"
 #include "StandIn.h"
+#include "StoreSnapshot.h"
 
 namespace game_test {
 
@@ -52,6 +53,7 @@ void JourneySpoiler::afterFrame() {
     if (m_takenOver) return;
     m_watch.frameStepped();
     if (m_watch.spent()) takeOver();
+    if (m_kind == "refuse") m_beforeCall = StoreSnapshot::take();
 }
 
 void JourneySpoiler::takeOver() {
@@ -67,7 +69,8 @@ void JourneySpoiler::takeOver() {
     report["seed"] = Json::UInt64(m_seed);
     report["delivered"] = true;
     report["faults"] = Json::Value(Json::arrayValue);
-    for (const std::string& fault : m_watch.check(from, nullptr, nullptr, "")) report["faults"].append(fault);
+    const Json::Value* earlier = m_beforeCall.isNull() ? nullptr : &m_beforeCall;
+    for (const std::string& fault : m_watch.check(from, nullptr, nullptr, "", earlier)) report["faults"].append(fault);
     Json::Value repeats(Json::objectValue);
     for (const auto& [name, count] : m_watch.fastRepeats(from)) {
         repeats[name]["count"] = count;

@@ -48,6 +48,8 @@ private:
     std::string m_module, m_action, m_kind;
     std::uint64_t m_seed = 0;
     std::string m_reportFile, m_recordFile;
+    /// For a refusal, the stores as the last frame before the call left them.
+    Json::Value m_beforeCall;
     bool m_takenOver = false;
     bool m_finished = false;
 };
