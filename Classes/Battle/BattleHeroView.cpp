@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <limits>
 
 #include "Battle/BattleDeltaVO.h"
 #include "Battle/BattleStepVO.h"
@@ -201,10 +202,24 @@ void BattleHeroView::shake(Node* node, float step, float a, float b, float c, fl
 
 // --- hit points ---------------------------------------------------------------------------------
 
+namespace {
+
+/// A record's change added to what a fighter has, held within the range of the count: a record with
+/// numbers at the ends of that range leaves the fighter at its full or empty end, not wrapped round.
+int withDelta(int value, int delta) {
+    const long long sum = static_cast<long long>(value) + delta;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void BattleHeroView::applyHPMaxDelta(const BattleDeltaVO& delta) { setHPMax(withDelta(m_hpMax, delta.value)); }
+
 void BattleHeroView::applyHPDelta(const BattleDeltaVO& delta, float ratio, int style) {
     int v = delta.value;
     if (v == 0) return;
-    setHP(m_hp + v);
+    setHP(withDelta(m_hp, v));
     if (style > 0) m_hurtType = kHurtKnockBack;
     // Numbers rise from the middle of the card, which stands above the fighter's own point.
     const Vec2 middle = m_card ? m_card->getPosition() : Vec2();

@@ -66,7 +66,7 @@ public:
 
     // --- hit points --------------------------------------------------------------------------
     void applyHPDelta(const BattleDeltaVO& delta, float ratio, int style);
-    void applyHPMaxDelta(const BattleDeltaVO& delta) { setHPMax(m_hpMax + delta.value); }
+    void applyHPMaxDelta(const BattleDeltaVO& delta);
     /// The attack change a skill brings, shown as a percent; the delta's own value is not shown.
     void applyAttackDelta(const BattleStepVO& step, float ratio);
 

@@ -278,6 +278,11 @@ void CCBPageBattleField::stopCurrentStep(Node*) {
 void CCBPageBattleField::showResult(float) {
     if (m_resultShown || !m_model) return;
     m_resultShown = true;
+    // The cover that skips the replay goes with it: the result takes the taps from here on.
+    if (auto* cover = dynamic_cast<SceneCover*>(m_skipCover.get())) {
+        cover->setActive(false);
+        cover->setVisible(false);
+    }
     if (m_model->getIsWin()) return showWinView();
     showLossView();
 }

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "Battle/BattleController.h"
 #include "Battle/BattleHeroView.h"
@@ -23,6 +24,7 @@
 #include "frame/QxAudioManager.h"
 #include "frame/QxTopLayer.h"
 #include "frame/ReceiveMovie.h"
+#include "frame/SceneCover.h"
 #include "frame/View.h"
 
 using testing_support::LogGuard;
@@ -144,6 +146,15 @@ TEST_F(BattleField, WithoutVipAFirstFightCannotBeSkipped) {
     EXPECT_NE(page()->skipCover(), nullptr);
 }
 
+TEST_F(BattleField, TheCoverThatSkipsTheReplayGoesWhenTheResultShows) {
+    setPlayer(30, 2);
+    ASSERT_NE(fightWith(showcase()), nullptr);
+    ASSERT_GE(runToResult(), 0);
+    ASSERT_NE(page()->skipCover(), nullptr);
+    EXPECT_FALSE(static_cast<SceneCover*>(page()->skipCover())->getActive()) << "it would take the taps of nothing";
+    EXPECT_FALSE(page()->skipCover()->isVisible());
+}
+
 TEST_F(BattleField, ABattleWithoutStepsShowsItsResultAtOnce) {
     Json::Value reply = showcase();
     reply["fightInfo"]["process"] = Json::Value(Json::arrayValue);
@@ -214,6 +225,26 @@ TEST_F(BattleField, WhatTheClientDoesNotKnowSkipsOnlyItsShow) {
         ASSERT_GE(runToResult(), 0) << c.what << ": the replay goes on to its end";
         JobConfig::getByTag(kPictureJob)->skillType = keptType;
         expectRecordsHitPoints(reply, c.what);
+    }
+}
+
+TEST_F(BattleField, ChangesAtTheEndsOfTheCountsLeaveEveryFighterWithinItsRange) {
+    constexpr int kHpDeltas = 3;  // the step element of hit point changes: [kind, target, value, ...]
+    for (const int extreme : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        Json::Value reply = showcase();
+        for (Json::Value& round : reply["fightInfo"]["process"])
+            for (Json::Value& step : round)
+                for (Json::Value& delta : step[kHpDeltas]) delta[2] = extreme;
+        ASSERT_NE(fightWith(reply), nullptr) << extreme;
+        ASSERT_GE(runToResult(), 0) << extreme << ": the replay goes on to its end";
+        for (const auto& side : {"first", "second"}) {
+            for (const Json::Value& entry : reply["fightInfo"]["pkHero"][side]) {
+                const BattleHeroView* fighter = page()->heroByTag(entry["hId"].asInt());
+                ASSERT_NE(fighter, nullptr);
+                EXPECT_GE(fighter->getHP(), 0) << extreme << ": fighter " << entry["hId"].asInt();
+                EXPECT_LE(fighter->getHP(), std::max(fighter->getHPMax(), 0)) << extreme;
+            }
+        }
     }
 }
 

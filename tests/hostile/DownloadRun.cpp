@@ -11,7 +11,7 @@
 #include <json/json.h>
 
 #include "Conf/HeroConfig.h"
-#include "HostileRun.h"
+#include "CallWatch.h"
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "Popup/CCBPagePopupTip.h"
@@ -173,7 +173,7 @@ void DownloadRun::note() {
     const ServerCall* call = Server::inFlight();
     if (count == m_sentCount || !call) return;
     std::string name = call->module() + "/" + call->action();
-    const double period = HostileRun::repeatPeriod(name, call->asker());
+    const double period = game_test::CallWatch::repeatPeriod(name, call->asker());
     m_sent.push_back({std::move(name), m_seconds, call->asker(), period});
     m_sentCount = count;
 }

@@ -1,9 +1,7 @@
 #include "HostileRun.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <set>
 #include <typeinfo>
@@ -14,14 +12,9 @@
 #include "DesktopPlatform.h"
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
-#include "Pages/Activity/CCBPageHomeActivityDevilBase.h"
-#include "Pages/Activity/CCBPageHomeActivityDevilEntry.h"
-#include "Pages/Market/CCBPageMarketHero.h"
-#include "ScreenChecks.h"
 #include "StoreSnapshot.h"
 #include "TapProbe.h"
 #include "engine/Director.h"
-#include "engine/Time.h"
 #include "engine/Touch.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PageBase.h"
@@ -33,18 +26,13 @@
 #include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 #include "net/Server.h"
-#include "net/ServerCall.h"
 
 namespace hostile {
 
 namespace {
 
-constexpr double kFrame = OffscreenGame::kFrameTime;
-/// Frames without a call out after which a screen counts as settled, and the most a settling may take.
+/// Frames without a call out after which a screen counts as settled.
 constexpr int kQuietFrames = 15;
-constexpr int kMostSettleFrames = 900;
-/// Frames played after a spoilt reply has been handled: long enough for a retry or a page's timer.
-constexpr int kPumpFrames = 150;
 /// Frames a spinner shown by design, with no call out, is given to go.
 constexpr int kSpinnerGrace = 300;
 /// The most buttons of one screen tapped, and taps in a row before the page is opened afresh.
@@ -54,12 +42,8 @@ constexpr std::size_t kMostTapsInARow = 3;
 constexpr int kPromptFrames = static_cast<int>(PromptView::kLifetime / OffscreenGame::kFrameTime) + 10;
 /// How many screens deep a walk goes: the page, then what its taps open, then what theirs open.
 constexpr int kDeepestScreen = 3;
-/// Frames given to a spoilt request to go out, and to its held reply to be seen held.
+/// Frames a way played again is given to send its request.
 constexpr int kSendWait = 600;
-constexpr int kHeldWait = 300;
-/// How long the game's time runs on while a reply is held past its time-out.
-constexpr double kPastTimeout = Server::kTimeoutSeconds + 5;
-constexpr double kLongFrame = 0.25;
 
 /// The pages a player passes between a logout and town.
 bool isOnTheWayIn(int id) {
@@ -101,78 +85,9 @@ std::string Request::describe() const {
 }
 
 HostileRun::HostileRun(game_test::Player& player, game_test::StandIn& standIn, std::string account)
-    : m_player(player),
-      m_standIn(standIn),
-      m_account(std::move(account)),
-      m_sentCount(Server::sentCount()),
-      m_presenter(Server::presenter()) {
-    // A call is noted as it goes out: the link shows its spinner for each call it sends, with the
-    // call in flight. Looked at after a frame instead, a call sent and answered within one frame
-    // (one sent while a page is built, and the frame that waits for its reply) would go unnamed.
-    Server::Presenter watching = m_presenter;
-    watching.waiting = [this, shown = m_presenter.waiting] {
-        if (shown) shown();
-        note();
-    };
-    Server::setPresenter(std::move(watching));
-}
+    : m_player(player), m_standIn(standIn), m_account(std::move(account)), m_watch(player, standIn) {}
 
-HostileRun::~HostileRun() { Server::setPresenter(m_presenter); }
-
-// --- stepping -------------------------------------------------------------------------------------
-
-void HostileRun::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        m_player.game().step(1);
-        m_seconds += kFrame;
-        note();
-        m_watchdog.beat();
-    }
-}
-
-void HostileRun::longFrames(double seconds) {
-    for (double passed = 0; passed < seconds; passed += kLongFrame) {
-        engine::Clock::advance(kLongFrame);
-        engine::Director::get().frame(kLongFrame);
-        m_seconds += kLongFrame;
-        note();
-        m_watchdog.beat();
-    }
-}
-
-void HostileRun::note() {
-    const std::uint64_t count = Server::sentCount();
-    const ServerCall* call = Server::inFlight();
-    // The spinner is also shown as the link starts on its queue, before a call is in flight.
-    if (count == m_sentCount || !call) return;
-    const int tag = View::currentPageTag();
-    const double never = std::numeric_limits<double>::infinity();
-    for (std::uint64_t i = m_sentCount + 1; i < count; ++i)
-        m_sent.push_back({"(unsent)", m_seconds, nullptr, tag, never});
-    // The asker lives while its call is out: what it is is looked at now.
-    std::string name = call->module() + "/" + call->action();
-    const double period = repeatPeriod(name, call->asker());
-    m_sent.push_back({std::move(name), m_seconds, call->asker(), tag, period});
-    m_sentCount = count;
-    if (!m_watched.empty() && !m_tamperedSerial && m_sent.back().name == m_watched) m_tamperedSerial = count;
-}
-
-bool HostileRun::settle() {
-    int quiet = 0;
-    for (int i = 0; i < kMostSettleFrames && quiet < kQuietFrames; ++i) {
-        step();
-        quiet = Server::isBusy() || Server::queuedCount() > 0 ? 0 : quiet + 1;
-    }
-    return quiet >= kQuietFrames;
-}
-
-bool HostileRun::waitUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        step();
-    }
-    return done();
-}
+HostileRun::~HostileRun() = default;
 
 // --- screens --------------------------------------------------------------------------------------
 
@@ -229,7 +144,7 @@ bool HostileRun::tap(engine::Node* node) {
     }
     step();
     touches.touchEnded(TapProbe::kTouchId, centre);
-    note();
+    m_watch.note();
     step();
     return true;
 }
@@ -283,7 +198,7 @@ bool HostileRun::playRoad(int road) {
     View::logout(true);
     step();
     if (road == kServerListRoad) {
-        m_listSpoilt = !m_watched.empty();
+        m_listSpoilt = m_armed;
         if (!View::toPage(LoginRoad::kLoadingPage)) return false;
     } else if (road == kOpeningRoad) {
         m_strangerIn = true;
@@ -340,10 +255,10 @@ void HostileRun::walk(const std::vector<int>& pages) {
     if (!m_runStart) m_runStart = accountNow();
     for (int page : pages) {
         if (isRoad(page)) {
-            m_watchdog.playing(fmt::format("the walk of the road {}", page));
+            m_watch.guard(fmt::format("the walk of the road {}", page));
             tidy();
             Road road{page, {}, {}, page == kOpeningRoad ? nullptr : accountNow(), storesNow()};
-            const std::size_t from = m_sent.size();
+            const std::size_t from = sentSoFar();
             if (playRoad(page)) {
                 settle();
                 noteRequests(road, from);
@@ -354,7 +269,7 @@ void HostileRun::walk(const std::vector<int>& pages) {
             continue;
         }
         if (isWayInPage(page)) continue;
-        m_watchdog.playing(fmt::format("the walk of page {}", page));
+        m_watch.guard(fmt::format("the walk of page {}", page));
         walkPage(page);
     }
 }
@@ -394,7 +309,7 @@ void HostileRun::walkPage(int page) {
         return;
     }
     Road road{page, {}, {}, nullptr, nullptr};
-    const std::size_t from = m_sent.size();
+    const std::size_t from = sentSoFar();
     if (!reopen(road, road)) return;
     noteRequests(road, from);
     walkScreen(road, 1);
@@ -416,7 +331,7 @@ void HostileRun::walkScreen(const Road& way, int depth) {
         const PageBase* page = View::currentPage();
         const int pageTag = View::currentPageTag();
         const engine::Node* top = OffscreenGame::topScreen();
-        const std::size_t from = m_sent.size();
+        const std::size_t from = sentSoFar();
         if (!tap(shown[i])) {
             fresh = false;
             continue;
@@ -446,44 +361,23 @@ void HostileRun::walkScreen(const Road& way, int depth) {
     }
 }
 
-double HostileRun::repeatPeriod(const std::string& request, const engine::Ref* asker) {
-    // The pages whose timers ask the server again: the demon boss pages ask for the fight's state every
-    // few seconds, its lobby asks once its second-by-second countdown to the opening has run out, and
-    // the hero market asks for its draws again, once a second at most, while a countdown the server
-    // keeps at nought has run out.
-    if (request == "Activity_Devil/getDetail") {
-        if (dynamic_cast<const CCBPageHomeActivityDevilEntry*>(asker)) return CCBPageHomeActivityDevilEntry::kTick;
-        if (dynamic_cast<const CCBPageHomeActivityDevilBase*>(asker)) return CCBPageHomeActivityDevilBase::kDetailEvery;
-    }
-    if (request == "Market_Lottery/getDetail" && dynamic_cast<const CCBPageMarketHero*>(asker))
-        return CCBPageMarketHero::kTickSeconds;
-    return std::numeric_limits<double>::infinity();
-}
-
-std::map<std::string, int> HostileRun::fastRepeats(std::size_t from) const {
-    std::map<std::pair<std::string, const void*>, double> last;
-    std::map<std::string, int> repeats;
-    for (std::size_t i = from; i < m_sent.size(); ++i) {
-        const Sent& sent = m_sent[i];
-        const auto key = std::make_pair(sent.name, sent.asker);
-        // A timer that fires on the frame its period ends is on time: half a frame is left for the sum of
-        // frame times, which never quite makes the period.
-        if (auto it = last.find(key); it != last.end() && sent.seconds - it->second < sent.period - kFrame / 2)
-            ++repeats[sent.name];
-        last[key] = sent.seconds;
-    }
-    return repeats;
-}
-
 void HostileRun::noteRequests(const Road& road, std::size_t from) {
-    const std::map<std::string, int> repeated = fastRepeats(from);
-    for (std::size_t i = from; i < m_sent.size(); ++i) {
-        const std::string& name = m_sent[i].name;
+    const auto& sent = m_watch.sent();
+    const auto isNew = [&](const game_test::CallWatch::Sent& call) {
+        return call.name.find('/') != std::string::npos &&
+               std::none_of(m_requests.begin(), m_requests.end(),
+                            [&](const Request& r) { return r.name() == call.name; });
+    };
+    // The step's own requests: what a timer asks for later in the window is not this way's to replay.
+    const std::size_t end = sent.size();
+    if (std::none_of(sent.begin() + static_cast<std::ptrdiff_t>(from), sent.end(), isNew)) return;
+    m_watch.longFrames(game_test::CallWatch::kWindow);
+    settle();
+    const std::map<std::string, int> repeated = m_watch.fastRepeats(from);
+    for (std::size_t i = from; i < end; ++i) {
+        if (!isNew(sent[i])) continue;
+        const std::string& name = sent[i].name;
         const auto slash = name.find('/');
-        if (slash == std::string::npos) continue;
-        const bool known =
-            std::any_of(m_requests.begin(), m_requests.end(), [&](const Request& r) { return r.name() == name; });
-        if (known) continue;
         m_requests.push_back({name.substr(0, slash), name.substr(slash + 1), road, i == from, repeated});
     }
 }
@@ -523,13 +417,14 @@ bool HostileRun::playsAgain(const Request& request) {
     const Road& road = request.road;
     if (road.taps.empty() || !startWay(road) || !open(road.page) || !tapRoad(road, road.taps.size() - 1)) return false;
     settle();
-    const std::size_t from = m_sent.size();
+    const std::size_t from = sentSoFar();
     if (!tapRoad({road.page, {road.taps.back()}, {road.names.back()}}, 1)) return false;
     const std::string name = request.name();
     const bool sent = waitUntil(
         [&] {
-            return std::any_of(m_sent.begin() + static_cast<std::ptrdiff_t>(from), m_sent.end(),
-                               [&](const Sent& s) { return s.name == name; });
+            const auto& sent = m_watch.sent();
+            return std::any_of(sent.begin() + static_cast<std::ptrdiff_t>(from), sent.end(),
+                               [&](const game_test::CallWatch::Sent& s) { return s.name == name; });
         },
         kSendWait);
     settle();
@@ -566,31 +461,27 @@ bool HostileRun::putBack(const Road& road) {
 
 void HostileRun::replay(const Request& request, const std::string& kind, std::uint64_t seed) {
     m_current = request.describe() + ", reply " + kind + ", seed " + std::to_string(seed);
-    m_watchdog.playing(m_current);
+    m_watch.guard(m_current);
     ++m_planned;
     const Road& road = request.road;
     const std::size_t last = road.taps.size();
     const bool duringOpening = last == 0;
-    m_watched.clear();
     if (!startWay(road)) return missed("the account was not put back; showing " + OffscreenGame::describeScreen());
     // Watched from the arming on: the same request sent while the way there is played is not the spoilt one.
     auto arm = [&] {
-        m_watched = request.name();
-        m_tamperedSerial = 0;
-        if (kind == "refuse") m_standIn.hold(request.module, request.action);
-        m_standIn.tamper(request.module, request.action, kind, seed);
+        m_armed = true;
+        m_watch.arm(request.module, request.action, kind, seed);
     };
     const auto disarm = [&] {
-        m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
-        if (kind == "refuse") m_standIn.release(request.module, request.action);
-        m_watched.clear();
+        m_watch.disarm();
+        m_armed = false;
     };
     Json::Value before;
-    std::size_t from = m_sent.size();
+    std::size_t from = sentSoFar();
     if (isRoad(road.page)) {
         tidy();
         before = StoreSnapshot::take();
-        from = m_sent.size();
+        from = sentSoFar();
         arm();
         if (!playRoad(road.page) && !spent()) {
             disarm();
@@ -602,7 +493,7 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
         tidy();
         leaveIfShown(road.page);
         before = StoreSnapshot::take();
-        from = m_sent.size();
+        from = sentSoFar();
         arm();
         if (!open(road.page, false)) {
             disarm();
@@ -614,87 +505,33 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
         }
         settle();
         before = StoreSnapshot::take();
-        from = m_sent.size();
+        from = sentSoFar();
         arm();
         if (!tapRoad({road.page, {road.taps.back()}, {road.names.back()}}, 1)) {
             disarm();
             return missed("the last tap could not be made; showing " + OffscreenGame::describeScreen());
         }
     }
-    pumpAndCheck(request, kind, from, before);
+    pumpAndCheck(request, from, before);
 }
 
-bool HostileRun::waitForTheCall() {
-    return waitUntil([&] { return m_tamperedSerial != 0; }, kSendWait);
-}
-
-void HostileRun::pumpAndCheck(const Request& request, const std::string& kind, std::size_t from,
-                              const Json::Value& beforeStep) {
-    if (!waitForTheCall()) {
+void HostileRun::pumpAndCheck(const Request& request, std::size_t from, const Json::Value& beforeStep) {
+    if (!m_watch.waitForTheCall()) {
         // Not sent this time (the screen came otherwise): the tampering is taken back, unspent.
-        m_standIn.tamper(request.module, request.action, kind, 0, 0, 0);
-        if (kind == "refuse") m_standIn.release(request.module, request.action);
-        m_watched.clear();
+        m_watch.disarm();
+        m_armed = false;
         missed("the request did not go out; showing " + OffscreenGame::describeScreen());
         settle();
         return;
     }
     ++m_delivered;
-    // One call is out at a time: the spoilt one is done once none is out or a later one is.
-    const auto handled = [this] { return !Server::inFlight() || Server::sentCount() != m_tamperedSerial; };
-    if (kind == "refuse") {
-        waitUntil([&] { return m_standIn.heldCount(request.module, request.action) > 0; }, kHeldWait);
-        // A road's logout empties the stores: they are compared from the held reply on.
-        const bool fromStep = request.firstOfStep && !isRoad(request.road.page);
-        const Json::Value before = fromStep ? beforeStep : StoreSnapshot::take();
-        m_standIn.release(request.module, request.action);
-        if (!waitUntil(handled, kSendWait)) fault("the refused reply was never handled");
-        checkRefusal(before);
-    } else if (kind == "timeout") {
-        longFrames(kPastTimeout);
-        if (!handled()) fault("the call outlived its time-out");
-        m_standIn.release(request.module, request.action);
-    } else if (!waitUntil(handled, kSendWait)) {
-        fault("the reply was never handled");
-    }
-    step(kPumpFrames);
-    if (!settle()) fault("the calls never ended");
-    step(kQuietFrames);
-    checkRepeats(request, from);
-    checkScreen();
-    m_watched.clear();
+    // A road's logout empties the stores: they are compared from the held reply on.
+    const bool fromStep = request.firstOfStep && !isRoad(request.road.page);
+    for (const std::string& what :
+         m_watch.check(from, fromStep ? &beforeStep : nullptr, &request.repeatedInWalk, "the walk"))
+        fault(what);
+    m_armed = false;
     tidy();
-}
-
-void HostileRun::checkRefusal(const Json::Value& before) {
-    const std::string changed = StoreSnapshot::difference(before, StoreSnapshot::take());
-    if (!changed.empty()) fault("a store changed: " + changed);
-}
-
-void HostileRun::checkRepeats(const Request& request, std::size_t from) {
-    for (const auto& [name, count] : fastRepeats(from)) {
-        const auto walked = request.repeatedInWalk.find(name);
-        const int allowed = walked == request.repeatedInWalk.end() ? 0 : walked->second;
-        if (count <= allowed) continue;
-        std::string times;
-        for (std::size_t i = from; i < m_sent.size(); ++i) {
-            const Sent& sent = m_sent[i];
-            if (sent.name != name) continue;
-            const std::string within = std::isinf(sent.period) ? "none" : fmt::format("{} s", sent.period);
-            times +=
-                fmt::format(" {:.2f} (page {}, timer {})", sent.seconds - m_sent[from].seconds, sent.pageTag, within);
-        }
-        fault(fmt::format("{} went again too soon {} times (the walk: {}); sent at{}", name, count, allowed, times));
-    }
-}
-
-void HostileRun::checkScreen() {
-    // A page may keep the spinner up a few seconds by design (a payment waits before it asks for the
-    // balance): the spinner must be gone once they are over.
-    waitUntil([] { return !QxTopLayer::getInstance()->getIsWating(); }, kSpinnerGrace);
-    if (ScreenChecks::spinnerLeft()) fault("the spinner stayed");
-    if (ScreenChecks::lockLeft()) fault("the touch lock stayed");
-    for (const std::string& cover : ScreenChecks::orphanCovers()) fault(cover);
 }
 
 void HostileRun::missed(const std::string& why) {

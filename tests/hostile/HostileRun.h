@@ -18,12 +18,9 @@
 
 #include <json/value.h>
 
+#include "CallWatch.h"
 #include "Player.h"
 #include "StandIn.h"
-#include "Watchdog.h"
-#include "net/Server.h"
-
-class ServerCall;
 
 namespace hostile {
 
@@ -76,11 +73,6 @@ struct Request {
 
 class HostileRun {
 public:
-    /// How soon a request may go out again from the one who asked for it: the period of the page timer
-    /// that asks for it again, or, for a request no timer asks for, never within one step (a second call
-    /// is then the page's own doing, not a timer's).
-    [[nodiscard]] static double repeatPeriod(const std::string& request, const engine::Ref* asker);
-
     /// `account` is the player the run plays as; the opening road lets other players in for a while.
     HostileRun(game_test::Player& player, game_test::StandIn& standIn, std::string account);
     ~HostileRun();
@@ -102,24 +94,11 @@ public:
     [[nodiscard]] const std::vector<std::string>& notReached() const { return m_notReached; }
 
 private:
-    struct Sent {
-        std::string name;
-        double seconds;
-        /// Who asked (a repeat is one page asking again, not the next page asking as it opens), and the
-        /// page shown as it went out.
-        const void* asker;
-        int pageTag;
-        /// How soon that asker may ask for it again.
-        double period;
-    };
-
     // Stepping, with every call sent noted.
-    void step(int frames = 1);
-    /// Frames of a quarter second: the game's time passes quickly while a reply is held back.
-    void longFrames(double seconds);
-    void note();
-    bool settle();
-    bool waitUntil(const std::function<bool()>& done, int maxFrames);
+    void step(int frames = 1) { m_watch.step(frames); }
+    bool settle() { return m_watch.settle(); }
+    bool waitUntil(const std::function<bool()>& done, int maxFrames) { return m_watch.waitUntil(done, maxFrames); }
+    [[nodiscard]] std::size_t sentSoFar() const { return m_watch.sent().size(); }
 
     // Screens.
     /// Opens the page as the page table does; without settling when a reply of its opening is held.
@@ -149,7 +128,7 @@ private:
     /// failed.
     bool putBack(const Road& road);
     /// Whether the spoilt request has gone out.
-    [[nodiscard]] bool spent() const { return !m_watched.empty() && m_tamperedSerial != 0; }
+    [[nodiscard]] bool spent() const { return m_watch.spent(); }
 
     // The walk.
     void walkPage(int page);
@@ -160,6 +139,9 @@ private:
     bool reopen(Road& road, const Road& way);
     /// What tells one screen from another: the page, the class of what is on top and its buttons.
     [[nodiscard]] std::string screenKey() const;
+    /// Notes the requests first met since `from`; when there are any, the game's time runs on as long
+    /// as it does after a spoilt reply, so that what the way asks again by itself is counted over the
+    /// same window.
     void noteRequests(const Road& road, std::size_t from);
     /// Notes the requests first met since `from`, keeping only those whose way sends them again when
     /// it is played once more; true when there were any (the screen has moved on then).
@@ -169,21 +151,11 @@ private:
     /// The way's account put back (the player logged in again if need be) and the player in town
     /// unless the way starts elsewhere; false when the account could not be put back.
     bool startWay(const Road& road);
-    /// How often each request went again from the same asker within its period among the sends since `from`.
-    [[nodiscard]] std::map<std::string, int> fastRepeats(std::size_t from) const;
 
     // The replay.
-    void pumpAndCheck(const Request& request, const std::string& kind, std::size_t from, const Json::Value& beforeStep);
-    /// Steps until the spoilt request has gone out; false when it did not.
-    bool waitForTheCall();
-    void checkRefusal(const Json::Value& before);
-    void checkRepeats(const Request& request, std::size_t from);
-    void checkScreen();
+    void pumpAndCheck(const Request& request, std::size_t from, const Json::Value& beforeStep);
     void fault(const std::string& what);
     void missed(const std::string& why);
-
-    /// Real time a frame may take before the loop counts as hung (a loaded machine is slow).
-    static constexpr std::chrono::seconds kHang{120};
 
     game_test::Player& m_player;
     game_test::StandIn& m_standIn;
@@ -196,20 +168,14 @@ private:
     /// The account as the walk began: each page's walk starts from it.
     std::shared_ptr<const Json::Value> m_runStart;
     std::set<std::string> m_walkedScreens;
-    std::vector<Sent> m_sent;
-    std::uint64_t m_sentCount = 0;
-    double m_seconds = 0;
-    /// The request being spoilt, and its call once sent.
-    std::string m_watched;
-    std::uint64_t m_tamperedSerial = 0;
+    /// Set while a spoilt reply is armed.
+    bool m_armed = false;
     std::string m_current;
     std::vector<std::string> m_faults;
     int m_planned = 0;
     int m_delivered = 0;
     std::vector<std::string> m_notReached;
-    Watchdog m_watchdog{kHang};
-    /// What the link showed before the run watched its calls.
-    Server::Presenter m_presenter;
+    game_test::CallWatch m_watch;
 };
 
 }  // namespace hostile

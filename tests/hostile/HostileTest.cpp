@@ -26,32 +26,23 @@
 
 #include "HostileRun.h"
 #include "JourneyFixture.h"
+#include "RunChoices.h"
 #include "engine/Log.h"
 #include "frame/PageTable.h"
 
 namespace {
 
+using hostile::kindWanted;
+using hostile::kKinds;
+using hostile::longRun;
+using hostile::mix;
+using hostile::runSeed;
+
 constexpr int kShares = 8;
 /// The short run walks a seeded two pages of every share (and of the new player's pages).
 constexpr std::size_t kShortPages = 2;
-constexpr const char* kKinds[] = {"refuse",      "timeout",    "drop",      "broken", "empty",
-                                  "dropMembers", "wrongKind",  "negative",  "huge",   "emptied",
-                                  "unknownIds",  "formatText", "parentPath"};
 /// The pages a new player can reach from town in the first minutes.
 constexpr int kNewPlayerPages[] = {100, 110, 210, 300, 500, 610};
-
-std::uint64_t runSeed() {
-    static const std::uint64_t seed = [] {
-        if (const char* given = std::getenv("PELNO_SEED")) return std::uint64_t{std::strtoull(given, nullptr, 10)};
-        return static_cast<std::uint64_t>(std::random_device{}());
-    }();
-    return seed;
-}
-
-bool longRun() {
-    const char* value = std::getenv("PELNO_LONG");
-    return value && std::string(value) == "1";
-}
 
 /// The numbers of a comma-separated environment variable; empty when it is not set.
 std::vector<int> listed(const char* name) {
@@ -66,13 +57,6 @@ std::vector<int> listed(const char* name) {
     }
     return out;
 }
-
-bool kindWanted(const std::string& kind) {
-    const char* only = std::getenv("PELNO_KIND");
-    return !only || kind == only;
-}
-
-std::uint64_t mix(std::uint64_t seed, const std::string& text) { return seed ^ std::hash<std::string>{}(text); }
 
 struct Case {
     const char* account;
@@ -151,7 +135,7 @@ TEST_P(HostileTest, NoSpoiltReplyBreaksTheGame) {
     const double walked = seconds();
     std::cout << "hostile walk: " << pages.size() << " pages, " << run.requests().size() << " requests, "
               << walked - loggedIn << " s" << std::endl;
-    const std::size_t kindCount = std::size(kKinds);
+    const std::size_t kindCount = hostile::kKindCount;
     const char* from = std::getenv("PELNO_FROM");
     const long first = from ? std::strtol(from, nullptr, 10) : 0;
     long pair = 0;

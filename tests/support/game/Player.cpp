@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "JourneySpoiler.h"
 #include "LoginRoad.h"
 #include "StandIn.h"
 #include "TapProbe.h"
@@ -51,9 +52,17 @@ Player::Player(Options options) : m_options(std::move(options)) {}
 Player::Player(StandIn& standIn, int width, int height) : Player(width, height) {
     m_options.settingsFile = standIn.settingsFile();
     m_options.dataDir = standIn.gameDataDir();
+    // The first player of a journey is the one whose replies are spoilt.
+    static bool spoilerMade = false;
+    if (!spoilerMade) {
+        m_spoiler = JourneySpoiler::fromEnvironment(*this, standIn);
+        spoilerMade = m_spoiler != nullptr;
+    }
 }
 
-Player::~Player() = default;
+Player::~Player() {
+    if (m_spoiler) m_spoiler->finish();
+}
 
 namespace {
 
@@ -73,6 +82,7 @@ bool Player::start() {
     if (m_game) return true;
     if (m_options.settingsFile.empty() && !engine::Clock::isFixed()) fixClockAtNine();
     m_game = std::make_unique<OffscreenGame>(gameOptions(m_options));
+    m_game->setAfterFrame(m_afterFrame);
     if (m_game->options().packageDir.empty()) ADD_FAILURE() << "no package: PELNO_PACKAGE is not set";
     if (!m_game->start()) {
         ADD_FAILURE() << "the game did not start at " << m_options.width << "x" << m_options.height;
@@ -99,6 +109,11 @@ bool Player::loginAs(const std::string& account) {
 
 void Player::step(int frames) {
     if (m_game) m_game->step(frames);
+}
+
+void Player::onFrame(std::function<void()> afterFrame) {
+    m_afterFrame = std::move(afterFrame);
+    if (m_game) m_game->setAfterFrame(m_afterFrame);
 }
 
 void Player::stepWhileHeld(int frames) {

@@ -19,6 +19,7 @@
 
 namespace game_test {
 
+class JourneySpoiler;
 class StandIn;
 
 class Player {
@@ -49,7 +50,8 @@ public:
     Player() : Player(Options()) {}
     Player(int width, int height);
     explicit Player(Options options);
-    /// Plays against `standIn`: its settings and a data folder of its own.
+    /// Plays against `standIn`: its settings and a data folder of its own. When the environment asks
+    /// for it, the journey's replies are spoilt or its requests recorded (see JourneySpoiler).
     Player(StandIn& standIn, int width = 480, int height = 800);
     ~Player();
 
@@ -64,6 +66,8 @@ public:
     bool loginAs(const std::string& account);
 
     void step(int frames = 1);
+    /// `afterFrame` runs after every frame the game steps from now on, the login road's and a tap's too.
+    void onFrame(std::function<void()> afterFrame);
     /// Steps without waiting for replies: the game's time passes while the stand-in holds one back.
     void stepWhileHeld(int frames);
     /// Steps until `done` holds; fails with `what` after maxFrames.
@@ -102,7 +106,10 @@ private:
     [[nodiscard]] static std::string describeScreen();
 
     Options m_options;
+    std::function<void()> m_afterFrame;
     std::unique_ptr<OffscreenGame> m_game;
+    /// Last, so that it goes while the game is still there.
+    std::unique_ptr<JourneySpoiler> m_spoiler;
 };
 
 }  // namespace game_test

@@ -80,6 +80,7 @@ bool StandIn::putAccount(const std::string& name, const Json::Value& doc) {
 }
 
 bool StandIn::hold(const std::string& mod, const std::string& action) {
+    m_hooked.insert(mod + "/" + action);
     return post(hookPath("hold", mod, action), "");
 }
 
@@ -93,6 +94,7 @@ int StandIn::heldCount(const std::string& mod, const std::string& action) const 
 }
 
 bool StandIn::replace(const std::string& mod, const std::string& action, const std::string& body) {
+    m_hooked.insert(mod + "/" + action);
     return post(hookPath("replace", mod, action), body);
 }
 
@@ -112,6 +114,7 @@ std::string tamperingOrder(const std::string& kind, std::uint64_t seed, int ms, 
 
 bool StandIn::tamper(const std::string& mod, const std::string& action, const std::string& kind, std::uint64_t seed,
                      int ms, int times) {
+    m_hooked.insert(mod + "/" + action);
     return post(hookPath("tamper", mod, action), tamperingOrder(kind, seed, ms, times));
 }
 

@@ -4,6 +4,7 @@
 /// the test.
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include <json/json.h>
@@ -69,12 +70,15 @@ public:
     [[nodiscard]] Json::Value reports() const;
     /// The path of every content file asked for (the tables, the activity pictures), in order.
     [[nodiscard]] Json::Value files() const;
+    /// Every "module/action" whose replies this test held, replaced or spoilt ("*" for every one).
+    [[nodiscard]] const std::set<std::string>& hooked() const { return m_hooked; }
 
 private:
     [[nodiscard]] Json::Value getJson(const std::string& path) const;
     bool post(const std::string& path, const std::string& body, Json::Value* reply = nullptr);
 
     StandInProcess m_process;
+    std::set<std::string> m_hooked;
 };
 
 }  // namespace game_test

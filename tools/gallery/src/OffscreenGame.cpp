@@ -88,6 +88,7 @@ void OffscreenGame::step(int frames, bool waitForReplies) {
         if (waitForReplies && http.pendingCount() > 0) http.waitForActivity(kNetworkWaitMs);
         engine::Clock::advance(kFrameTime);
         engine::Director::get().frame(kFrameTime);
+        if (m_afterFrame) m_afterFrame();
     }
 }
 

@@ -45,6 +45,8 @@ public:
     /// Runs `frames` frames of kFrameTime each. While a request is out, each frame first gives its reply a
     /// moment to arrive, unless `waitForReplies` is false (time passing while a reply is held back).
     void step(int frames = 1, bool waitForReplies = true);
+    /// Called after each frame that `step` runs (a test that watches what each frame sent); none by default.
+    void setAfterFrame(std::function<void()> afterFrame) { m_afterFrame = std::move(afterFrame); }
     /// Steps until no request is pending and `frames` more have run, at most `maxFrames` in all.
     void settle(int frames, int maxFrames);
     /// Steps until `done` holds, at most `maxFrames` frames; whether it came to hold.
@@ -83,6 +85,7 @@ private:
     void stop();
 
     Options m_options;
+    std::function<void()> m_afterFrame;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdl = nullptr;
     std::unique_ptr<DesktopPlatform> m_platform;

@@ -10,6 +10,7 @@ public:
     /// The spinner still turns while no request is out.
     [[nodiscard]] static bool spinnerLeft();
     [[nodiscard]] static bool lockLeft();
-    /// A line for each cover in the scene that swallows touches with no shown sibling drawn above it.
+    /// A line for each cover in the scene that swallows touches with no shown sibling drawn above it
+    /// and no shown content of its own.
     [[nodiscard]] static std::vector<std::string> orphanCovers();
 };

@@ -30,9 +30,12 @@ void findCovers(engine::Node* node, std::vector<std::string>& out) {
     for (std::size_t i = 0; i < children.size(); ++i) {
         auto* cover = dynamic_cast<SceneCover*>(children[i]);
         if (cover && cover->getActive() && shown(cover)) {
-            const bool dimsSomething = std::any_of(
-                children.begin() + static_cast<long>(i) + 1, children.end(),
-                [](engine::Node* above) { return !dynamic_cast<SceneCover*>(above) && above->isVisible(); });
+            const auto content = [](engine::Node* n) { return !dynamic_cast<SceneCover*>(n) && n->isVisible(); };
+            // What it dims for stands above it, or is its own content (a view that is a cover itself, as
+            // a battle's loss view is, waiting for the player's tap).
+            const bool dimsSomething =
+                std::any_of(children.begin() + static_cast<long>(i) + 1, children.end(), content) ||
+                std::any_of(cover->getChildren().begin(), cover->getChildren().end(), content);
             if (!dimsSomething) out.push_back("a cover with nothing above it at " + where(cover));
         }
         findCovers(children[i], out);
