@@ -131,6 +131,26 @@ ActionResult Login::enter(ActionContext& context, bool registering) {
     return ActionResult::ok(reply(context));
 }
 
+ActionResult Login::bindDevice(ActionContext& context) {
+    const std::string udid = context.param("udid");
+    if (udid.empty()) return ActionResult::error(Code::kBadParameter);
+    Json::Value& account = context.account();
+    account["udid"] = udid;
+    account["bound"] = true;
+    Json::Value data;
+    data["userId"] = account["playerId"];
+    data["platformUser"] = context.accountName();
+    return ActionResult::ok(data);
+}
+
+ActionResult Login::renewHashKey(ActionContext& context) {
+    Json::Value& account = context.account();
+    account["hashKey"] = newHashKey(context.accountName(), context.now());
+    Json::Value data;
+    data["hashKey"] = account["hashKey"];
+    return ActionResult::ok(data);
+}
+
 Json::Value Login::reply(ActionContext& context) {
     const World& world = context.world();
     Json::Value& account = context.account();

@@ -14,6 +14,10 @@ public:
     static ActionResult enter(ActionContext& context, bool registering);
     /// The whole login reply for the bound account.
     static Json::Value reply(ActionContext& context);
+    /// Binds the device of `udid` to the signed-in account, and says which account and platform user that is.
+    static ActionResult bindDevice(ActionContext& context);
+    /// A new hash key for the signed-in account; the old one signs nothing from now on.
+    static ActionResult renewHashKey(ActionContext& context);
 };
 
 }  // namespace standin

@@ -15,6 +15,7 @@
 #include "StoreSnapshot.h"
 #include "TapProbe.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Touch.h"
 #include "frame/PNCCBLoader.h"
 #include "frame/PageBase.h"
@@ -149,14 +150,28 @@ bool HostileRun::tap(engine::Node* node) {
     return true;
 }
 
+bool HostileRun::tapAt(const Road& road, std::size_t at) {
+    const auto shown = buttons();
+    const auto place = static_cast<std::size_t>(road.taps[at]);
+    return place < shown.size() && shown[place]->getName() == road.names[at] && tap(shown[place]);
+}
+
 bool HostileRun::tapRoad(const Road& road, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        const auto shown = buttons();
-        const auto at = static_cast<std::size_t>(road.taps[i]);
-        if (at >= shown.size() || shown[at]->getName() != road.names[i] || !tap(shown[at])) return false;
-        if (i + 1 < count) settle();
+        if (!tapAt(road, i)) return false;
+        if (i < road.waited.size() && road.waited[i]) m_watch.longFrames(game_test::CallWatch::kWindow);
+        settleAndWaitOutSpinner();
     }
     return true;
+}
+
+void HostileRun::settleAndWaitOutSpinner() {
+    // A page may keep the spinner up a while by design (a payment checks its balance a few seconds
+    // after the platform reports it, and the host reports it over a call of its own, not the game's
+    // link): a player waits for it to go before the next tap.
+    waitUntil([] { return engine::HttpClient::get().pendingCount() == 0; }, kSpinnerGrace);
+    waitUntil([] { return !QxTopLayer::getInstance()->getIsWating(); }, kSpinnerGrace);
+    settle();
 }
 
 void HostileRun::tidy() {
@@ -281,9 +296,7 @@ bool HostileRun::reopen(Road& road, const Road& way) {
     road.stores = storesNow();
     if (!open(way.page)) return false;
     if (way.taps.empty()) return true;
-    if (!tapRoad(way, way.taps.size())) return false;
-    settle();
-    return true;
+    return tapRoad(way, way.taps.size());
 }
 
 std::string HostileRun::screenKey() const {
@@ -301,8 +314,7 @@ void HostileRun::walkPage(int page) {
     tidy();
     // What the last page set going with no call out yet (a payment confirmed a moment after the platform
     // reports it, under the spinner) is waited out, so that its request is not taken for this page's.
-    waitUntil([] { return !QxTopLayer::getInstance()->getIsWating(); }, kSpinnerGrace);
-    settle();
+    settleAndWaitOutSpinner();
     if (!putBack({page, {}, {}, m_runStart, nullptr})) {
         fault(fmt::format("the account was not put back before page {}; showing {}", page,
                           OffscreenGame::describeScreen()));
@@ -342,26 +354,32 @@ void HostileRun::walkScreen(const Road& way, int depth) {
         fresh = View::currentPage() == page && OffscreenGame::topScreen() == top && buttonNames() == names;
         // Beyond the page's own screen, a tap that leads to another page is not followed: what that page
         // asks for on opening is met where the table opens it, with the stores that page finds there.
-        if (depth > 1 && View::currentPageTag() != pageTag) continue;
+        if (depth > 1 && View::currentPageTag() != pageTag) {
+            road.waited.push_back(false);
+            continue;
+        }
         // A tap that opened a popup, or changed the page's own screen (a tab, a choice), is walked on
         // into: what a player does there next asks the server what this screen alone never would.
         const bool popupOpened = PopupManager::getInstance()->getHasPopup() && OffscreenGame::topScreen() != top;
         const bool ownScreen = View::currentPage() == page && OffscreenGame::topScreen() == top;
         const bool deeper = !fresh && depth < kDeepestScreen && (popupOpened || ownScreen) && !buttons().empty();
+        bool waited = false;
         if (depth == 1) {
-            noteRequests(road, from);
+            waited = noteRequests(road, from);
         } else if (noteRequestsThatPlayAgain(road, from)) {
+            road.waited.push_back(true);
             // The way was played again to try it: the screen it leads to is reached afresh.
             fresh = false;
             Road again;
             if (deeper && reopen(again, road)) walkScreen(road, depth + 1);
             continue;
         }
+        road.waited.push_back(waited);
         if (deeper) walkScreen(road, depth + 1);
     }
 }
 
-void HostileRun::noteRequests(const Road& road, std::size_t from) {
+bool HostileRun::noteRequests(const Road& road, std::size_t from) {
     const auto& sent = m_watch.sent();
     const auto isNew = [&](const game_test::CallWatch::Sent& call) {
         return call.name.find('/') != std::string::npos &&
@@ -370,7 +388,7 @@ void HostileRun::noteRequests(const Road& road, std::size_t from) {
     };
     // The step's own requests: what a timer asks for later in the window is not this way's to replay.
     const std::size_t end = sent.size();
-    if (std::none_of(sent.begin() + static_cast<std::ptrdiff_t>(from), sent.end(), isNew)) return;
+    if (std::none_of(sent.begin() + static_cast<std::ptrdiff_t>(from), sent.end(), isNew)) return false;
     m_watch.longFrames(game_test::CallWatch::kWindow);
     settle();
     const std::map<std::string, int> repeated = m_watch.fastRepeats(from);
@@ -380,6 +398,7 @@ void HostileRun::noteRequests(const Road& road, std::size_t from) {
         const auto slash = name.find('/');
         m_requests.push_back({name.substr(0, slash), name.substr(slash + 1), road, i == from, repeated});
     }
+    return true;
 }
 
 bool HostileRun::noteRequestsThatPlayAgain(const Road& road, std::size_t from) {
@@ -416,9 +435,8 @@ bool HostileRun::startWay(const Road& road) {
 bool HostileRun::playsAgain(const Request& request) {
     const Road& road = request.road;
     if (road.taps.empty() || !startWay(road) || !open(road.page) || !tapRoad(road, road.taps.size() - 1)) return false;
-    settle();
     const std::size_t from = sentSoFar();
-    if (!tapRoad({road.page, {road.taps.back()}, {road.names.back()}}, 1)) return false;
+    if (!tapAt(road, road.taps.size() - 1)) return false;
     const std::string name = request.name();
     const bool sent = waitUntil(
         [&] {
@@ -503,11 +521,10 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
         if (!open(road.page) || !tapRoad(road, last - 1)) {
             return missed("the way to the last tap is gone; showing " + OffscreenGame::describeScreen());
         }
-        settle();
         before = StoreSnapshot::take();
         from = sentSoFar();
         arm();
-        if (!tapRoad({road.page, {road.taps.back()}, {road.names.back()}}, 1)) {
+        if (!tapAt(road, last - 1)) {
             disarm();
             return missed("the last tap could not be made; showing " + OffscreenGame::describeScreen());
         }

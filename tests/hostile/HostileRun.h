@@ -54,6 +54,10 @@ struct Road {
     /// What the client's stores held then: a spoilt reply the stand-in acted on as it should (the
     /// account unchanged) may still have emptied or bent them, and the next replay must find them whole.
     std::shared_ptr<const Json::Value> stores;
+    /// For each tap, whether the walk ran on through the window in which repeats are watched after it
+    /// (it does after a step that met new requests): played again, the way lets the same time pass, so
+    /// that what a page does a while after a tap (a payment's balance check) is over again as well.
+    std::vector<bool> waited;
 };
 
 struct Request {
@@ -109,7 +113,12 @@ private:
     std::vector<std::string> buttonNames() const;
     /// A tap through the real touch dispatch; false when a player could not tap it.
     bool tap(engine::Node* node);
+    /// The road's tap `at`, if the button is still there under its name.
+    bool tapAt(const Road& road, std::size_t at);
+    /// The first `count` taps of the road, each followed by the time the walk let pass after it.
     bool tapRoad(const Road& road, std::size_t count);
+    /// Waits until the spinner is gone and the calls are over, as a player does before the next tap.
+    void settleAndWaitOutSpinner();
     /// Popups, reward shows and locks put away, and the player logged in again after a logout.
     void tidy();
 
@@ -142,7 +151,8 @@ private:
     /// Notes the requests first met since `from`; when there are any, the game's time runs on as long
     /// as it does after a spoilt reply, so that what the way asks again by itself is counted over the
     /// same window.
-    void noteRequests(const Road& road, std::size_t from);
+    /// Notes the requests first met since `from`; true when there were any (the window was run then).
+    bool noteRequests(const Road& road, std::size_t from);
     /// Notes the requests first met since `from`, keeping only those whose way sends them again when
     /// it is played once more; true when there were any (the screen has moved on then).
     bool noteRequestsThatPlayAgain(const Road& road, std::size_t from);

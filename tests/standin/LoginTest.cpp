@@ -232,6 +232,29 @@ TEST_F(LoginTest, OwnAccountsRegisterOnceAndCheckTheirPassword) {
     EXPECT_EQ(code("User_Self_FastLogin", "login", {{"serverId", "2"}, {"udid", "phone-1"}}), kSuccess);
 }
 
+TEST_F(LoginTest, BindingTheDeviceAndANewHashKeyServeTheSignedInAccount) {
+    const Json::Value data = loginData("veteran");
+    EXPECT_EQ(code("User_Self_FastLogin", "doBinding", {{"sessionKey", "veteran"}}), kBadParameter);
+    const Json::Value bound =
+        client.call("User_Self_FastLogin", "doBinding", {{"udid", "phone-9"}, {"sessionKey", "veteran"}});
+    ASSERT_EQ(bound["code"].asInt(), kSuccess) << client.lastBody;
+    const Json::Value& binding = GameClient::payload(bound, "User_Self_FastLogin", "doBinding");
+    EXPECT_EQ(binding["userId"], data["userId"]);
+    EXPECT_EQ(binding["platformUser"].asString(), "veteran");
+
+    const std::string oldKey = client.hashKey();
+    const Json::Value renewed = client.call("User_Self_FastLogin", "changeHashKey", {{"sessionKey", "veteran"}});
+    ASSERT_EQ(renewed["code"].asInt(), kSuccess) << client.lastBody;
+    const std::string newKey =
+        GameClient::payload(renewed, "User_Self_FastLogin", "changeHashKey")["hashKey"].asString();
+    EXPECT_FALSE(newKey.empty());
+    EXPECT_NE(newKey, oldKey);
+    // The old key signs nothing now; the new one does.
+    EXPECT_NE(code("User_Self", "getMcash", {}), kSuccess);
+    client.setSession(newKey, data["clientId"].asString());
+    EXPECT_EQ(code("User_Self", "getMcash", {}), kSuccess) << client.lastBody;
+}
+
 TEST_F(LoginTest, ServerListRemembersTheDevicesLastServer) {
     const Json::Value first = client.call("User", "getServerList", {{"udid", "device-x"}});
     const Json::Value& list = GameClient::payload(first, "User", "getServerList");
