@@ -160,6 +160,11 @@ void Server::dropCalls() {
 
 bool Server::isBusy() { return static_cast<bool>(link().current); }
 std::size_t Server::queuedCount() { return link().queue.size(); }
+
+const ServerCall* Server::queued(std::size_t index) {
+    const auto& queue = link().queue;
+    return index < queue.size() ? queue[index].get() : nullptr;
+}
 bool Server::isWaiting() { return link().waiting; }
 const ServerCall* Server::inFlight() { return link().current.get(); }
 std::uint64_t Server::sentCount() { return link().sent; }

@@ -100,6 +100,8 @@ public:
     // --- state, for the link's own calls and for tests ----------------------------------------
     [[nodiscard]] static bool isBusy();
     [[nodiscard]] static std::size_t queuedCount();
+    /// The queued call at `index` (0 goes out next), null past the end.
+    [[nodiscard]] static const ServerCall* queued(std::size_t index);
     [[nodiscard]] static bool isWaiting();
     /// The call in flight, null when none.
     [[nodiscard]] static const ServerCall* inFlight();

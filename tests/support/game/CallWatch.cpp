@@ -39,7 +39,7 @@ constexpr double kPastTimeout = Server::kTimeoutSeconds + 5;
 }  // namespace
 
 CallWatch::CallWatch(Player& player, StandIn& standIn)
-    : m_player(player), m_standIn(standIn), m_sentCount(Server::sentCount()), m_presenter(Server::presenter()) {
+    : m_player(&player), m_standIn(standIn), m_sentCount(Server::sentCount()), m_presenter(Server::presenter()) {
     // A call is noted as it goes out: the link shows its spinner for each call it sends, with the
     // call in flight. Looked at after a frame instead, a call sent and answered within one frame
     // (one sent while a page is built, and the frame that waits for its reply) would go unnamed.
@@ -71,7 +71,7 @@ double CallWatch::repeatPeriod(const std::string& request, const engine::Ref* as
 
 void CallWatch::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        m_player.step();
+        m_player->step();
         m_seconds += kFrame;
         note();
         if (m_watchdog) m_watchdog->beat();
@@ -105,17 +105,29 @@ void CallWatch::note() {
     const std::uint64_t count = Server::sentCount();
     const ServerCall* call = Server::inFlight();
     // The spinner is also shown as the link starts on its queue, before a call is in flight.
-    if (count == m_sentCount || !call) return;
-    const int tag = View::currentPageTag();
-    const double never = std::numeric_limits<double>::infinity();
-    for (std::uint64_t i = m_sentCount + 1; i < count; ++i) m_sent.push_back({"(unsent)", m_seconds, 0, tag, never});
-    // The asker lives while its call is out: what it is is looked at now.
-    std::string name = call->module() + "/" + call->action();
-    const double period = repeatPeriod(name, call->asker());
-    m_sent.push_back({std::move(name), m_seconds, askerId(call->asker()), tag, period});
-    m_sentCount = count;
-    if (!m_module.empty() && !m_tamperedSerial && call->module() == m_module && call->action() == m_action)
-        m_tamperedSerial = count;
+    if (count != m_sentCount && call) {
+        const int tag = View::currentPageTag();
+        const double never = std::numeric_limits<double>::infinity();
+        for (std::uint64_t i = m_sentCount + 1; i < count; ++i)
+            m_sent.push_back({"(unsent)", m_seconds, m_seconds, 0, tag, never});
+        // The asker lives while its call is out: what it is is looked at now.
+        std::string name = call->module() + "/" + call->action();
+        const double period = repeatPeriod(name, call->asker());
+        const auto waited = m_queuedSince.find(call);
+        const double asked = waited == m_queuedSince.end() ? m_seconds : waited->second;
+        m_sent.push_back({std::move(name), m_seconds, asked, askerId(call->asker()), tag, period});
+        m_sentCount = count;
+        if (!m_module.empty() && !m_tamperedSerial && call->module() == m_module && call->action() == m_action)
+            m_tamperedSerial = count;
+    }
+    // What waits in the queue now, each call with when it was first seen there (a call gone from the
+    // queue is forgotten, so an address used again is a new call).
+    std::map<const ServerCall*, double> queued;
+    for (std::size_t i = 0; const ServerCall* waiting = Server::queued(i); ++i) {
+        const auto known = m_queuedSince.find(waiting);
+        queued[waiting] = known == m_queuedSince.end() ? m_seconds : known->second;
+    }
+    m_queuedSince = std::move(queued);
 }
 
 bool CallWatch::settle() {
@@ -153,9 +165,9 @@ std::map<std::string, int> CallWatch::fastRepeats(std::size_t from) const {
         const auto key = std::make_pair(sent.name, sent.asker);
         // A timer that fires on the frame its period ends is on time: half a frame is left for the sum of
         // frame times, which never quite makes the period.
-        if (auto it = last.find(key); it != last.end() && sent.seconds - it->second < sent.period - kFrame / 2)
+        if (auto it = last.find(key); it != last.end() && sent.asked - it->second < sent.period - kFrame / 2)
             ++repeats[sent.name];
-        last[key] = sent.seconds;
+        last[key] = sent.asked;
     }
     return repeats;
 }
@@ -166,7 +178,10 @@ std::string CallWatch::sendTimes(const std::string& name, std::size_t from) cons
         const Sent& sent = m_sent[i];
         if (sent.name != name) continue;
         const std::string within = std::isinf(sent.period) ? "none" : fmt::format("{} s", sent.period);
-        times += fmt::format(" {:.2f} (page {}, timer {})", sent.seconds - m_sent[from].seconds, sent.pageTag, within);
+        const double start = m_sent[from].seconds;
+        const std::string waited =
+            sent.asked < sent.seconds ? fmt::format(", asked at {:.2f}", sent.asked - start) : std::string();
+        times += fmt::format(" {:.2f} (page {}, timer {}{})", sent.seconds - start, sent.pageTag, within, waited);
     }
     return times;
 }

@@ -37,7 +37,10 @@ public:
 
     struct Sent {
         std::string name;
+        /// When it went out, and when it was asked for: a call asked while another is out waits in the
+        /// queue, and a timer counts from the asking.
         double seconds;
+        double asked;
         /// Who asked (a repeat is one page asking again, not the next page asking as it opens; 0 for a
         /// call whose reply nobody reads), and the page shown as it went out.
         std::uint64_t asker;
@@ -56,6 +59,9 @@ public:
     CallWatch(const CallWatch&) = delete;
     CallWatch& operator=(const CallWatch&) = delete;
 
+    /// The watch steps this player's game from now on (a journey may play a second game after the first).
+    void follow(Player& player) { m_player = &player; }
+
     // Stepping, with every call sent noted.
     void step(int frames = 1);
     /// Frames of a quarter second: the game's time passes quickly while a reply is held back.
@@ -72,7 +78,7 @@ public:
 
     [[nodiscard]] const std::vector<Sent>& sent() const { return m_sent; }
     [[nodiscard]] double seconds() const { return m_seconds; }
-    /// How often each request went again from the same asker within its period among the sends since `from`.
+    /// How often each request was asked again by the same asker within its period among the sends since `from`.
     [[nodiscard]] std::map<std::string, int> fastRepeats(std::size_t from) const;
     /// When each send of `name` since `from` went out, with its page and timer.
     [[nodiscard]] std::string sendTimes(const std::string& name, std::size_t from) const;
@@ -99,7 +105,7 @@ private:
     /// A number for the asker that no other object gets, even one built later at its address.
     std::uint64_t askerId(const engine::Ref* asker);
 
-    Player& m_player;
+    Player* m_player;
     StandIn& m_standIn;
     std::vector<Sent> m_sent;
     std::uint64_t m_sentCount = 0;
@@ -107,6 +113,8 @@ private:
     /// The request being spoilt, and its call once sent.
     std::string m_module, m_action, m_kind;
     std::uint64_t m_tamperedSerial = 0;
+    /// The calls waiting in the link's queue, with when each was first seen there.
+    std::map<const ServerCall*, double> m_queuedSince;
     std::map<const engine::Ref*, std::pair<engine::WeakPtr<const engine::Ref>, std::uint64_t>> m_askers;
     std::uint64_t m_lastAsker = 0;
     std::unique_ptr<Watchdog> m_watchdog;

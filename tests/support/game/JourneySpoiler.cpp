@@ -42,11 +42,28 @@ std::unique_ptr<JourneySpoiler> JourneySpoiler::fromEnvironment(Player& player, 
 }
 
 JourneySpoiler::JourneySpoiler(Player& player, StandIn& standIn)
-    : m_player(player), m_standIn(standIn), m_watch(player, standIn) {
-    m_player.onFrame([this] { afterFrame(); });
+    : m_owner(player), m_player(&player), m_standIn(standIn), m_watch(player, standIn) {
+    m_player->onFrame([this] { afterFrame(); });
 }
 
-JourneySpoiler::~JourneySpoiler() { m_player.onFrame({}); }
+JourneySpoiler::~JourneySpoiler() { m_player->onFrame({}); }
+
+void JourneySpoiler::follow(Player& player) {
+    if (m_player == &player) return;
+    m_player->onFrame({});
+    m_player = &player;
+    m_watch.follow(player);
+    m_player->onFrame([this] { afterFrame(); });
+}
+
+void JourneySpoiler::left(Player& player) {
+    if (m_player != &player) return;
+    if (m_watch.spent() && !m_takenOver) takeOver();  // sent after that game's last frame
+    m_player->onFrame({});
+    m_player = &m_owner;
+    m_watch.follow(m_owner);
+    m_player->onFrame([this] { afterFrame(); });
+}
 
 void JourneySpoiler::afterFrame() {
     // The checks step the game themselves: their frames are theirs, not the journey's.

@@ -1,6 +1,7 @@
 #pragma once
 /// A journey played against a hostile server, when the environment asks for it (the first Player made
-/// over a stand-in makes one). PELNO_SPOIL=Module/action
+/// over a stand-in makes one, and it watches each game of the journey as it starts: a journey may make
+/// its players itself, one after another, beside the fixture's own). PELNO_SPOIL=Module/action
 /// has the stand-in spoil the first reply of that action as PELNO_SPOIL_KIND says (one of the stand-in's
 /// kinds, or "none" for the true reply), with the parts PELNO_SPOIL_SEED chooses. The journey plays as
 /// written until that call has gone out; within that frame the spoiler takes over, steps the game
@@ -33,7 +34,12 @@ public:
     JourneySpoiler(const JourneySpoiler&) = delete;
     JourneySpoiler& operator=(const JourneySpoiler&) = delete;
 
-    /// The journey has ended (its player goes): the record, or the report of a request never sent, is written.
+    /// A player's game has started: its frames are the ones watched from now on.
+    void follow(Player& player);
+    /// A player goes: when its game sent the spoilt request after its last frame, the checks run now,
+    /// while that game is still there.
+    void left(Player& player);
+    /// The journey has ended (its first player goes): the record, or the report of a request never sent, is written.
     void finish();
 
 private:
@@ -42,7 +48,9 @@ private:
     [[noreturn]] void takeOver();
     void writeReport(const Json::Value& report) const;
 
-    Player& m_player;
+    /// The player that made the spoiler, and the one whose game is watched.
+    Player& m_owner;
+    Player* m_player;
     StandIn& m_standIn;
     CallWatch m_watch;
     std::string m_module, m_action, m_kind;

@@ -24,6 +24,9 @@ namespace game_test {
 
 namespace {
 
+/// The journey's spoiler while its first player lives, for the players the journey makes after it.
+JourneySpoiler* g_spoiler = nullptr;
+
 OffscreenGame::Options gameOptions(const Player::Options& o) {
     OffscreenGame::Options g;
     g.width = o.width;
@@ -52,16 +55,21 @@ Player::Player(Options options) : m_options(std::move(options)) {}
 Player::Player(StandIn& standIn, int width, int height) : Player(width, height) {
     m_options.settingsFile = standIn.settingsFile();
     m_options.dataDir = standIn.gameDataDir();
-    // The first player of a journey is the one whose replies are spoilt.
+    // The first player of a journey holds the spoiler; it watches whichever game is playing.
     static bool spoilerMade = false;
     if (!spoilerMade) {
         m_spoiler = JourneySpoiler::fromEnvironment(*this, standIn);
         spoilerMade = m_spoiler != nullptr;
+        g_spoiler = m_spoiler.get();
     }
 }
 
 Player::~Player() {
-    if (m_spoiler) m_spoiler->finish();
+    if (g_spoiler) g_spoiler->left(*this);
+    if (m_spoiler) {
+        m_spoiler->finish();
+        g_spoiler = nullptr;
+    }
 }
 
 namespace {
@@ -82,6 +90,7 @@ bool Player::start() {
     if (m_game) return true;
     if (m_options.settingsFile.empty() && !engine::Clock::isFixed()) fixClockAtNine();
     m_game = std::make_unique<OffscreenGame>(gameOptions(m_options));
+    if (g_spoiler) g_spoiler->follow(*this);
     m_game->setAfterFrame(m_afterFrame);
     if (m_game->options().packageDir.empty()) ADD_FAILURE() << "no package: PELNO_PACKAGE is not set";
     if (!m_game->start()) {
