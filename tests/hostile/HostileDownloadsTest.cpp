@@ -24,31 +24,22 @@
 #include "HostileRun.h"
 #include "JourneyFixture.h"
 #include "Pages/Home/CCBPageHomeActivity.h"
+#include "RunChoices.h"
 #include "engine/Log.h"
 #include "frame/PageTable.h"
 
 namespace {
+
+using hostile::longRun;
+using hostile::mix;
+using hostile::onlyKind;
+using hostile::runSeed;
 
 /// The pages whose opening downloads a file: the short run opens them whatever the seed.
 constexpr int kDownloadingPages[] = {CCBPageHomeActivity::kPageId};
 /// The other pages the short run opens, and the pictures it spoils.
 constexpr std::size_t kShortPages = 2;
 constexpr std::size_t kShortPictures = 2;
-
-std::uint64_t runSeed() {
-    static const std::uint64_t seed = [] {
-        if (const char* given = std::getenv("PELNO_SEED")) return std::uint64_t{std::strtoull(given, nullptr, 10)};
-        return static_cast<std::uint64_t>(std::random_device{}());
-    }();
-    return seed;
-}
-
-bool longRun() {
-    const char* value = std::getenv("PELNO_LONG");
-    return value && std::string(value) == "1";
-}
-
-std::uint64_t mix(std::uint64_t seed, const std::string& text) { return seed ^ std::hash<std::string>{}(text); }
 
 bool known(int page) {
     return std::find(std::begin(kDownloadingPages), std::end(kDownloadingPages), page) != std::end(kDownloadingPages);
@@ -120,12 +111,12 @@ TEST_F(HostileDownloads, NoSpoiltDownloadBreaksTheGame) {
         pictures.resize(std::min(pictures.size(), kShortPictures));
         chosen.insert(chosen.end(), pictures.begin(), pictures.end());
     }
-    const char* onlyKind = std::getenv("PELNO_KIND");
+    const std::string only = onlyKind();
     for (const hostile::Download& download : chosen) {
         const std::vector<std::string> kinds = hostile::DownloadRun::kindsFor(download);
         const std::uint64_t own = mix(seed, download.describe());
         for (std::size_t k = 0; k < kinds.size(); ++k) {
-            if (onlyKind ? kinds[k] != onlyKind : !longRun() && k != own % kinds.size()) continue;
+            if (!only.empty() ? kinds[k] != only : !longRun() && k != own % kinds.size()) continue;
             std::cout << "hostile download replay: " << download.describe() << ", " << kinds[k] << std::endl;
             run.replay(download, kinds[k], own + k);
         }
