@@ -19,6 +19,7 @@
 #include <json/value.h>
 
 #include "CallWatch.h"
+#include "HostileScreens.h"
 #include "Player.h"
 #include "StandIn.h"
 
@@ -103,12 +104,10 @@ private:
     // Screens.
     /// Opens the page as the page table does; without settling when a reply of its opening is held.
     bool open(int page, bool settleAfter = true);
-    /// Goes home when the page (or its container) is the one shown.
-    void leaveIfShown(int page);
     std::vector<engine::Node*> buttons() const;
     std::vector<std::string> buttonNames() const;
     /// A tap through the real touch dispatch; false when a player could not tap it.
-    bool tap(engine::Node* node);
+    bool tap(engine::Node* node) { return hostile::tap(m_watch, node); }
     bool tapRoad(const Road& road, std::size_t count);
     /// Popups, reward shows and locks put away, and the player logged in again after a logout.
     void tidy();
