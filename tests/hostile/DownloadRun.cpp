@@ -4,49 +4,35 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <json/json.h>
 
 #include "Conf/HeroConfig.h"
-#include "CallWatch.h"
+#include "HostileScreens.h"
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "Popup/CCBPagePopupTip.h"
-#include "ScreenChecks.h"
 #include "TapProbe.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/HttpClient.h"
 #include "engine/Texture.h"
-#include "engine/Touch.h"
 #include "frame/JsonUtil.h"
 #include "frame/Lang.h"
-#include "frame/PNCCBLoader.h"
-#include "frame/PageBase.h"
 #include "frame/PageTable.h"
-#include "frame/PopupBase.h"
 #include "frame/PopupManager.h"
-#include "frame/PromptView.h"
-#include "frame/QxTopLayer.h"
-#include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 #include "net/DownloadHeroConfig.h"
-#include "net/ServerCall.h"
+#include "net/Server.h"
 
 namespace hostile {
 
 namespace {
 
-constexpr double kFrame = OffscreenGame::kFrameTime;
 constexpr const char* kLanguagePath = "asset/lang/zh_cn/string.json";
 constexpr const char* kHeroPath = "asset/config/heroConfig/config_hero.json";
-/// Frames without a call or a download out after which the game counts as settled, and the most a
-/// settling may take.
+/// Frames the game plays on quietly: before the enter button is tapped, and after a settling.
 constexpr int kQuietFrames = 15;
-constexpr int kMostSettleFrames = 900;
 /// Frames given to the spoilt download to be asked for (the stand-in is asked every few frames).
 constexpr int kAskWait = 900;
 constexpr int kAskEvery = 10;
@@ -54,21 +40,8 @@ constexpr int kAskEvery = 10;
 constexpr int kPumpFrames = 150;
 /// Frames a download is held back while the game plays on.
 constexpr int kHeldFrames = 300;
-constexpr int kSpinnerGrace = 300;
-constexpr int kPromptFrames = static_cast<int>(PromptView::kLifetime / OffscreenGame::kFrameTime) + 10;
 /// How often one spoilt way may fetch its file: the download and one repair of a table that reads wrong.
 constexpr int kMostFetches = 2;
-
-bool shown(int page) { return View::currentPageTag() == page && View::currentPage(); }
-
-engine::Node* member(const char* name) { return OffscreenGame::findByName(OffscreenGame::topScreen(), name); }
-
-bool promptIn(engine::Node* node) {
-    if (!node) return false;
-    if (dynamic_cast<PromptView*>(node)) return true;
-    const auto& children = node->getChildren();
-    return std::any_of(children.begin(), children.end(), promptIn);
-}
 
 std::string compact(const Json::Value& value) {
     Json::StreamWriterBuilder writer;
@@ -145,85 +118,24 @@ DownloadRun::DownloadRun(game_test::Player& player, game_test::StandIn& standIn)
       m_standIn(standIn),
       m_languageVersion(versionOf({kLanguagePath, 0}, standIn.contentFile(kLanguagePath))),
       m_heroVersion(versionOf({kHeroPath, 0}, standIn.contentFile(kHeroPath))),
-      m_sentCount(Server::sentCount()),
-      m_presenter(Server::presenter()) {
-    Server::Presenter watching = m_presenter;
-    watching.waiting = [this, shown = m_presenter.waiting] {
-        if (shown) shown();
-        note();
-    };
-    Server::setPresenter(std::move(watching));
+      m_watch(player, standIn) {
+    m_watch.awaitDownloads();
 }
 
-DownloadRun::~DownloadRun() { Server::setPresenter(m_presenter); }
+DownloadRun::~DownloadRun() = default;
 
 // --- stepping -------------------------------------------------------------------------------------
 
-void DownloadRun::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        m_player.game().step(1);
-        m_seconds += kFrame;
-        note();
-        m_watchdog.beat();
-    }
-}
-
-void DownloadRun::note() {
-    const std::uint64_t count = Server::sentCount();
-    const ServerCall* call = Server::inFlight();
-    if (count == m_sentCount || !call) return;
-    std::string name = call->module() + "/" + call->action();
-    const double period = game_test::CallWatch::repeatPeriod(name, call->asker());
-    m_sent.push_back({std::move(name), m_seconds, call->asker(), period});
-    m_sentCount = count;
-}
-
-bool DownloadRun::settle() {
-    int quiet = 0;
-    for (int i = 0; i < kMostSettleFrames && quiet < kQuietFrames; ++i) {
-        step();
-        const bool out = Server::isBusy() || Server::queuedCount() > 0 || engine::HttpClient::get().pendingCount() > 0;
-        quiet = out ? 0 : quiet + 1;
-    }
-    return quiet >= kQuietFrames;
-}
-
-bool DownloadRun::waitUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        step();
-    }
-    return done();
-}
-
 bool DownloadRun::tap(engine::Node* node) {
-    if (!node || !TapProbe::whyNotTappable(node).empty()) return false;
-    const engine::Vec2 centre = TapProbe::centreOf(node);
-    auto& touches = engine::TouchDispatcher::get();
-    touches.touchBegan(TapProbe::kTouchId, centre);
-    if (!TapProbe::reaches(touches.claimants(TapProbe::kTouchId), TapProbe::handlerOf(node))) {
-        touches.cancelAll();
-        step();
-        return false;
-    }
+    if (!hostile::tap(m_watch, node)) return false;
     step();
-    touches.touchEnded(TapProbe::kTouchId, centre);
-    step(2);
     return true;
 }
 
 // --- ways -----------------------------------------------------------------------------------------
 
 void DownloadRun::tidy() {
-    waitUntil([] { return !promptIn(engine::Director::get().getRunningScene()); }, kPromptFrames);
-    for (int i = 0; i < 4; ++i) {
-        ReceiveMovie* movie = ReceiveMovie::currentInstance();
-        if (!movie || !movie->getParent()) break;
-        movie->removeFromParent(true);
-        step();
-    }
-    PopupManager::getInstance()->closeAll();
-    if (View::isLocked()) View::unlock();
+    putAway(m_watch);
     const int page = View::currentPageTag();
     if (page == LoginRoad::kLoadingPage || page == LoginRoad::kEntryPage) {
         // A way in left half-way (a spoilt table stopped the loading page): the player comes in again.
@@ -260,21 +172,9 @@ bool DownloadRun::enterFromEntry(const std::function<bool()>& stop) {
 }
 
 bool DownloadRun::open(int page) {
-    const PageRow* row = PageTable::find(page);
-    if (!row) return false;
-    if (View::currentPageTag() == page || View::currentPageTag() == View::containerOf(page)) {
-        View::toPage(LoginRoad::kHomePage);  // shown again, a page is only refreshed
-        settle();
-    }
-    if (row->sample) return row->sample();
-    if (View::containerOf(page) != 0) return View::toPage(page);
-    engine::RefPtr<PageBase> built = PNCCBLoader::loadPage(page);
-    if (!built) return false;
-    if (dynamic_cast<PopupBase*>(built.get())) {
-        View::popup(built.get());
-        return true;
-    }
-    return View::toPage(built.get());
+    if (!PageTable::find(page)) return false;
+    leaveIfShown(m_watch, page);
+    return openAsTable(page);
 }
 
 // --- files ----------------------------------------------------------------------------------------
@@ -340,7 +240,7 @@ void DownloadRun::noteDownloads(int page, std::size_t from) {
 // --- the walk -------------------------------------------------------------------------------------
 
 void DownloadRun::walk(const std::vector<int>& pages) {
-    m_watchdog.playing("the walk of the login road");
+    m_watch.guard("the walk of the login road");
     tidy();
     announceNewer({kLanguagePath, 0});
     announceNewer({kHeroPath, 0});
@@ -350,7 +250,7 @@ void DownloadRun::walk(const std::vector<int>& pages) {
     settle();
     noteDownloads(kLoginRoad, from);
     for (int page : pages) {
-        m_watchdog.playing(fmt::format("the walk of page {}", page));
+        m_watch.guard(fmt::format("the walk of page {}", page));
         tidy();
         from = m_standIn.files().size();
         if (!open(page)) continue;
@@ -364,7 +264,7 @@ void DownloadRun::walk(const std::vector<int>& pages) {
     announceNewer({kHeroPath, 0});
     std::vector<std::string> unmet{kLanguagePath, kHeroPath};
     for (auto page = pages.begin(); page != pages.end() && !unmet.empty(); ++page) {
-        m_watchdog.playing(fmt::format("the walk of page {} with newer tables", *page));
+        m_watch.guard(fmt::format("the walk of page {} with newer tables", *page));
         tidy();
         from = m_standIn.files().size();
         if (!open(*page)) continue;
@@ -390,13 +290,13 @@ std::vector<std::string> DownloadRun::kindsFor(const Download& download) {
 
 void DownloadRun::replay(const Download& download, const std::string& kind, std::uint64_t seed) {
     m_current = download.describe() + ", download " + kind + ", seed " + std::to_string(seed);
-    m_watchdog.playing(m_current);
+    m_watch.guard(m_current);
     ++m_planned;
     tidy();
     const std::string truth = ready(download);
     const std::optional<std::string> before = stored(download);
     const std::size_t from = m_standIn.files().size();
-    const std::size_t sentFrom = m_sent.size();
+    const std::size_t sentFrom = m_watch.sent().size();
     // Every download of the file is spoilt while the way plays: a game that fetched it again and again
     // would meet the spoilt copy each time.
     m_standIn.tamperFile(download.path, kind, seed, 0, -1);
@@ -452,23 +352,12 @@ void DownloadRun::replay(const Download& download, const std::string& kind, std:
 }
 
 void DownloadRun::checkRepeats(std::size_t from) {
-    std::map<std::pair<std::string, const void*>, double> last;
-    std::map<std::string, int> repeats;
-    for (std::size_t i = from; i < m_sent.size(); ++i) {
-        const Sent& sent = m_sent[i];
-        const auto key = std::make_pair(sent.name, sent.asker);
-        if (auto it = last.find(key); it != last.end() && sent.seconds - it->second < sent.period - kFrame / 2)
-            ++repeats[sent.name];
-        last[key] = sent.seconds;
-    }
-    for (const auto& [name, count] : repeats) fault(fmt::format("{} went again too soon {} times", name, count));
+    for (const auto& [name, count] : m_watch.fastRepeats(from))
+        fault(fmt::format("{} went again too soon {} times; sent at{}", name, count, m_watch.sendTimes(name, from)));
 }
 
 void DownloadRun::checkScreen() {
-    waitUntil([] { return !QxTopLayer::getInstance()->getIsWating(); }, kSpinnerGrace);
-    if (ScreenChecks::spinnerLeft()) fault("the spinner stayed");
-    if (ScreenChecks::lockLeft()) fault("the touch lock stayed");
-    for (const std::string& cover : ScreenChecks::orphanCovers()) fault(cover);
+    for (const std::string& left : m_watch.leftOnScreen()) fault(left);
 }
 
 void DownloadRun::checkStored(const Download& download, const std::optional<std::string>& before,

@@ -9,17 +9,15 @@
 /// copy is the old one or a whole new one. Then the player's way out (the retry, or the next newer
 /// file) with the true file must put things right. Every breach is kept as a fault line.
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "CallWatch.h"
 #include "Player.h"
 #include "StandIn.h"
-#include "Watchdog.h"
-#include "net/Server.h"
 
 namespace hostile {
 
@@ -65,18 +63,12 @@ public:
     [[nodiscard]] const std::vector<std::string>& notReached() const { return m_notReached; }
 
 private:
-    struct Sent {
-        std::string name;
-        double seconds;
-        const void* asker;
-        double period;
-    };
-
-    void step(int frames = 1);
-    void note();
+    // Stepping, with every call sent noted.
+    void step(int frames = 1) { m_watch.step(frames); }
     /// Steps until no game call and no download is out; false when they never ended.
-    bool settle();
-    bool waitUntil(const std::function<bool()>& done, int maxFrames);
+    bool settle() { return m_watch.settle(); }
+    bool waitUntil(const std::function<bool()>& done, int maxFrames) { return m_watch.waitUntil(done, maxFrames); }
+    /// A tap, and a frame more for what it opens.
     bool tap(engine::Node* node);
 
     /// Popups and reward shows put away, and the player home, logged in again if a way left it outside.
@@ -110,23 +102,17 @@ private:
     void fault(const std::string& what);
     void missed(const std::string& why);
 
-    static constexpr std::chrono::seconds kHang{120};
-
     game_test::Player& m_player;
     game_test::StandIn& m_standIn;
     std::vector<Download> m_downloads;
     int m_languageVersion;
     int m_heroVersion;
-    std::vector<Sent> m_sent;
-    std::uint64_t m_sentCount = 0;
-    double m_seconds = 0;
     std::string m_current;
     std::vector<std::string> m_faults;
     int m_planned = 0;
     int m_delivered = 0;
     std::vector<std::string> m_notReached;
-    Watchdog m_watchdog{kHang};
-    Server::Presenter m_presenter;
+    game_test::CallWatch m_watch;
 };
 
 }  // namespace hostile

@@ -10,21 +10,16 @@
 
 #include "Data/RealmsModel.h"
 #include "DesktopPlatform.h"
+#include "HostileScreens.h"
 #include "LoginRoad.h"
 #include "OffscreenGame.h"
 #include "StoreSnapshot.h"
 #include "TapProbe.h"
-#include "engine/Director.h"
 #include "engine/HttpClient.h"
-#include "engine/Touch.h"
-#include "frame/PNCCBLoader.h"
 #include "frame/PageBase.h"
 #include "frame/PageTable.h"
-#include "frame/PopupBase.h"
 #include "frame/PopupManager.h"
-#include "frame/PromptView.h"
 #include "frame/QxTopLayer.h"
-#include "frame/ReceiveMovie.h"
 #include "frame/View.h"
 #include "net/Server.h"
 
@@ -39,8 +34,6 @@ constexpr int kSpinnerGrace = 300;
 /// The most buttons of one screen tapped, and taps in a row before the page is opened afresh.
 constexpr std::size_t kMostButtons = 24;
 constexpr std::size_t kMostTapsInARow = 3;
-/// Frames a message box is given to go by itself.
-constexpr int kPromptFrames = static_cast<int>(PromptView::kLifetime / OffscreenGame::kFrameTime) + 10;
 /// How many screens deep a walk goes: the page, then what its taps open, then what theirs open.
 constexpr int kDeepestScreen = 3;
 /// Frames a way played again is given to send its request.
@@ -50,17 +43,6 @@ constexpr int kSendWait = 600;
 bool isOnTheWayIn(int id) {
     return id == LoginRoad::kLoadingPage || id == LoginRoad::kStoryPage || id == LoginRoad::kFirstHeroPage ||
            id == LoginRoad::kStoryScreen;
-}
-
-bool shown(int page) { return View::currentPageTag() == page && View::currentPage(); }
-
-engine::Node* member(const char* name) { return OffscreenGame::findByName(OffscreenGame::topScreen(), name); }
-
-bool promptIn(engine::Node* node) {
-    if (!node) return false;
-    if (dynamic_cast<PromptView*>(node)) return true;
-    const auto& children = node->getChildren();
-    return std::any_of(children.begin(), children.end(), promptIn);
 }
 
 /// An account without what each login writes afresh (its session key, device, server and time) and
@@ -94,35 +76,12 @@ HostileRun::~HostileRun() = default;
 
 bool HostileRun::open(int page, bool settleAfter) {
     tidy();
-    const PageRow* row = PageTable::find(page);
-    if (!row) return false;
-    leaveIfShown(page);
-    if (row->sample) {
-        if (!row->sample()) return false;
-    } else if (View::containerOf(page) != 0) {
-        // A routed page opens in its container, as the navigator opens it: building it alone first
-        // would send its opening requests twice.
-        if (!View::toPage(page)) return false;
-    } else {
-        engine::RefPtr<PageBase> built = PNCCBLoader::loadPage(page);
-        if (!built) return false;
-        if (dynamic_cast<PopupBase*>(built.get())) {
-            View::popup(built.get());
-        } else if (!View::toPage(built.get())) {
-            return false;
-        }
-    }
+    if (!PageTable::find(page)) return false;
+    // Left first when shown, so that the page is built afresh as the way to the request first built it.
+    leaveIfShown(m_watch, page);
+    if (!openAsTable(page)) return false;
     if (settleAfter) settle();
     return true;
-}
-
-void HostileRun::leaveIfShown(int page) {
-    const int container = View::containerOf(page);
-    if (View::currentPageTag() != page && (container == 0 || View::currentPageTag() != container)) return;
-    // Asked for again while it is shown, a page is only refreshed: it is left first, so that it is
-    // built afresh as the way to the request first built it.
-    View::toPage(LoginRoad::kHomePage);
-    settle();
 }
 
 std::vector<engine::Node*> HostileRun::buttons() const { return TapProbe::tappableButtons(OffscreenGame::topScreen()); }
@@ -131,23 +90,6 @@ std::vector<std::string> HostileRun::buttonNames() const {
     std::vector<std::string> names;
     for (engine::Node* b : buttons()) names.push_back(b->getName());
     return names;
-}
-
-bool HostileRun::tap(engine::Node* node) {
-    if (!node || !TapProbe::whyNotTappable(node).empty()) return false;
-    const engine::Vec2 centre = TapProbe::centreOf(node);
-    auto& touches = engine::TouchDispatcher::get();
-    touches.touchBegan(TapProbe::kTouchId, centre);
-    if (!TapProbe::reaches(touches.claimants(TapProbe::kTouchId), TapProbe::handlerOf(node))) {
-        touches.cancelAll();
-        step();
-        return false;
-    }
-    step();
-    touches.touchEnded(TapProbe::kTouchId, centre);
-    m_watch.note();
-    step();
-    return true;
 }
 
 bool HostileRun::tapAt(const Road& road, std::size_t at) {
@@ -175,17 +117,7 @@ void HostileRun::settleAndWaitOutSpinner() {
 }
 
 void HostileRun::tidy() {
-    // A message box keeps every tap until it goes (after its lifetime, or on a tap): one shown by the
-    // last page, still up over the next screen, is waited out.
-    waitUntil([] { return !promptIn(engine::Director::get().getRunningScene()); }, kPromptFrames);
-    for (int i = 0; i < 4; ++i) {
-        ReceiveMovie* movie = ReceiveMovie::currentInstance();
-        if (!movie || !movie->getParent()) break;
-        movie->removeFromParent(true);
-        step();
-    }
-    PopupManager::getInstance()->closeAll();
-    if (View::isLocked()) View::unlock();
+    putAway(m_watch);
     if (m_strangerIn || isOnTheWayIn(View::currentPageTag())) {
         // A road left half-way, or another player in: the run's own player comes back.
         View::logout(true);
@@ -509,7 +441,7 @@ void HostileRun::replay(const Request& request, const std::string& kind, std::ui
         }
     } else if (duringOpening) {
         tidy();
-        leaveIfShown(road.page);
+        leaveIfShown(m_watch, road.page);
         before = StoreSnapshot::take();
         from = sentSoFar();
         arm();

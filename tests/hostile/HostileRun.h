@@ -19,6 +19,7 @@
 #include <json/value.h>
 
 #include "CallWatch.h"
+#include "HostileScreens.h"
 #include "Player.h"
 #include "StandIn.h"
 
@@ -107,12 +108,10 @@ private:
     // Screens.
     /// Opens the page as the page table does; without settling when a reply of its opening is held.
     bool open(int page, bool settleAfter = true);
-    /// Goes home when the page (or its container) is the one shown.
-    void leaveIfShown(int page);
     std::vector<engine::Node*> buttons() const;
     std::vector<std::string> buttonNames() const;
     /// A tap through the real touch dispatch; false when a player could not tap it.
-    bool tap(engine::Node* node);
+    bool tap(engine::Node* node) { return hostile::tap(m_watch, node); }
     /// The road's tap `at`, if the button is still there under its name.
     bool tapAt(const Road& road, std::size_t at);
     /// The first `count` taps of the road, each followed by the time the walk let pass after it.

@@ -14,6 +14,7 @@
 #include "StandIn.h"
 #include "StoreSnapshot.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Time.h"
 #include "frame/QxTopLayer.h"
 #include "frame/View.h"
@@ -134,7 +135,8 @@ bool CallWatch::settle() {
     int quiet = 0;
     for (int i = 0; i < kMostSettleFrames && quiet < kQuietFrames; ++i) {
         step();
-        quiet = Server::isBusy() || Server::queuedCount() > 0 ? 0 : quiet + 1;
+        const bool downloading = m_awaitDownloads && engine::HttpClient::get().pendingCount() > 0;
+        quiet = Server::isBusy() || Server::queuedCount() > 0 || downloading ? 0 : quiet + 1;
     }
     return quiet >= kQuietFrames;
 }
@@ -184,6 +186,17 @@ std::string CallWatch::sendTimes(const std::string& name, std::size_t from) cons
         times += fmt::format(" {:.2f} (page {}, timer {}{})", sent.seconds - start, sent.pageTag, within, waited);
     }
     return times;
+}
+
+std::vector<std::string> CallWatch::leftOnScreen() {
+    std::vector<std::string> faults;
+    // A page may keep the spinner up a few seconds by design (a payment waits before it asks for the
+    // balance): the spinner must be gone once they are over.
+    waitUntil([] { return !QxTopLayer::getInstance()->getIsWating(); }, kSpinnerGrace);
+    if (ScreenChecks::spinnerLeft()) faults.emplace_back("the spinner stayed");
+    if (ScreenChecks::lockLeft()) faults.emplace_back("the touch lock stayed");
+    for (const std::string& cover : ScreenChecks::orphanCovers()) faults.push_back(cover);
+    return faults;
 }
 
 // --- the spoilt reply -----------------------------------------------------------------------------
@@ -247,12 +260,7 @@ std::vector<std::string> CallWatch::check(std::size_t from, const Json::Value* b
                                          allowanceFrom, most, sendTimes(name, from)));
         }
     }
-    // A page may keep the spinner up a few seconds by design (a payment waits before it asks for the
-    // balance): the spinner must be gone once they are over.
-    waitUntil([] { return !QxTopLayer::getInstance()->getIsWating(); }, kSpinnerGrace);
-    if (ScreenChecks::spinnerLeft()) faults.emplace_back("the spinner stayed");
-    if (ScreenChecks::lockLeft()) faults.emplace_back("the touch lock stayed");
-    for (const std::string& cover : ScreenChecks::orphanCovers()) faults.push_back(cover);
+    for (std::string& left : leftOnScreen()) faults.push_back(std::move(left));
     m_module.clear();
     m_action.clear();
     return faults;

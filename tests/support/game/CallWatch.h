@@ -68,8 +68,11 @@ public:
     void longFrames(double seconds);
     /// A frame the watch did not step itself has passed (a journey's own).
     void frameStepped();
-    /// Steps until no call is out or queued for a while; false when that never came.
+    /// Steps until no call is out or queued for a while (nor a content download, once `awaitDownloads`
+    /// asked for it); false when that never came.
     bool settle();
+    /// Settling waits for content downloads in flight too, from now on.
+    void awaitDownloads() { m_awaitDownloads = true; }
     bool waitUntil(const std::function<bool()>& done, int maxFrames);
     /// Notes a call that has just gone out.
     void note();
@@ -82,6 +85,9 @@ public:
     [[nodiscard]] std::map<std::string, int> fastRepeats(std::size_t from) const;
     /// When each send of `name` since `from` went out, with its page and timer.
     [[nodiscard]] std::string sendTimes(const std::string& name, std::size_t from) const;
+    /// What stayed on the screen that should have gone: a spinner (given a few seconds first, as a page
+    /// may keep it up by design), the touch lock, orphaned covers.
+    [[nodiscard]] std::vector<std::string> leftOnScreen();
 
     /// The next reply of the request is spoilt as `kind` says ("none" leaves it true).
     void arm(const std::string& module, const std::string& action, const std::string& kind, std::uint64_t seed);
@@ -115,6 +121,7 @@ private:
     std::uint64_t m_tamperedSerial = 0;
     /// The calls waiting in the link's queue, with when each was first seen there.
     std::map<const ServerCall*, double> m_queuedSince;
+    bool m_awaitDownloads = false;
     std::map<const engine::Ref*, std::pair<engine::WeakPtr<const engine::Ref>, std::uint64_t>> m_askers;
     std::uint64_t m_lastAsker = 0;
     std::unique_ptr<Watchdog> m_watchdog;
