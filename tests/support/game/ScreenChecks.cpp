@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Battle/CCBPageBattleField.h"
 #include "frame/QxTopLayer.h"
 #include "frame/SceneCover.h"
 #include "frame/View.h"
@@ -25,6 +26,15 @@ std::string where(engine::Node* node) {
     return path;
 }
 
+/// The battle's skip cover is a clear tap-catcher over the replay, there for as long as the replay plays
+/// (a long while when a reply lists many rounds): it is that presentation's until the result shows.
+bool skipsAPlayingReplay(const engine::Node* cover) {
+    for (engine::Node* n = cover->getParent(); n; n = n->getParent())
+        if (const auto* field = dynamic_cast<const CCBPageBattleField*>(n))
+            return field->skipCover() == cover && !field->resultShown();
+    return false;
+}
+
 void findCovers(engine::Node* node, std::vector<std::string>& out) {
     const auto& children = node->getChildren();
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -36,7 +46,8 @@ void findCovers(engine::Node* node, std::vector<std::string>& out) {
             const bool dimsSomething =
                 std::any_of(children.begin() + static_cast<long>(i) + 1, children.end(), content) ||
                 std::any_of(cover->getChildren().begin(), cover->getChildren().end(), content);
-            if (!dimsSomething) out.push_back("a cover with nothing above it at " + where(cover));
+            if (!dimsSomething && !skipsAPlayingReplay(cover))
+                out.push_back("a cover with nothing above it at " + where(cover));
         }
         findCovers(children[i], out);
     }
