@@ -39,6 +39,7 @@
 #include <json/json.h>
 
 #include "RunChoices.h"
+#include "frame/JsonUtil.h"
 
 extern char** environ;
 
@@ -79,14 +80,8 @@ std::string readFile(const fs::path& file) {
     return text.str();
 }
 
-Json::Value parse(const std::string& text) {
-    Json::Value out;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream in(text);
-    if (!Json::parseFromStream(builder, in, &out, &errors)) return Json::Value();
-    return out;
-}
+/// The JSON of a text, null when it is none.
+Json::Value parsed(const std::string& text) { return JsonUtil::parse(text).value_or(Json::Value()); }
 
 std::vector<std::string> listed(const char* name) {
     std::vector<std::string> out;
@@ -127,7 +122,7 @@ std::vector<TestRun> journeys() {
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
     ::pclose(pipe);
     const std::vector<std::string> only = listed("PELNO_JOURNEY");
-    const Json::Value listing = parse(text);
+    const Json::Value listing = parsed(text);
     for (const Json::Value& test : listing["tests"]) {
         TestRun run;
         run.name = test["name"].asString();
@@ -280,7 +275,7 @@ Outcome outcomeOf(const Child& child) {
     }
     if (const std::string report = sanitizerReport(err); !report.empty())
         outcome.faults.push_back("sanitizer report: " + report);
-    if (fs::exists(child.report)) outcome.report = parse(readFile(child.report));
+    if (fs::exists(child.report)) outcome.report = parsed(readFile(child.report));
     if (!outcome.report.isObject() && outcome.faults.empty()) {
         const std::string how = WIFSIGNALED(child.status) ? fmt::format("signal {}", WTERMSIG(child.status))
                                                           : fmt::format("status {}", WEXITSTATUS(child.status));
@@ -347,7 +342,7 @@ protected:
         }
         std::vector<Recorded> out;
         runAll(children, [&](Child& child) {
-            const Json::Value record = parse(readFile(child.report));
+            const Json::Value record = parsed(readFile(child.report));
             Recorded recorded{child.test, {}};
             for (const Json::Value& action : record["actions"])
                 recorded.actions.emplace_back(action["name"].asString(), action["seconds"].asDouble());

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <future>
-#include <sstream>
 #include <string>
 
 #include "GameClient.h"
@@ -18,18 +17,6 @@ namespace {
 constexpr const char* kLanguage = "asset/lang/zh_cn/string.json";
 constexpr const char* kHeroes = "asset/config/heroConfig/config_hero.json";
 constexpr const char* kIcon = "asset/activity/101_icon.png";
-
-Json::Value parse(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    std::istringstream in(text);
-    Json::Value value;
-    std::string errors;
-    try {
-        return Json::parseFromStream(builder, in, &value, &errors) ? value : Json::Value();
-    } catch (const std::exception&) {
-        return Json::Value();  // nested past the reader's limit: a broken body may be
-    }
-}
 
 std::string order(const std::string& kind, int seed = 0, int times = 1) {
     return R"({"kind": ")" + kind + R"(", "seed": )" + std::to_string(seed) + R"(, "times": )" + std::to_string(times) +
@@ -72,7 +59,7 @@ TEST_F(DownloadTamperingTest, EachKindSpoilsTheNextDownloadOfItsFileAlone) {
     for (const char* path : {kLanguage, kHeroes}) {
         SCOPED_TRACE(path);
         const std::string truth = download(path);
-        const Json::Value table = parse(truth);
+        const Json::Value table = GameClient::parse(truth);
         ASSERT_TRUE(table.isObject() || table.isArray());
         for (int seed = 0; seed < 3; ++seed) {
             SCOPED_TRACE(seed);
@@ -83,10 +70,10 @@ TEST_F(DownloadTamperingTest, EachKindSpoilsTheNextDownloadOfItsFileAlone) {
             EXPECT_EQ(download(kIcon, &status).substr(1, 3), "PNG") << "another file is not spoilt";
 
             tamper(path, order("broken", seed));
-            EXPECT_FALSE(parse(download(path)) == table);
+            EXPECT_FALSE(GameClient::parse(download(path)) == table);
             for (const char* kind : {"dropMembers", "wrongKind"}) {
                 tamper(path, order(kind, seed));
-                const Json::Value spoilt = parse(download(path));
+                const Json::Value spoilt = GameClient::parse(download(path));
                 EXPECT_EQ(spoilt.type(), table.type()) << kind << ": still a table";
                 EXPECT_FALSE(spoilt == table) << kind;
                 if (std::string(kind) == "dropMembers") {
@@ -113,10 +100,10 @@ TEST_F(DownloadTamperingTest, AWildcardSpoilsEveryFileUntilTakenBack) {
     tamper(kLanguage, order("broken", 1, 0));  // taking back a name that was not set leaves the wildcard
     EXPECT_TRUE(download(kIcon) != icon);
     EXPECT_TRUE(download(kIcon) != icon) << "every download";
-    EXPECT_FALSE(parse(download(kLanguage)).isObject());
+    EXPECT_FALSE(GameClient::parse(download(kLanguage)).isObject());
     tamper("*", order("broken", 1, 0));
     EXPECT_TRUE(download(kIcon) == icon);
-    const Json::Value files = parse(client.get("/_test/files"));
+    const Json::Value files = GameClient::parse(client.get("/_test/files"));
     ASSERT_TRUE(files.isArray());
     EXPECT_EQ(files[files.size() - 1].asString(), "/" + std::string(kIcon)) << "every download is noted";
     EXPECT_EQ(files[files.size() - 2].asString(), "/" + std::string(kLanguage));
@@ -129,7 +116,7 @@ TEST_F(DownloadTamperingTest, ADownloadIsHeldUntilReleasedOrCut) {
     auto held =
         std::async(std::launch::async, [&] { return GameClient(standin.port()).get("/" + std::string(kHeroes)); });
     EXPECT_EQ(held.wait_for(milliseconds(200)), std::future_status::timeout);
-    EXPECT_EQ(parse(client.get("/_test/hold-file/" + std::string(kHeroes)))["waiting"].asInt(), 1);
+    EXPECT_EQ(GameClient::parse(client.get("/_test/hold-file/" + std::string(kHeroes)))["waiting"].asInt(), 1);
     client.post("/_test/release-file/" + std::string(kHeroes), "");
     EXPECT_TRUE(held.get() == truth) << "a release sends the true file";
 
@@ -142,7 +129,7 @@ TEST_F(DownloadTamperingTest, ALanguageTableOfTheTestIsHandedOutAndAnnounced) {
     int status = 0;
     client.post("/_test/language-table?version=7", R"({"version": "7", "btn": {"confirm": "好"}})", &status);
     ASSERT_EQ(status, 200);
-    EXPECT_EQ(parse(download(kLanguage))["btn"]["confirm"].asString(), "好");
+    EXPECT_EQ(GameClient::parse(download(kLanguage))["btn"]["confirm"].asString(), "好");
     EXPECT_EQ(client.call("User", "getServerList")["fv"][0].asInt(), 7);
     client.post("/_test/language-table?version=x", "{}", &status);
     EXPECT_EQ(status, 400);

@@ -13,16 +13,19 @@ namespace {
 constexpr const char* kGamePath = "/www/kq/release/api.php?";
 constexpr const char* kHost = "127.0.0.1";
 
-Json::Value parse(const std::string& text) {
+}  // namespace
+
+Json::Value GameClient::parse(const std::string& text) {
     Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::istringstream in(text);
     Json::Value value;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
-    return value;
+    try {
+        return Json::parseFromStream(builder, in, &value, &errors) ? value : Json::Value();
+    } catch (const std::exception&) {
+        return Json::Value();  // nested past the reader's limit: a broken body may be
+    }
 }
-
-}  // namespace
 
 std::string GameClient::md5(const std::string& data) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -127,7 +130,7 @@ static Json::Value readJsonFile(const std::string& path) {
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str());
+    return GameClient::parse(text.str());
 }
 
 Json::Value readSettings() { return readJsonFile(PELNO_SETTINGS_FILE); }

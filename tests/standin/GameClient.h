@@ -19,6 +19,8 @@ public:
     Json::Value call(const std::string& module, const std::string& action, const Params& params = {});
     /// Logs in through the platform road with the account as session id; keeps the session on success.
     Json::Value login(const std::string& account);
+    /// The JSON value of a text; null when it is not JSON (or nests past the reader's limit).
+    static Json::Value parse(const std::string& text);
     /// The payload of a reply: reply[module][action]["data"].
     static const Json::Value& payload(const Json::Value& reply, const std::string& module, const std::string& action);
 

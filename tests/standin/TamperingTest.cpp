@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <future>
-#include <sstream>
 #include <string>
 
 #include "GameClient.h"
@@ -15,18 +14,6 @@
 namespace {
 
 constexpr int kSuccess = 2001;
-
-Json::Value parse(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    std::istringstream in(text);
-    Json::Value value;
-    std::string errors;
-    try {
-        return Json::parseFromStream(builder, in, &value, &errors) ? value : Json::Value();
-    } catch (const std::exception&) {
-        return Json::Value();  // nested past the reader's limit: a broken body may be
-    }
-}
 
 std::string order(const std::string& kind, int seed = 0, int ms = 0, int times = 1) {
     return R"({"kind": ")" + kind + R"(", "seed": )" + std::to_string(seed) + R"(, "ms": )" + std::to_string(ms) +
@@ -49,7 +36,7 @@ TEST_F(TamperingTest, ARefusalRunsNoActionAndKeepsATrueEnvelope) {
     EXPECT_TRUE(refused["ts"].isNumeric());
     EXPECT_TRUE(refused["fv"].isArray());
     EXPECT_FALSE(refused.isMember("User_Self"));
-    EXPECT_NE(parse(client.get("/_test/account/spoilt"))["userInfo"]["name"].asString(), "不改");
+    EXPECT_NE(GameClient::parse(client.get("/_test/account/spoilt"))["userInfo"]["name"].asString(), "不改");
     EXPECT_EQ(client.call("User_Self", "setNameSex", {{"name", "再改"}, {"sex", "1"}})["code"].asInt(), kSuccess)
         << "only the next reply is refused";
 }
@@ -75,7 +62,7 @@ TEST_F(TamperingTest, PayloadKindsSpoilThePayloadAloneAndFollowTheSeed) {
             serverList();
         } catch (const std::exception&) {
         }
-        EXPECT_FALSE(parse(client.lastBody).isObject()) << client.lastBody.substr(0, 80);
+        EXPECT_FALSE(GameClient::parse(client.lastBody).isObject()) << client.lastBody.substr(0, 80);
     }
     client.post("/_test/tamper/User/getServerList", order("empty", 2));
     const Json::Value empty = serverList();
@@ -122,7 +109,7 @@ TEST_F(TamperingTest, RepliesAreDelayedHeldOrCut) {
     auto held =
         std::async(std::launch::async, [&] { return GameClient(standin.port()).call("User", "getServerList"); });
     EXPECT_EQ(held.wait_for(milliseconds(200)), std::future_status::timeout);
-    EXPECT_EQ(parse(client.get("/_test/hold/User/getServerList"))["waiting"].asInt(), 1);
+    EXPECT_EQ(GameClient::parse(client.get("/_test/hold/User/getServerList"))["waiting"].asInt(), 1);
     client.post("/_test/release/User/getServerList", "");
     EXPECT_EQ(held.get()["code"].asInt(), kSuccess) << "a release sends the held reply";
 
